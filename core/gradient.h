@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/rgb.h"
+#include "core/text_block.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hueloom {
+
+// The zero-based position in the direction list.
+enum class GradientDirection { DiagonalUp = 0, DiagonalDown = 1, LeftToRight = 2, TopToBottom = 3 };
+
+// The preview font's measures, in pixels.
+struct PreviewMetrics {
+    int lineAdvance = 0;                             // height plus external leading
+    std::function<int(std::string_view)> charWidth; // advance of one character
+};
+
+// One character of the preview: its bytes (a view into the block it came from,
+// valid while that block lives), its colour and the top-left corner of its cell.
+struct PreviewGlyph {
+    std::string_view character;
+    Rgb color;
+    int x = 0;
+    int y = 0;
+};
+
+struct GradientResult {
+    std::string html;
+    std::vector<PreviewGlyph> glyphs;
+};
+
+// The colour at position k of a gradient of span d (d >= 1, 0 <= k <= d), per
+// channel first + (last - first) * k / d in integers, the division truncating
+// toward zero.
+Rgb GradientColor(Rgb first, Rgb last, int k, int d);
+
+// One element per character, "<font color=RRGGBB>c</font>", and "<BR>" after
+// every line; nothing is escaped. Glyph pens start at (10, 10).
+GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
+                                GradientDirection direction, const PreviewMetrics& metrics);
+
+// The HTML alone, appended to `out` line by line through `flush`, which is
+// called after each line with the text so far (and may empty it) so that a
+// caller can stream blocks of any size.
+void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                       std::string& out, const std::function<void(std::string&)>& flush = {});
+
+} // namespace hueloom

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace hueloom {
+
+// A colour as three 8-bit channels, red first; no alpha, no colour space.
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Which of the three stored colours of the main window is meant.
+enum class ColorSlot { First, Last, Background };
+
+// The packed colour the drawing layer takes: red in bits 0-7, green in 8-15,
+// blue in 16-23, the top byte zero.
+using COLORREF = std::uint32_t;
+
+// The value of one hex digit. Only '0'-'9' and upper-case 'A'-'F' are digits;
+// everything else, lower-case letters and bytes of 0x80 and above included,
+// reads as 0.
+std::uint8_t HexDigitValue(char c);
+
+// Reads up to six hex digits, red first. Missing digits and non-digits count as
+// 0 in their own place; the text ends at its end or at a NUL; characters after
+// the sixth are ignored. Never fails.
+Rgb ParseHexColor(std::string_view text);
+
+// Writes the three values as "%.2hX%.2hX%.2hX" does: each value's low 16 bits
+// in upper-case hex, at least two digits, then a terminating NUL. Values of
+// 0..255 always give exactly six characters.
+void FormatHexColor(int red, int green, int blue, std::span<char, 8> buffer);
+
+COLORREF ToColorRef(Rgb color);
+
+} // namespace hueloom

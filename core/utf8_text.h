@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace hueloom {
+
+// The byte offset of the first byte that does not belong to well-formed UTF-8
+// (overlong forms, surrogates and code points above U+10FFFF are not
+// well-formed), or nothing when the whole text is well-formed.
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
+
+// Walks a well-formed UTF-8 text one user-perceived character (an extended
+// grapheme cluster) at a time. Plain ASCII without a CR LF pair takes a fast
+// path in which every byte is one character.
+class CharacterCursor {
+public:
+    explicit CharacterCursor(std::string_view text);
+
+    // The next character's bytes, or an empty view at the end of the text.
+    std::string_view Next();
+
+private:
+    std::string_view m_text;
+    std::size_t m_offset = 0;
+    bool m_asciiOnly;
+};
+
+// The number of characters in a well-formed UTF-8 text.
+std::size_t CountCharacters(std::string_view text);
+
+// The first `count` characters of a well-formed UTF-8 text, whole.
+std::string_view LeadingCharacters(std::string_view text, std::size_t count);
+
+} // namespace hueloom
