@@ -1,0 +1,71 @@
+// The interface language: English or Russian, switched at once by the two
+// commands of the Settings menu. English and Russian share one code path; the
+// Russian texts come from the embedded translation.
+#include "app/main_dialog.h"
+
+#include "platform/menu_template.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace hueloom {
+namespace {
+
+const char* const kEnglishTag = "ENGLISH";
+const char* const kRussianTag = "RUSSIA";
+
+// By position, which is the gradient direction; the list is never sorted.
+const char* const kDirections[] = {
+    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from below to upwards"),
+    //: Keeps its trailing blank.
+    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from above to downwards "),
+    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From left to right"),
+    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From above to downwards"),
+};
+
+} // namespace
+
+void CMainDialog::OnEnglish() { SetLanguage(kEnglishTag, kEnglishCommand, kRussianCommand); }
+
+void CMainDialog::OnRussian() { SetLanguage(kRussianTag, kRussianCommand, kEnglishCommand); }
+
+// Runs every step also when the language does not change.
+void CMainDialog::SetLanguage(const char* tag, int ownCommand, int otherCommand) {
+    FindCommand(m_menu, ownCommand)->setChecked(true);
+    FindCommand(m_menu, otherCommand)->setChecked(false);
+    if (m_language != QLatin1String(tag)) {
+        m_language = QLatin1String(tag);
+    }
+    QCoreApplication::removeTranslator(&m_russianTranslator);
+    if (m_language == QLatin1String(kRussianTag)) {
+        QCoreApplication::installTranslator(&m_russianTranslator);
+    }
+    SetCaptions();
+    RebuildDirectionList();
+}
+
+void CMainDialog::SetCaptions() {
+    m_textPrompt->setText(tr("Type the necessary text:"));
+    m_firstColorRadio->setText(tr("First color"));
+    m_lastColorRadio->setText(tr("Last color"));
+    m_backgroundColorRadio->setText(tr("Background color"));
+    m_startButton->setText(tr("Start"));
+}
+
+// Rebuilt in the new language with the selected position kept; no selection
+// stays no selection.
+void CMainDialog::RebuildDirectionList() {
+    const int selected = m_directionList->currentIndex();
+    m_directionList->clear();
+    for (int position = 0; position < 4; ++position) {
+        m_directionList->insertItem(position, tr(kDirections[position]));
+    }
+    m_directionList->setCurrentIndex(selected);
+}
+
+} // namespace hueloom

@@ -1,0 +1,177 @@
+#include "app/main_dialog.h"
+
+#include "core/rgb.h"
+#include "platform/canvas_widget.h"
+#include "platform/colors.h"
+#include "platform/dialog_template.h"
+#include "platform/hex_field.h"
+#include "platform/menu_template.h"
+#include "platform/text_box.h"
+#include "platform/trackbar.h"
+#include "res/templates.h"
+#include "view/view_dialog.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace hueloom {
+
+CMainDialog* g_mainDialog = nullptr;
+
+namespace {
+
+// Six empty lines, then the banner on the seventh: the text of the automatic
+// first Start.
+const char* const kBanner = "\r\n\r\n\r\n\r\n\r\n\r\n         The Hueloom program ver 4.0";
+
+const Rgb kDefaultFirst{0xFF, 0x00, 0x00};
+const Rgb kDefaultLast{0x00, 0x00, 0xFF};
+const Rgb kDefaultBackground{0xFF, 0xCC, 0x00};
+
+QString HexText(Rgb color) {
+    char text[8];
+    FormatHexColor(color.red, color.green, color.blue, text);
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+CMainDialog::CMainDialog(Services& services, const QIcon& icon)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_services(services), m_icon(icon) {
+    setWindowTitle(QString::fromLatin1(kMainDialogTemplate.caption));
+
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    m_canvas = std::make_unique<Canvas>(screen.width(), screen.height(), MenuColor());
+    m_clientArea = new CanvasWidget(*m_canvas, this);
+    m_clientArea->setFixedSize(ClientSize(kMainDialogTemplate));
+    BuildControls(kMainDialogTemplate, m_clientArea);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(BuildMenuBar(kMainMenu, this));
+    layout->addWidget(m_clientArea);
+
+    ConnectEvents();
+    OnInitDialog();
+}
+
+CMainDialog::~CMainDialog() = default;
+
+void CMainDialog::OnInitDialog() {
+    setWindowIcon(m_icon);
+    m_ignoreNextHexUpdate = false;
+    g_mainDialog = this;
+    m_textPrompt = Control<QLabel>(m_clientArea, kTextPrompt);
+    m_directionList = Control<QComboBox>(m_clientArea, kDirectionList);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    m_screenWidth = screen.width();
+    m_screenHeight = screen.height();
+    m_redSlider = Control<Trackbar>(m_clientArea, kRedSlider);
+    m_greenSlider = Control<Trackbar>(m_clientArea, kGreenSlider);
+    m_blueSlider = Control<Trackbar>(m_clientArea, kBlueSlider);
+    m_textBox = Control<TextBox>(m_clientArea, kTextBox);
+    m_startOnFirstPaint = true;
+    m_textBox->SetText(QString::fromLatin1(kBanner));
+    m_firstHexEdit = Control<HexField>(m_clientArea, kFirstHexEdit);
+    m_lastHexEdit = Control<HexField>(m_clientArea, kLastHexEdit);
+    m_backgroundHexEdit = Control<HexField>(m_clientArea, kBackgroundHexEdit);
+    // The active field is set before any hex text, since writing a text makes
+    // the update handler read it.
+    m_activeHexEdit = m_firstHexEdit;
+    m_firstColorRadio = Control<QRadioButton>(m_clientArea, kFirstColorRadio);
+    m_lastColorRadio = Control<QRadioButton>(m_clientArea, kLastColorRadio);
+    m_backgroundColorRadio = Control<QRadioButton>(m_clientArea, kBackgroundColorRadio);
+    m_startButton = Control<QPushButton>(m_clientArea, kStartButton);
+    m_firstColorRadio->setChecked(true);
+    m_lastColorRadio->setChecked(false);
+    m_backgroundColorRadio->setChecked(false);
+    // Colours before texts: the updates these writes raise read field 1004,
+    // whose text then equals the first colour, and change nothing.
+    m_firstColor = kDefaultFirst;
+    m_lastColor = kDefaultLast;
+    m_backgroundColor = kDefaultBackground;
+    m_firstHexEdit->SetText(HexText(m_firstColor));
+    m_lastHexEdit->SetText(HexText(m_lastColor));
+    m_backgroundHexEdit->SetText(HexText(m_backgroundColor));
+    OnColorRadio();
+    m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    m_language = QStringLiteral("ENGLISH");
+    OnEnglish();
+    m_directionList->setCurrentIndex(0);
+    m_firstColorRadio->setFocus();
+}
+
+// The window's event table, in one place.
+void CMainDialog::ConnectEvents() {
+    for (int id : {kFirstColorRadio, kLastColorRadio, kBackgroundColorRadio}) {
+        connect(Control<QRadioButton>(m_clientArea, id), &QAbstractButton::clicked, this,
+                &CMainDialog::OnColorRadio);
+    }
+    connect(Control<QPushButton>(m_clientArea, kStartButton), &QAbstractButton::clicked, this,
+            &CMainDialog::OnStart);
+    QMenuBar* menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    connect(FindCommand(menu, kEnglishCommand), &QAction::triggered, this,
+            &CMainDialog::OnEnglish);
+    connect(FindCommand(menu, kRussianCommand), &QAction::triggered, this,
+            &CMainDialog::OnRussian);
+    connect(FindCommand(menu, kExitCommand), &QAction::triggered, this, &CMainDialog::OnExit);
+    connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
+    connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
+    for (int id : {kFirstHexEdit, kLastHexEdit, kBackgroundHexEdit}) {
+        connect(Control<HexField>(m_clientArea, id), &QPlainTextEdit::textChanged, this,
+                &CMainDialog::OnHexEditUpdate);
+    }
+    connect(Control<HexField>(m_clientArea, kFirstHexEdit), &HexField::FocusReceived, this,
+            &CMainDialog::OnFirstHexSetFocus);
+    connect(Control<HexField>(m_clientArea, kLastHexEdit), &HexField::FocusReceived, this,
+            &CMainDialog::OnLastHexSetFocus);
+    connect(Control<HexField>(m_clientArea, kBackgroundHexEdit), &HexField::FocusReceived, this,
+            &CMainDialog::OnBackgroundHexSetFocus);
+    for (int id : {kRedSlider, kGreenSlider, kBlueSlider}) {
+        const Trackbar* slider = Control<Trackbar>(m_clientArea, id);
+        connect(slider, &Trackbar::UserScrolled, this, [this, slider] { OnHScroll(slider); });
+    }
+    connect(m_clientArea, &CanvasWidget::Painted, this, &CMainDialog::OnPaint);
+}
+
+// Painting itself only copies the canvas (the client area does that); the
+// first paint also starts one run. Start opens a modal window, and a nested
+// event loop must not run inside a paint event, so it is queued.
+void CMainDialog::OnPaint() {
+    if (m_startOnFirstPaint) {
+        m_startOnFirstPaint = false;
+        QMetaObject::invokeMethod(this, &CMainDialog::OnStart, Qt::QueuedConnection);
+    }
+}
+
+void CMainDialog::OnStart() {
+    CViewDialog view(this);
+    view.exec();
+}
+
+// Windows' dialog manager turns Enter on a control that does not take Enter
+// into OK, which ends the window; only a focused push button is pressed by it.
+// Qt's own handling would look for a default button instead.
+void CMainDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->click();
+        } else {
+            accept();
+        }
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace hueloom

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "core/rgb.h"
+#include "platform/canvas.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QTranslator>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace hueloom {
+
+class CanvasWidget;
+class HexField;
+class Services;
+class TextBox;
+class Trackbar;
+
+// The main window. It owns all user state: the three colours, the language,
+// the text, the direction and the canvas behind its client area.
+class CMainDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The control ids the other windows and the tests address.
+    enum ControlId {
+        kFirstColorRadio = 1001,
+        kLastColorRadio = 1002,
+        kBackgroundColorRadio = 1003,
+        kFirstHexEdit = 1004,
+        kLastHexEdit = 1005,
+        kBackgroundHexEdit = 1006,
+        kGreenSlider = 1007,
+        kRedSlider = 1008,
+        kBlueSlider = 1009,
+        kTextBox = 1010,
+        kStartButton = 1011,
+        kDirectionList = 1012,
+        kTextPrompt = 1013,
+    };
+    enum MenuCommand {
+        kExitCommand = 40001,
+        kHelpCommand = 40002,
+        kAboutCommand = 40003,
+        kEnglishCommand = 40004,
+        kRussianCommand = 40005,
+    };
+
+    CMainDialog(Services& services, const QIcon& icon);
+    ~CMainDialog() override;
+
+    // The client area below the menu bar; its coordinates are the canvas's.
+    CanvasWidget* clientArea() const { return m_clientArea; }
+    const Canvas& canvas() const { return *m_canvas; }
+    Services& services() const { return m_services; }
+
+    // Record read by the view and the About box.
+    Rgb m_firstColor;
+    Rgb m_lastColor;
+    Rgb m_backgroundColor;
+    TextBox* m_textBox = nullptr;
+    QComboBox* m_directionList = nullptr;
+    QString m_language;
+
+    void OnStart();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void ConnectEvents();
+    void OnPaint();
+
+    // Colour editor.
+    void OnColorRadio();
+    void OnHScroll(const Trackbar* scrollBar);
+    void OnHexEditUpdate();
+    void OnFirstHexSetFocus();
+    void OnLastHexSetFocus();
+    void OnBackgroundHexSetFocus();
+    void SelectSlotOfField(HexField* field);
+    void MoveTrackbarsTo(Rgb color);
+    void DrawSwatchAndRamps(int red, int green, int blue, int movedTrackbarId);
+
+    // Language and menu commands.
+    void OnEnglish();
+    void OnRussian();
+    void SetLanguage(const char* tag, int ownCommand, int otherCommand);
+    void SetCaptions();
+    void RebuildDirectionList();
+    void OnExit();
+    void OnHelp();
+    void OnAbout();
+
+    Services& m_services;
+
+    QRadioButton* m_firstColorRadio = nullptr;
+    QRadioButton* m_lastColorRadio = nullptr;
+    QRadioButton* m_backgroundColorRadio = nullptr;
+    QPushButton* m_startButton = nullptr;
+    HexField* m_activeHexEdit = nullptr;
+    HexField* m_firstHexEdit = nullptr;
+    HexField* m_lastHexEdit = nullptr;
+    HexField* m_backgroundHexEdit = nullptr;
+    Trackbar* m_redSlider = nullptr;
+    Trackbar* m_greenSlider = nullptr;
+    Trackbar* m_blueSlider = nullptr;
+    QMenuBar* m_menu = nullptr;
+    QLabel* m_textPrompt = nullptr;
+    std::unique_ptr<Canvas> m_canvas;
+    CanvasWidget* m_clientArea = nullptr;
+    bool m_startOnFirstPaint = false;
+    // Set by a slider move so that the hex text it writes is not parsed back.
+    bool m_ignoreNextHexUpdate = false;
+    QIcon m_icon;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+    QTranslator m_russianTranslator;
+};
+
+// The one main window, from early in its start-up until the end.
+extern CMainDialog* g_mainDialog;
+
+} // namespace hueloom

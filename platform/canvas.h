@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/rgb.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+namespace hueloom {
+
+// An off-screen picture that windows draw into and copy from when painted.
+// Every call takes its colours as arguments, so no drawing state outlives it.
+// The pixel rules are those of the classic Windows drawing calls, which the
+// fixed pixel positions of the windows are laid out for.
+class Canvas {
+public:
+    Canvas(int width, int height, const QColor& fill);
+
+    const QImage& image() const { return m_image; }
+
+    // Outlines x = left and right - 1, y = top and bottom - 1 in `pen` and
+    // fills the inside with `brush`.
+    void Rectangle(int left, int top, int right, int bottom, COLORREF pen, COLORREF brush);
+
+    // A one-pixel line from (x0, y0) to (x1, y1), the end point excluded. Only
+    // vertical and horizontal lines are drawn; that is all the windows need.
+    void Line(int x0, int y0, int x1, int y1, COLORREF pen);
+
+    // Draws `text` with the top-left corner of its cell at (x, y), painting the
+    // cell (advance by height) in `background` first, as opaque text does.
+    void TextCells(int x, int y, const QString& text, const QFont& font, COLORREF color,
+                   COLORREF background);
+
+private:
+    void FillClipped(int left, int top, int right, int bottom, QRgb color);
+
+    QImage m_image;
+};
+
+} // namespace hueloom

@@ -1,0 +1,28 @@
+#include "platform/canvas_widget.h"
+
+#include "platform/canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace hueloom {
+
+CanvasWidget::CanvasWidget(const Canvas& canvas, QWidget* parent)
+    : QWidget(parent), m_canvas(canvas) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_StaticContents);
+}
+
+void CanvasWidget::Invalidate(const QRect& rect) {
+    update(rect);
+    emit Invalidated(rect);
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_canvas.image(), event->rect());
+    painter.end();
+    emit Painted();
+}
+
+} // namespace hueloom

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace hueloom {
+
+// The real clipboard, link opener, help viewer and question box.
+class DesktopServices : public Services {
+public:
+    void SetClipboardText(const QString& text) override;
+    void OpenUrl(const QString& url) override;
+    void ShowHelp(QWidget* parent, const QString& fileName) override;
+    bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+};
+
+} // namespace hueloom

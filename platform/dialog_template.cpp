@@ -1,0 +1,87 @@
+#include "platform/dialog_template.h"
+
+#include "platform/dialog_units.h"
+#include "platform/fonts.h"
+#include "platform/hex_field.h"
+#include "platform/text_box.h"
+#include "platform/trackbar.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace hueloom {
+namespace {
+
+const char* const kIdProperty = "controlId";
+
+QWidget* CreateControl(const ControlTemplate& control, const QString& text, QWidget* client) {
+    switch (control.kind) {
+    case ControlKind::RadioButton:
+        return new QRadioButton(text, client);
+    case ControlKind::HexField:
+        return new HexField(client);
+    case ControlKind::TextBox:
+        return new TextBox(client);
+    case ControlKind::Trackbar:
+        return new Trackbar(client);
+    case ControlKind::Label: {
+        auto* label = new QLabel(text, client);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, client);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::DropDownList:
+        return new QComboBox(client);
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, client);
+    case ControlKind::Icon: {
+        auto* icon = new QLabel(client);
+        icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+        return icon;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QSize ClientSize(const DialogTemplate& dialog) {
+    return DialogUnitsToPixels(0, 0, dialog.width, dialog.height).size();
+}
+
+void BuildControls(const DialogTemplate& dialog, QWidget* client) {
+    for (const ControlTemplate& control : dialog.controls) {
+        const QString text =
+            control.text ? QCoreApplication::translate(dialog.name, control.text) : QString();
+        QWidget* widget = CreateControl(control, text, client);
+        widget->setProperty(kIdProperty, control.id);
+        widget->setFont(control.style & kFixedFont ? FixedFont() : DialogFont());
+        widget->setFocusPolicy(control.style & kTabStop ? Qt::StrongFocus : Qt::NoFocus);
+        QRect rect = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
+        if (control.kind == ControlKind::DropDownList) {
+            // The template's height includes the open list; the closed box is
+            // as tall as the style makes it.
+            rect.setHeight(widget->sizeHint().height());
+        }
+        widget->setGeometry(rect);
+    }
+}
+
+QWidget* FindControl(const QWidget* client, int id) {
+    for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->property(kIdProperty).toInt() == id && id != -1) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace hueloom

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+#include <span>
+
+namespace hueloom {
+
+// One entry of a menu template: a pop-up (command 0) opens the entries that
+// follow at depth + 1; an item sends its command.
+struct MenuEntry {
+    int depth; // 0 for the menus of the bar
+    const char* text;
+    int command;   // 0 for a pop-up
+    bool checked;  // the item's check mark as the template gives it
+    bool atRight;  // a menu of the bar placed at its right end
+};
+
+struct MenuTemplate {
+    const char* name; // also the translation context of its texts
+    std::span<const MenuEntry> entries;
+};
+
+// Builds the menu bar of `menu` for `window`; the right-hand menus go into a
+// bar of their own in the top-right corner.
+QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window);
+
+// The item that sends `command`.
+QAction* FindCommand(const QMenuBar* bar, int command);
+
+} // namespace hueloom

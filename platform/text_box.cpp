@@ -1,0 +1,66 @@
+#include "platform/text_box.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+
+namespace hueloom {
+
+TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setLineWrapMode(QTextEdit::FixedColumnWidth);
+    setLineWrapColumnOrWidth(kColumns);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+}
+
+QString TextBox::Text() const {
+    QString text = toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
+void TextBox::SetText(const QString& text) {
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(plain);
+}
+
+QString TextBox::DisplayedLine(int index) const {
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        // Laying out one block at a time keeps a huge paste cheap: only the
+        // blocks up to the line asked for are ever wrapped.
+        layout->blockBoundingRect(block);
+        const QTextLayout* lines = block.layout();
+        const int lineCount = std::max(lines->lineCount(), 1);
+        if (index < lineCount) {
+            if (lines->lineCount() == 0) {
+                return {};
+            }
+            const QTextLine line = lines->lineAt(index);
+            return block.text().mid(line.textStart(), line.textLength());
+        }
+        index -= lineCount;
+    }
+    return {};
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    // Shift+Enter would insert a soft line separator inside the paragraph;
+    // every break here is a real one.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() != Qt::NoModifier) {
+        QKeyEvent plain(event->type(), event->key(), Qt::NoModifier, event->text());
+        QTextEdit::keyPressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+} // namespace hueloom

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTextEdit>
+
+namespace hueloom {
+
+// The user's text: plain text in the fixed font, wrapped at 47 columns (at
+// word boundaries, or inside a word longer than a line), without scroll bars.
+// Lines are counted as the box displays them, so what the user sees in the
+// first lines is what gets read.
+class TextBox : public QTextEdit {
+    Q_OBJECT
+
+public:
+    static constexpr int kColumns = 47;
+
+    explicit TextBox(QWidget* parent);
+
+    // The whole text, with CR LF between lines.
+    QString Text() const;
+    void SetText(const QString& text);
+
+    // Displayed line `index` (0 at the top), without its line break; empty for
+    // a line past the end.
+    QString DisplayedLine(int index) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+} // namespace hueloom

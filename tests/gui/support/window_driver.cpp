@@ -1,0 +1,56 @@
+#include "support/window_driver.h"
+
+#include "platform/canvas_widget.h"
+#include "platform/dialog_template.h"
+#include "view/view_dialog.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace hueloom::testing {
+
+void AnswerNextModal(std::function<void(QWidget*)> answer) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            answer(modal);
+        }
+    });
+    timer->start();
+}
+
+MainWindowFixture::MainWindowFixture() {
+    bool viewClosed = false;
+    AnswerNextModal([&viewClosed](QWidget* view) {
+        view->close();
+        viewClosed = true;
+    });
+    dialog = std::make_unique<CMainDialog>(services, QIcon());
+    dialog->show();
+    QTest::qWaitFor([&viewClosed] { return viewClosed; }, 5000);
+    QTest::qWaitForWindowExposed(dialog.get());
+}
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+void MainWindowFixture::PressStart(const std::function<void(CViewDialog&)>& inspect) {
+    bool done = false;
+    AnswerNextModal([&done, &inspect](QWidget* modal) {
+        auto* view = qobject_cast<CViewDialog*>(modal);
+        if (view && inspect) {
+            inspect(*view);
+        }
+        modal->close();
+        done = true;
+    });
+    QTest::mouseClick(control<QPushButton>(CMainDialog::kStartButton), Qt::LeftButton);
+    QTest::qWaitFor([&done] { return done; }, 5000);
+}
+
+} // namespace hueloom::testing

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/main_dialog.h"
+#include "platform/services.h"
+
+#include <QIcon>
+#include <functional>
+#include <memory>
+
+namespace hueloom::testing {
+
+// Answers the next modal window that opens (the view, the About box, a
+// message box) by calling `answer` on it once it is shown; a timer finds it.
+void AnswerNextModal(std::function<void(QWidget*)> answer);
+
+// A main window with recording services, shown and with the automatic first
+// Start already run and its view closed, as a user finds it after start-up.
+struct MainWindowFixture {
+    RecordingServices services;
+    std::unique_ptr<CMainDialog> dialog;
+
+    MainWindowFixture();
+    ~MainWindowFixture();
+
+    template <typename T> T* control(int id) const {
+        return Control<T>(dialog->clientArea(), id);
+    }
+
+    // Presses Start and returns what the view showed and copied: `inspect`
+    // runs on the open view before it is closed.
+    void PressStart(const std::function<void(class CViewDialog&)>& inspect = {});
+};
+
+} // namespace hueloom::testing

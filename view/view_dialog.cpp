@@ -1,0 +1,151 @@
+#include "view/view_dialog.h"
+
+#include "app/main_dialog.h"
+#include "platform/canvas_widget.h"
+#include "platform/colors.h"
+#include "platform/dialog_template.h"
+#include "platform/fonts.h"
+#include "platform/services.h"
+#include "platform/text_box.h"
+#include "res/templates.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace hueloom {
+namespace {
+
+constexpr int kLinesRead = 14;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kCaptionFirstColor = 0x649600;  // RGB(0, 150, 100)
+constexpr COLORREF kCaptionSecondColor = 0xFF0000; // RGB(0, 0, 255)
+
+COLORREF MenuColorRef() {
+    const QColor menu = MenuColor();
+    return ToColorRef(Rgb{static_cast<std::uint8_t>(menu.red()),
+                          static_cast<std::uint8_t>(menu.green()),
+                          static_cast<std::uint8_t>(menu.blue())});
+}
+
+} // namespace
+
+CViewDialog::CViewDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(QString::fromLatin1(kViewTemplate.caption));
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    m_screenWidth = screen.width();
+    m_screenHeight = screen.height();
+    m_canvas = std::make_unique<Canvas>(m_screenWidth, m_screenHeight, MenuColor());
+    m_clientArea = new CanvasWidget(*m_canvas, this);
+    m_clientArea->setFixedSize(ClientSize(kViewTemplate));
+    BuildControls(kViewTemplate, m_clientArea);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_clientArea);
+
+    auto* ok = Control<QPushButton>(m_clientArea, 1);
+    ok->setDefault(true);
+    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    OnInitDialog();
+    ok->setFocus();
+}
+
+CViewDialog::~CViewDialog() = default;
+
+void CViewDialog::OnInitDialog() {
+    m_html.clear();
+    m_clientRect = QRect(QPoint(0, 0), ClientSize(kViewTemplate));
+    DrawFrame();
+    bool copied = false;
+    const int selected = g_mainDialog->m_directionList->currentIndex();
+    if (selected >= 0 && selected <= 3) {
+        copied = GenerateAndCopy(static_cast<GradientDirection>(selected));
+    }
+    DrawCaption(copied);
+}
+
+void CViewDialog::DrawFrame() {
+    // Right and bottom are exclusive, as the client rectangle's are.
+    const int right = m_clientRect.width();
+    const int bottom = m_clientRect.height();
+    m_canvas->Rectangle(5, 5, right - 5, bottom - 65, kWhite,
+                        ToColorRef(g_mainDialog->m_backgroundColor));
+}
+
+// The caption says that the HTML was copied only when it was; a run with
+// nothing to copy leaves the clipboard as it was and says so, since pasting
+// stale contents after a false claim would surprise the user.
+void CViewDialog::DrawCaption(bool copied) {
+    const QFont font = FixedFont();
+    const QFontMetrics metrics(font);
+    const QString first = QStringLiteral("HTML");
+    const QString second = copied ? tr(" code has been copied to the Clipboard!")
+                                  : tr("Nothing to copy: the Clipboard is unchanged.");
+    const QString full = copied ? first + second : second;
+    // The division truncates toward zero, so a caption wider than the window
+    // starts further left by one pixel less than a floor would put it.
+    const int x = (m_clientRect.width() - metrics.horizontalAdvance(full)) / 2;
+    const int y = m_clientRect.height() - 55;
+    const COLORREF menu = MenuColorRef();
+    if (copied) {
+        m_canvas->TextCells(x, y, first, font, kCaptionFirstColor, menu);
+        m_canvas->TextCells(x + metrics.horizontalAdvance(first), y, second, font,
+                            kCaptionSecondColor, menu);
+    } else {
+        m_canvas->TextCells(x, y, second, font, kCaptionSecondColor, menu);
+    }
+}
+
+// Lines 0 to 13 as the text box displays them, at most 47 characters each.
+TextBlock CViewDialog::ReadBlock() const {
+    std::vector<QByteArray> utf8;
+    utf8.reserve(kLinesRead);
+    for (int line = 0; line < kLinesRead; ++line) {
+        utf8.push_back(g_mainDialog->m_textBox->DisplayedLine(line).toUtf8());
+    }
+    std::vector<std::string_view> lines;
+    lines.reserve(utf8.size());
+    for (const QByteArray& line : utf8) {
+        lines.emplace_back(line.constData(), line.size());
+    }
+    return TextBlock::FromLines(lines);
+}
+
+bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
+    const QFont font = FixedFont();
+    const QFontMetrics metrics(font);
+    PreviewMetrics previewMetrics;
+    previewMetrics.lineAdvance = metrics.lineSpacing();
+    previewMetrics.charWidth = [&metrics](std::string_view character) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size())));
+    };
+    const TextBlock block = ReadBlock();
+    GradientResult result = GenerateGradient(block, g_mainDialog->m_firstColor,
+                                             g_mainDialog->m_lastColor, direction,
+                                             previewMetrics);
+    const COLORREF background = ToColorRef(g_mainDialog->m_backgroundColor);
+    for (const PreviewGlyph& glyph : result.glyphs) {
+        m_canvas->TextCells(glyph.x, glyph.y,
+                            QString::fromUtf8(glyph.character.data(),
+                                              static_cast<qsizetype>(glyph.character.size())),
+                            font, ToColorRef(glyph.color), background);
+    }
+    m_html = std::move(result.html);
+    if (m_html.empty()) {
+        return false;
+    }
+    g_mainDialog->services().SetClipboardText(
+        QString::fromUtf8(m_html.data(), static_cast<qsizetype>(m_html.size())));
+    return true;
+}
+
+} // namespace hueloom

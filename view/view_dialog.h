@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/gradient.h"
+#include "platform/canvas.h"
+
+#include <QDialog>
+#include <memory>
+#include <string>
+
+namespace hueloom {
+
+class CanvasWidget;
+
+// The window that one Start opens. Everything happens while it initialises:
+// it reads the main window, generates the HTML, draws the preview into its
+// canvas and puts the HTML on the clipboard. Afterwards painting only copies
+// the canvas, until OK closes it.
+class CViewDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CViewDialog(QWidget* parent);
+    ~CViewDialog() override;
+
+    const Canvas& canvas() const { return *m_canvas; }
+    CanvasWidget* clientArea() const { return m_clientArea; }
+    const std::string& html() const { return m_html; }
+
+private:
+    void OnInitDialog();
+    void DrawFrame();
+    TextBlock ReadBlock() const;
+    bool GenerateAndCopy(GradientDirection direction);
+    void DrawCaption(bool copied);
+
+    std::unique_ptr<Canvas> m_canvas;
+    CanvasWidget* m_clientArea = nullptr;
+    std::string m_html;
+    QRect m_clientRect;
+    int m_screenWidth = 0;
+    int m_screenHeight = 0;
+};
+
+} // namespace hueloom
