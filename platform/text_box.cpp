@@ -1,7 +1,9 @@
 #include "platform/text_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <cmath>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -10,12 +12,27 @@ namespace hueloom {
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
-    setLineWrapMode(QTextEdit::FixedColumnWidth);
-    setLineWrapColumnOrWidth(kColumns);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    document()->setDocumentMargin(2);
+    document()->setDocumentMargin(kMargin);
+    FitWrapWidthToColumns();
+}
+
+// Qt's fixed column mode breaks a line at the column even inside a word, so
+// the box wraps at the pixel width of 47 columns of its fixed-pitch font
+// instead: words then wrap whole, and only a longer word is split.
+void TextBox::FitWrapWidthToColumns() {
+    const qreal columns = QFontMetricsF(font()).horizontalAdvance(QString(kColumns, u'M'));
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setLineWrapColumnOrWidth(static_cast<int>(std::ceil(columns)) + 2 * kMargin);
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitWrapWidthToColumns();
+    }
 }
 
 QString TextBox::Text() const {

@@ -13,6 +13,7 @@ class TextBox : public QTextEdit {
 
 public:
     static constexpr int kColumns = 47;
+    static constexpr int kMargin = 2;
 
     explicit TextBox(QWidget* parent);
 
@@ -26,6 +27,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitWrapWidthToColumns();
 };
 
 } // namespace hueloom

@@ -4,6 +4,7 @@
 
 #include "core/gradient.h"
 #include "platform/canvas.h"
+#include "platform/canvas_widget.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/text_box.h"
@@ -161,7 +162,7 @@ void TestViewWindow::copiesWhatTheEngineGivesForTheDisplayedLines() {
         QVERIFY(run.html.rfind("<BR><BR><BR><BR><BR><font", 0) == 0);
     }
     if (QTest::currentDataTag() == QByteArray("Cyrillic and a combining accent")) {
-        QCOMPARE(CountOf(run.html, "<font"), 9);
+        QCOMPARE(CountOf(run.html, "<font"), 8);
         QVERIFY(run.html.find(">e\u0301</font>") != std::string::npos);
     }
 }

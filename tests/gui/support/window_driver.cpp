@@ -33,8 +33,14 @@ MainWindowFixture::MainWindowFixture() {
     });
     dialog = std::make_unique<CMainDialog>(services, QIcon());
     dialog->show();
-    QTest::qWaitFor([&viewClosed] { return viewClosed; }, 5000);
-    QTest::qWaitForWindowExposed(dialog.get());
+    if (!QTest::qWaitFor([&viewClosed] { return viewClosed; }, 5000) ||
+        !QTest::qWaitForWindowExposed(dialog.get())) {
+        qFatal("the main window did not start up with its first view");
+    }
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog.get())) {
+        qFatal("the main window did not become active");
+    }
 }
 
 MainWindowFixture::~MainWindowFixture() = default;
@@ -50,7 +56,9 @@ void MainWindowFixture::PressStart(const std::function<void(CViewDialog&)>& insp
         done = true;
     });
     QTest::mouseClick(control<QPushButton>(CMainDialog::kStartButton), Qt::LeftButton);
-    QTest::qWaitFor([&done] { return done; }, 5000);
+    if (!QTest::qWaitFor([&done] { return done; }, 5000)) {
+        qFatal("Start opened no view");
+    }
 }
 
 } // namespace hueloom::testing

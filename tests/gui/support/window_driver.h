@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/main_dialog.h"
+#include "platform/dialog_template.h"
 #include "platform/services.h"
 
 #include <QIcon>
 #include <functional>
 #include <memory>
+
+namespace hueloom {
+class CViewDialog;
+}
 
 namespace hueloom::testing {
 
@@ -26,9 +31,9 @@ struct MainWindowFixture {
         return Control<T>(dialog->clientArea(), id);
     }
 
-    // Presses Start and returns what the view showed and copied: `inspect`
-    // runs on the open view before it is closed.
-    void PressStart(const std::function<void(class CViewDialog&)>& inspect = {});
+    // Presses Start; `inspect` runs on the open view before it is closed.
+    // Set-up and presses that time out end the test program with a message.
+    void PressStart(const std::function<void(CViewDialog&)>& inspect = {});
 };
 
 } // namespace hueloom::testing
