@@ -66,6 +66,7 @@ void CMainDialog::RebuildDirectionList() {
         m_directionList->insertItem(position, tr(kDirections[position]));
     }
     m_directionList->setCurrentIndex(selected);
+    m_directionList->adjustSize();
 }
 
 } // namespace hueloom

@@ -38,8 +38,11 @@ QWidget* CreateControl(const ControlTemplate& control, const QString& text, QWid
         button->setAutoDefault(false);
         return button;
     }
-    case ControlKind::DropDownList:
-        return new QComboBox(client);
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(client);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        return list;
+    }
     case ControlKind::GroupBox:
         return new QGroupBox(text, client);
     case ControlKind::Icon: {
@@ -68,8 +71,11 @@ void BuildControls(const DialogTemplate& dialog, QWidget* client) {
         QRect rect = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
         if (control.kind == ControlKind::DropDownList) {
             // The template's height includes the open list; the closed box is
-            // as tall as the style makes it.
+            // as tall as the style makes it. The template's width is the
+            // least: entries in this sans-serif run wider than in the font it
+            // was laid out for, and a list grows to show its longest whole.
             rect.setHeight(widget->sizeHint().height());
+            widget->setMinimumWidth(rect.width());
         }
         widget->setGeometry(rect);
     }
