@@ -80,7 +80,12 @@ void HexField::keyPressEvent(QKeyEvent* event) {
 
 void HexField::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
-    emit FocusReceived();
+    // Qt hands the focus back when a pop-up menu closes and when the menu
+    // bar leaves keyboard mode; on Windows menus never take it, so the field
+    // keeps its typed text and selection, and a context-menu paste lands in it.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::MenuBarFocusReason) {
+        emit FocusReceived();
+    }
 }
 
 void HexField::insertFromMimeData(const QMimeData* source) {
