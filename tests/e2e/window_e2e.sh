@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Starts the installed Hueloom in a private X server and uses it as a person
+# would: real clicks and keys through xdotool, the clipboard read with xclip
+# as another program reads it, the window read from a screenshot.
+# Usage: window_e2e.sh BUILD_DIR
+set -uo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+passed=0
+failed=0
+xvfb=
+app=
+
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+check() { # description, then a command that must succeed
+  local what=$1
+  shift
+  if "$@"; then
+    passed=$((passed + 1))
+    echo "ok: $what"
+  else
+    failed=$((failed + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+fail_now() {
+  echo "FAILED: $1"
+  echo "$passed passed, $((failed + 1)) failed"
+  exit 1
+}
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail_now "install into a temporary prefix"
+bin=$work/prefix/bin
+
+# A display of its own: Xvfb picks a free number and writes it to fd 3.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
+exec 3>&-
+export DISPLAY=:$(cat "$work/display")
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_SCALE_FACTOR
+
+window() { # exact name; prints the id of the visible window
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+    [[ -n $id ]] && { echo "$id"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+
+gone() { # exact name
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+
+same_as_cli() { # expected-HTML args...: the clipboard equals hueloom-html's output
+  local input=$1
+  shift
+  cmp -s <(printf '%s' "$input" | "$bin/hueloom-html" "$@") <(clipboard)
+}
+
+# Client coordinates of the main window: its menu bar sits above them.
+main=
+client_y=0
+click_client() { # x y
+  xdotool mousemove --window "$main" "$1" $(($2 + client_y)) click 1
+}
+
+close_view() {
+  local view
+  view=$(window "HTML view") || return 1
+  xdotool windowfocus --sync "$view" key Return
+  gone "HTML view"
+}
+
+start_and_close_view() {
+  click_client 55 304
+  window "HTML view" >/dev/null && sleep 0.2 && close_view
+}
+
+pixel() { # x y of the client area in the latest screenshot: "r,g,b"
+  convert "$work/shot.png" -format '%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.r)],%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.g)],%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.b)]' info:
+}
+
+banner=$'\n\n\n\n\n\n         The Hueloom program ver 4.0'
+
+"$bin/hueloom" &
+app=$!
+
+window "HTML view" >/dev/null || fail_now "the first Start opens the view by itself"
+sleep 0.3
+check "the banner's HTML is on the clipboard after start-up" same_as_cli "$banner"
+check "the view closes with Enter on OK" close_view
+
+main=$(window "Hueloom ver 4.0") || fail_now "the main window is shown"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+client_y=$((HEIGHT - 328))
+origin_x=$X
+origin_y=$((Y + client_y))
+
+# Typed text, ASCII and Cyrillic, replacing the banner.
+click_client 389 151
+xdotool key ctrl+a
+xdotool type --delay 20 "Hello <b>&"
+xdotool key Return
+xdotool type --delay 20 "Привет, мир"
+start_and_close_view
+check "typed ASCII and Cyrillic give hueloom-html's HTML" same_as_cli $'Hello <b>&\nПривет, мир'
+
+# A colour typed into the first hex field, lower case.
+click_client 63 44
+xdotool key ctrl+a
+xdotool type --delay 20 "00ff00"
+start_and_close_view
+check "a colour typed into a hex field starts the gradient" \
+  same_as_cli $'Hello <b>&\nПривет, мир' --first 00FF00
+# On a diagonal from below, the first character of the last line takes it.
+check "the last line starts in 00FF00" bash -c \
+  '[[ $(xclip -o -selection clipboard) == *"<BR><font color=00FF00>П</font>"* ]]'
+
+# The direction changed in the list with the keyboard: From left to right.
+click_client 300 288
+xdotool key Down Down Return
+sleep 0.2
+start_and_close_view
+check "the direction chosen in the list is used" \
+  same_as_cli $'Hello <b>&\nПривет, мир' --first 00FF00 --direction left-to-right
+
+# The ramps of the edited colour (00FF00) at their pixel coordinates.
+sleep 0.3
+import -window root "$work/shot.png"
+check "red ramp: first column (0,255,0)" test "$(pixel 38 170)" = "0,255,0"
+check "red ramp: last column (253,255,0)" test "$(pixel 175 178)" = "253,255,0"
+check "green ramp: column 69 (0,127,0)" test "$(pixel 107 212)" = "0,127,0"
+check "blue ramp: last column (0,255,253)" test "$(pixel 175 254)" = "0,255,253"
+check "swatch: (0,255,0) inside a white outline" \
+  test "$(pixel 157 137) $(pixel 166 146)" = "255,255,255 0,255,0"
+
+# Russian, then the exit question answered No, then Yes.
+xdotool mousemove --window "$main" 75 9 click 1
+sleep 0.3
+xdotool key Down Right Down Return
+sleep 0.3
+xdotool mousemove --window "$main" 20 9 click 1
+sleep 0.3
+xdotool key Down Return
+question=$(window "Выход")
+check "Files > Exit asks in Russian" test -n "$question"
+xdotool windowfocus --sync "$question" key Escape
+check "No closes the question" gone "Выход"
+check "No leaves Hueloom running" kill -0 "$app"
+xdotool mousemove --window "$main" 20 9 click 1
+sleep 0.3
+xdotool key Down Return
+question=$(window "Выход")
+xdotool windowfocus --sync "$question" key Return
+status=124
+for _ in $(seq 100); do
+  if ! kill -0 "$app" 2>/dev/null; then
+    wait "$app"
+    status=$?
+    break
+  fi
+  sleep 0.05
+done
+app=
+check "Yes ends Hueloom with status 0" test "$status" -eq 0
+
+echo "$passed passed, $failed failed"
+[[ $failed -eq 0 ]]
