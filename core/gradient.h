@@ -15,7 +15,7 @@ enum class GradientDirection { DiagonalUp = 0, DiagonalDown = 1, LeftToRight = 2
 
 // The preview font's measures, in pixels.
 struct PreviewMetrics {
-    int lineAdvance = 0;                             // height plus external leading
+    int lineAdvance = 0;                            // height plus external leading
     std::function<int(std::string_view)> charWidth; // advance of one character
 };
 
@@ -45,7 +45,8 @@ GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
 
 // The HTML alone, appended to `out` line by line through `flush`, which is
 // called after each line with the text so far (and may empty it) so that a
-// caller can stream blocks of any size.
+// caller can stream blocks of any size; within a long line it is also called
+// whenever the text so far reaches 64 KiB.
 void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
                        std::string& out, const std::function<void(std::string&)>& flush = {});
 

@@ -34,7 +34,8 @@ Rgb ParseHexColor(std::string_view text);
 
 // Writes the three values as "%.2hX%.2hX%.2hX" does: each value's low 16 bits
 // in upper-case hex, at least two digits, then a terminating NUL. Values of
-// 0..255 always give exactly six characters.
+// 0..255 always give exactly six characters; longer text is cut off to fit the
+// buffer, NUL included.
 void FormatHexColor(int red, int green, int blue, std::span<char, 8> buffer);
 
 COLORREF ToColorRef(Rgb color);

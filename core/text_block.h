@@ -27,6 +27,8 @@ public:
     int lineCount() const { return static_cast<int>(m_lines.size()); }
     // Length of the longest line, in characters.
     int longestLine() const { return m_longestLine; }
+    // Length of each line, in characters.
+    const std::vector<int>& lineLengths() const { return m_lineLengths; }
 
     // What a block built from text had to leave out to stay within its limits.
     struct Trimmed {
@@ -38,11 +40,12 @@ public:
     // takes at most limits.maxLines lines and the first limits.maxCharacters
     // characters of each, then drops trailing empty lines. Non-empty lines left
     // out count in `trimmed`; characters are counted only in the lines kept.
-    static TextBlock FromLines(const std::vector<std::string_view>& lines,
-                               BlockLimits limits = {}, Trimmed* trimmed = nullptr);
+    static TextBlock FromLines(const std::vector<std::string_view>& lines, BlockLimits limits = {},
+                               Trimmed* trimmed = nullptr);
 
 private:
     std::vector<std::string> m_lines;
+    std::vector<int> m_lineLengths;
     int m_longestLine = 0;
 };
 

@@ -12,8 +12,9 @@ namespace hueloom {
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 
 // Walks a well-formed UTF-8 text one user-perceived character (an extended
-// grapheme cluster) at a time. Plain ASCII without a CR LF pair takes a fast
-// path in which every byte is one character.
+// grapheme cluster) at a time. Code points of one or two bytes that neither
+// join nor get joined (most of ASCII, Latin, Greek, Cyrillic) take a fast path.
+// A byte that is not well-formed UTF-8 counts as a character of its own.
 class CharacterCursor {
 public:
     explicit CharacterCursor(std::string_view text);
@@ -24,7 +25,6 @@ public:
 private:
     std::string_view m_text;
     std::size_t m_offset = 0;
-    bool m_asciiOnly;
 };
 
 // The number of characters in a well-formed UTF-8 text.

@@ -1,0 +1,79 @@
+// The largest block the window takes, 14 lines of 47 characters, in every
+// direction. Goals on the development machine: text to HTML within 4 us for
+// ASCII and 15 us for Cyrillic.
+#include "core/gradient.h"
+#include "core/text_block.h"
+
+#include <benchmark/benchmark.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using hueloom::GradientDirection;
+
+constexpr int kLines = 14;
+constexpr int kCharacters = 47;
+constexpr hueloom::Rgb kFirst{0xFF, 0x00, 0x00};
+constexpr hueloom::Rgb kLast{0x00, 0x00, 0xFF};
+
+// Lines of `character` repeated, each line shifted so that they differ.
+std::vector<std::string> LargestText(std::string_view alphabet, std::size_t characterBytes) {
+    const std::size_t letters = alphabet.size() / characterBytes;
+    std::vector<std::string> lines(kLines);
+    for (int r = 0; r < kLines; ++r) {
+        for (int i = 0; i < kCharacters; ++i) {
+            const std::size_t letter = static_cast<std::size_t>(r + i) % letters;
+            lines[static_cast<std::size_t>(r)].append(
+                alphabet.substr(letter * characterBytes, characterBytes));
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> AsciiText() {
+    return LargestText("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", 1);
+}
+
+std::vector<std::string> CyrillicText() {
+    return LargestText("абвгдежзийклмнопрстуфхцчшщъыьэюяАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ", 2);
+}
+
+std::vector<std::string_view> Views(const std::vector<std::string>& lines) {
+    return {lines.begin(), lines.end()};
+}
+
+hueloom::PreviewMetrics ConstantMetrics() {
+    return hueloom::PreviewMetrics{16, [](std::string_view) { return 8; }};
+}
+
+void GenerateOnBlock(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
+    const auto direction = static_cast<GradientDirection>(state.range(0));
+    const hueloom::PreviewMetrics metrics = ConstantMetrics();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            hueloom::GenerateGradient(block, kFirst, kLast, direction, metrics));
+    }
+}
+
+void TextToHtml(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const std::vector<std::string_view> views = Views(lines);
+    const auto direction = static_cast<GradientDirection>(state.range(0));
+    const hueloom::PreviewMetrics metrics = ConstantMetrics();
+    for (auto _ : state) {
+        const hueloom::TextBlock block = hueloom::TextBlock::FromLines(views);
+        benchmark::DoNotOptimize(
+            hueloom::GenerateGradient(block, kFirst, kLast, direction, metrics));
+    }
+}
+
+BENCHMARK_CAPTURE(GenerateOnBlock, Ascii, AsciiText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(GenerateOnBlock, Cyrillic, CyrillicText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(TextToHtml, Ascii, AsciiText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(TextToHtml, Cyrillic, CyrillicText)->DenseRange(0, 3);
+
+} // namespace

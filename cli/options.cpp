@@ -1,0 +1,143 @@
+#include "cli/options.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace hueloom::cli {
+
+namespace {
+
+constexpr std::size_t kHexDigits = 6;
+
+constexpr std::array<std::string_view, 4> kDirectionNames = {"diagonal-up", "diagonal-down",
+                                                             "left-to-right", "top-to-bottom"};
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// The codec reads only upper-case digits and reads anything else as 0, so the
+// text is checked and raised to upper case first.
+std::optional<Rgb> ReadColor(std::string_view text) {
+    if (text.starts_with('#')) {
+        text.remove_prefix(1);
+    }
+    if (text.size() != kHexDigits || !std::all_of(text.begin(), text.end(), IsHexDigit)) {
+        return std::nullopt;
+    }
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
+        return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return ParseHexColor(upper);
+}
+
+std::optional<GradientDirection> ReadDirection(std::string_view text) {
+    for (std::size_t index = 0; index < kDirectionNames.size(); ++index) {
+        if (text == kDirectionNames[index] ||
+            (text.size() == 1 && text[0] == static_cast<char>('0' + index))) {
+            return static_cast<GradientDirection>(index);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text);
+    quoted.push_back('\'');
+    return quoted;
+}
+
+// Applies one option with a value; returns the error, or nothing.
+std::string ApplyValue(Options& options, std::string_view name, std::string_view value) {
+    if (name == "--first" || name == "--last") {
+        const std::optional<Rgb> color = ReadColor(value);
+        if (!color) {
+            return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
+                   " (expected six hex digits, optionally after '#')";
+        }
+        (name == "--first" ? options.first : options.last) = *color;
+        return {};
+    }
+    const std::optional<GradientDirection> direction = ReadDirection(value);
+    if (!direction) {
+        return "invalid direction for --direction: " + Quoted(value) +
+               " (expected 0-3, diagonal-up, diagonal-down, left-to-right or top-to-bottom)";
+    }
+    options.direction = *direction;
+    return {};
+}
+
+bool TakesValue(std::string_view name) {
+    return name == "--first" || name == "--last" || name == "--direction";
+}
+
+bool IsFlag(std::string_view name) {
+    return name == "--no-limits" || name == "--help";
+}
+
+} // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
+    ParsedOptions parsed;
+    Options& options = parsed.options;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string_view argument = arguments[index];
+        if (!argument.starts_with('-')) {
+            if (!options.inputPath.empty()) {
+                parsed.error =
+                    "unexpected argument " + Quoted(argument) + " (only one file is read)";
+                return parsed;
+            }
+            options.inputPath = argument;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        if (IsFlag(name)) {
+            if (equals != std::string_view::npos) {
+                parsed.error = "option " + std::string(name) + " takes no value";
+                return parsed;
+            }
+            (name == "--help" ? options.help : options.noLimits) = true;
+        } else if (TakesValue(name)) {
+            std::string_view value;
+            if (equals != std::string_view::npos) {
+                value = argument.substr(equals + 1);
+            } else if (index + 1 < arguments.size()) {
+                value = arguments[++index];
+            } else {
+                parsed.error = "option " + std::string(name) + " needs a value";
+                return parsed;
+            }
+            parsed.error = ApplyValue(options, name, value);
+            if (!parsed.error.empty()) {
+                return parsed;
+            }
+        } else {
+            parsed.error = "unknown option " + Quoted(argument);
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string_view Usage() {
+    return "Usage: hueloom-html [OPTION]... [FILE]\n"
+           "Writes the text of FILE, or of standard input, as HTML in which every\n"
+           "character has its own colour on a gradient from the first colour to the last.\n"
+           "\n"
+           "  --first HEX      first colour, six hex digits, '#' allowed (default FF0000)\n"
+           "  --last HEX       last colour (default 0000FF)\n"
+           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
+           "                   2 or left-to-right, 3 or top-to-bottom\n"
+           "  --no-limits      take every line and character, not only 14 lines of 47\n"
+           "  --help           show this help and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
+           "write, 2 on a bad option.\n";
+}
+
+} // namespace hueloom::cli

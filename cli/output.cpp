@@ -1,0 +1,37 @@
+#include "cli/output.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace hueloom::cli {
+
+namespace {
+
+// Thrown out of the flush to stop making HTML that can no longer be written.
+struct WriteFailed {
+    int error;
+};
+
+} // namespace
+
+std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                      std::FILE* stream) {
+    std::string html;
+    const auto flush = [stream](std::string& text) {
+        if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
+            throw WriteFailed{errno};
+        }
+        text.clear();
+    };
+    try {
+        WriteGradientHtml(block, first, last, direction, html, flush);
+    } catch (const WriteFailed& failure) {
+        return std::strerror(failure.error);
+    }
+    if (std::fflush(stream) != 0) {
+        return std::strerror(errno);
+    }
+    return {};
+}
+
+} // namespace hueloom::cli

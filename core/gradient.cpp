@@ -1,0 +1,306 @@
+#include "core/gradient.h"
+
+#include "core/utf8_text.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+namespace hueloom {
+
+namespace {
+
+constexpr int kPenOrigin = 10;
+constexpr std::string_view kElementOpen = "<font color=";
+constexpr std::string_view kElementClose = "</font>";
+constexpr std::string_view kLineEnd = "<BR>";
+// "<font color=RRGGBB>"
+constexpr std::size_t kPrefixSize = kElementOpen.size() + 6 + 1;
+constexpr std::size_t kElementMarkup = kPrefixSize + kElementClose.size();
+// Streamed text is handed on at least this often, also inside one long line.
+constexpr std::size_t kStreamChunk = 64 * 1024;
+// The most colours kept formatted at once; only streamed blocks of huge span reach it.
+constexpr std::size_t kMaxCachedColors = 4096;
+
+// How a direction places a character along the gradient:
+// k = firstK + kPerLine * r + kPerCharacter * i, over a span d.
+struct Course {
+    int span;
+    int firstK;
+    int kPerLine;
+    int kPerCharacter;
+    bool degenerateBlock;            // the degenerate test holds for every character
+    bool degenerateOneCharacterLine; // it holds for the characters of one-character lines
+};
+
+Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
+    const int n = lineCount;
+    const int m = longestLine;
+    switch (direction) {
+    case GradientDirection::DiagonalUp:
+        return {n + m - 2, n - 1, -1, 1, n + m - 2 == 0, false};
+    case GradientDirection::DiagonalDown:
+        return {n + m - 2, 0, 1, 1, n + m - 2 == 0, false};
+    case GradientDirection::LeftToRight:
+        return {m - 1, 0, 0, 1, false, true};
+    case GradientDirection::TopToBottom:
+        return {n - 1, 0, 1, 0, n == 1, false};
+    }
+    throw std::invalid_argument("unknown gradient direction");
+}
+
+struct ColorEntry {
+    int k = -1;
+    Rgb color;
+    std::array<char, kPrefixSize> prefix;
+};
+
+// The colour and opening tag of each place along the gradient, each made once:
+// a block has at most d + 1 colours but many more characters. Direct-mapped on
+// k, so that streamed blocks of huge span stay within a fixed size.
+class ColorTable {
+public:
+    ColorTable(Rgb first, Rgb last, int span)
+        : m_first(first), m_last(last), m_span(span),
+          m_entries(std::bit_ceil(std::min(static_cast<std::size_t>(span) + 1, kMaxCachedColors))),
+          m_mask(m_entries.size() - 1) {
+        Fill(m_firstEntry, first);
+    }
+
+    // Degenerate characters take the first colour without the division.
+    const ColorEntry& First() const { return m_firstEntry; }
+
+    const ColorEntry& At(int k) {
+        ColorEntry& entry = m_entries[static_cast<std::size_t>(k) & m_mask];
+        if (entry.k != k) {
+            entry.k = k;
+            Fill(entry, GradientColor(m_first, m_last, k, m_span));
+        }
+        return entry;
+    }
+
+private:
+    static void Fill(ColorEntry& entry, Rgb color) {
+        entry.color = color;
+        std::array<char, 8> hex;
+        FormatHexColor(color.red, color.green, color.blue, hex);
+        auto out = std::copy(kElementOpen.begin(), kElementOpen.end(), entry.prefix.begin());
+        out = std::copy_n(hex.begin(), 6, out);
+        *out = '>';
+    }
+
+    Rgb m_first;
+    Rgb m_last;
+    int m_span;
+    ColorEntry m_firstEntry;
+    std::vector<ColorEntry> m_entries;
+    std::size_t m_mask;
+};
+
+// Writes the HTML through a pointer into a string it sizes ahead: a
+// std::string append per piece costs more than copying the piece.
+class HtmlWriter {
+public:
+    explicit HtmlWriter(std::string& out) : m_out(out) { Resume(); }
+
+    // Makes room for `bytes` more at once, so that writing them never grows the string.
+    void Reserve(std::size_t bytes) {
+        if (Room() < bytes) {
+            Grow(bytes);
+        }
+    }
+
+    void Element(const ColorEntry& entry, std::string_view character) {
+        const std::size_t bytes = kElementMarkup + character.size();
+        if (Room() < bytes) {
+            Grow(std::max(bytes, kGrowth));
+        }
+        m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
+        // Most characters are one byte; a memcpy call of unknown size costs more.
+        if (character.size() == 1) {
+            *m_pos++ = character.front();
+        } else {
+            m_pos = Copy(m_pos, character.data(), character.size());
+        }
+        m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
+    }
+
+    void LineEnd() {
+        if (Room() < kLineEnd.size()) {
+            Grow(kGrowth);
+        }
+        m_pos = Copy(m_pos, kLineEnd.data(), kLineEnd.size());
+    }
+
+    std::size_t Used() const { return static_cast<std::size_t>(m_pos - m_out.data()); }
+
+    // Cuts the string to what has been written, for whoever reads it next.
+    std::string& Commit() {
+        m_out.resize(Used());
+        return m_out;
+    }
+
+    // Carries on at the end of the string, which someone else may have changed.
+    void Resume() {
+        m_pos = m_out.data() + m_out.size();
+        m_end = m_pos;
+    }
+
+private:
+    // The step in which the string grows when its size was not reserved ahead.
+    static constexpr std::size_t kGrowth = 4096;
+
+    std::size_t Room() const { return static_cast<std::size_t>(m_end - m_pos); }
+
+    void Grow(std::size_t bytes) {
+        const std::size_t used = Used();
+        m_out.resize(used + bytes);
+        m_pos = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
+    }
+
+    static char* Copy(char* to, const char* from, std::size_t bytes) {
+        std::memcpy(to, from, bytes);
+        return to + bytes;
+    }
+
+    std::string& m_out;
+    char* m_pos = nullptr;
+    char* m_end = nullptr;
+};
+
+// Calls `each` with every character of a line of `length` characters; a line
+// with as many bytes as characters is one byte per character.
+template <typename Each> void ForEachCharacter(std::string_view line, int length, Each&& each) {
+    if (static_cast<std::size_t>(length) == line.size()) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            each(line.substr(i, 1));
+        }
+        return;
+    }
+    CharacterCursor cursor(line);
+    for (std::string_view character = cursor.Next(); !character.empty();
+         character = cursor.Next()) {
+        each(character);
+    }
+}
+
+// The one procedure behind every direction and both outputs: writes the HTML
+// of each line and reports each character with its colour, then each line's end.
+template <typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+               HtmlWriter& html, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const int lineCount = block.lineCount();
+    if (lineCount == 0) {
+        return;
+    }
+    const Course course = CourseOf(direction, lineCount, block.longestLine());
+    ColorTable colors(first, last, course.span);
+    for (int r = 0; r < lineCount; ++r) {
+        const auto line = static_cast<std::size_t>(r);
+        const int length = block.lineLengths()[line];
+        const bool degenerate =
+            course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
+        int k = course.firstK + course.kPerLine * r;
+        ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
+            const ColorEntry& entry = degenerate ? colors.First() : colors.At(k);
+            html.Element(entry, character);
+            onCharacter(character, entry.color);
+            k += course.kPerCharacter;
+        });
+        html.LineEnd();
+        onLineEnd();
+    }
+}
+
+std::size_t CharacterCount(const TextBlock& block) {
+    std::size_t count = 0;
+    for (int length : block.lineLengths()) {
+        count += static_cast<std::size_t>(length);
+    }
+    return count;
+}
+
+std::size_t HtmlSize(const TextBlock& block) {
+    std::size_t size = CharacterCount(block) * kElementMarkup;
+    for (const std::string& line : block.lines()) {
+        size += line.size() + kLineEnd.size();
+    }
+    return size;
+}
+
+// The pens move by widths from a call that the compiler cannot see into, so
+// they are placed after the walk, which then keeps its state in registers.
+void PlacePens(std::vector<PreviewGlyph>& glyphs, const std::vector<int>& lineLengths,
+               const PreviewMetrics& metrics) {
+    auto glyph = glyphs.begin();
+    int y = kPenOrigin;
+    for (const int length : lineLengths) {
+        int x = kPenOrigin;
+        for (int i = 0; i < length; ++i, ++glyph) {
+            glyph->x = x;
+            glyph->y = y;
+            x += metrics.charWidth(glyph->character);
+        }
+        y += metrics.lineAdvance;
+    }
+}
+
+} // namespace
+
+Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
+    // 64-bit products: a streamed block's span can be far above what 32 bits
+    // can multiply by 255. `/` truncates toward zero, as the colours require.
+    const auto channel = [k, d](std::uint8_t from, std::uint8_t to) {
+        const std::int64_t step = (static_cast<std::int64_t>(to) - from) * k / d;
+        return static_cast<std::uint8_t>(from + step);
+    };
+    return Rgb{channel(first.red, last.red), channel(first.green, last.green),
+               channel(first.blue, last.blue)};
+}
+
+GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
+                                GradientDirection direction, const PreviewMetrics& metrics) {
+    GradientResult result;
+    HtmlWriter html(result.html);
+    html.Reserve(HtmlSize(block));
+    result.glyphs.resize(CharacterCount(block));
+    PreviewGlyph* glyph = result.glyphs.data();
+    WalkBlock(
+        block, first, last, direction, html,
+        [&glyph](std::string_view character, Rgb color) {
+            glyph->character = character;
+            glyph->color = color;
+            ++glyph;
+        },
+        [] {});
+    html.Commit();
+    PlacePens(result.glyphs, block.lineLengths(), metrics);
+    return result;
+}
+
+void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                       std::string& out, const std::function<void(std::string&)>& flush) {
+    HtmlWriter html(out);
+    const auto handOn = [&] {
+        if (flush) {
+            flush(html.Commit());
+            html.Resume();
+        }
+    };
+    WalkBlock(
+        block, first, last, direction, html,
+        [&](std::string_view, Rgb) {
+            if (html.Used() >= kStreamChunk) {
+                handOn();
+            }
+        },
+        handOn);
+    html.Commit();
+}
+
+} // namespace hueloom

@@ -1,0 +1,154 @@
+#include "core/utf8_text.h"
+
+#include <array>
+#include <utf8proc.h>
+
+namespace hueloom {
+
+namespace {
+
+// Code points below this take one or two bytes.
+constexpr utf8proc_int32_t kShortLimit = 0x800;
+
+const utf8proc_uint8_t* Bytes(std::string_view text) {
+    return reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+}
+
+unsigned Byte(std::string_view text, std::size_t offset) {
+    return static_cast<unsigned char>(text[offset]);
+}
+
+// Which short code points always have a character boundary on both sides of
+// them when they meet each other: the grapheme classes Other and Control. Taken
+// from utf8proc once, so the fast path follows its tables.
+const std::array<bool, kShortLimit>& StandAloneShortCodePoints() {
+    static const std::array<bool, kShortLimit> table = [] {
+        std::array<bool, kShortLimit> standAlone{};
+        for (utf8proc_int32_t codePoint = 0; codePoint < kShortLimit; ++codePoint) {
+            const int boundClass = utf8proc_get_property(codePoint)->boundclass;
+            standAlone[static_cast<std::size_t>(codePoint)] =
+                boundClass == UTF8PROC_BOUNDCLASS_OTHER ||
+                boundClass == UTF8PROC_BOUNDCLASS_CONTROL;
+        }
+        return standAlone;
+    }();
+    return table;
+}
+
+// The length of the stand-alone short code point at `offset`, or 0 when there
+// is none there. Decoded here because a library call per code point costs more
+// than the rest of the walk.
+std::size_t StandAloneLength(std::string_view text, std::size_t offset) {
+    const unsigned lead = Byte(text, offset);
+    if (lead < 0x80) {
+        return StandAloneShortCodePoints()[lead] ? 1 : 0;
+    }
+    if (lead < 0xC2 || lead > 0xDF || offset + 1 == text.size()) {
+        return 0;
+    }
+    const unsigned trail = Byte(text, offset + 1);
+    if ((trail & 0xC0) != 0x80) {
+        return 0;
+    }
+    return StandAloneShortCodePoints()[((lead & 0x1F) << 6) | (trail & 0x3F)] ? 2 : 0;
+}
+
+// The length of the code point at `offset` and its value; a byte that starts no
+// well-formed sequence stands alone, so a walk over bad text still moves on.
+std::size_t DecodeAt(std::string_view text, std::size_t offset, utf8proc_int32_t& codePoint) {
+    const utf8proc_ssize_t length = utf8proc_iterate(
+        Bytes(text) + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
+    return length > 0 ? static_cast<std::size_t>(length) : 1;
+}
+
+// Plain ASCII without CR is one character per byte.
+bool IsPlainAscii(std::string_view text) {
+    bool plain = true;
+    for (const char c : text) {
+        plain &= static_cast<unsigned char>(c) < 0x80 && c != '\r';
+    }
+    return plain;
+}
+
+} // namespace
+
+std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        if (Byte(text, offset) < 0x80) {
+            ++offset;
+            continue;
+        }
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length = utf8proc_iterate(
+            Bytes(text) + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
+        if (length < 0) {
+            return offset;
+        }
+        offset += static_cast<std::size_t>(length);
+    }
+    return std::nullopt;
+}
+
+CharacterCursor::CharacterCursor(std::string_view text) : m_text(text) {}
+
+std::string_view CharacterCursor::Next() {
+    const std::size_t start = m_offset;
+    const std::size_t size = m_text.size();
+    if (start >= size) {
+        return {};
+    }
+    if (const std::size_t length = StandAloneLength(m_text, start); length != 0) {
+        const std::size_t after = start + length;
+        if (after == size || StandAloneLength(m_text, after) != 0) {
+            m_offset = after;
+            return m_text.substr(start, length);
+        }
+    }
+    utf8proc_int32_t previous = 0;
+    std::size_t end = start + DecodeAt(m_text, start, previous);
+    // A fresh state per character is enough: after a break the state only holds
+    // the class of the code point that starts the next character.
+    utf8proc_int32_t state = 0;
+    while (end < size) {
+        utf8proc_int32_t next = 0;
+        const std::size_t length = DecodeAt(m_text, end, next);
+        if (utf8proc_grapheme_break_stateful(previous, next, &state)) {
+            break;
+        }
+        previous = next;
+        end += length;
+    }
+    m_offset = end;
+    return m_text.substr(start, end - start);
+}
+
+std::size_t CountCharacters(std::string_view text) {
+    if (IsPlainAscii(text)) {
+        return text.size();
+    }
+    CharacterCursor cursor(text);
+    std::size_t count = 0;
+    while (!cursor.Next().empty()) {
+        ++count;
+    }
+    return count;
+}
+
+std::string_view LeadingCharacters(std::string_view text, std::size_t count) {
+    if (IsPlainAscii(text)) {
+        return text.substr(0, count);
+    }
+    CharacterCursor cursor(text);
+    std::size_t length = 0;
+    for (std::size_t taken = 0; taken < count; ++taken) {
+        const std::string_view character = cursor.Next();
+        if (character.empty()) {
+            break;
+        }
+        length += character.size();
+    }
+    return text.substr(0, length);
+}
+
+} // namespace hueloom

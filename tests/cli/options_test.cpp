@@ -1,0 +1,105 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hueloom::cli {
+namespace {
+
+ParsedOptions Parse(const std::vector<std::string_view>& arguments) {
+    return ParseOptions(arguments);
+}
+
+TEST(ParseOptions, DefaultsWithoutArguments) {
+    const ParsedOptions parsed = Parse({});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.first, (Rgb{0xFF, 0x00, 0x00}));
+    EXPECT_EQ(parsed.options.last, (Rgb{0x00, 0x00, 0xFF}));
+    EXPECT_EQ(parsed.options.direction, GradientDirection::DiagonalUp);
+    EXPECT_FALSE(parsed.options.noLimits);
+    EXPECT_FALSE(parsed.options.help);
+    EXPECT_EQ(parsed.options.inputPath, "");
+}
+
+TEST(ParseOptions, ValuesInBothForms) {
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--first", "#12ab3C", "--last", "a0b0c0", "--direction",
+                                        "top-to-bottom", "--no-limits", "in.txt"},
+          std::vector<std::string_view>{"in.txt", "--first=12AB3c", "--last=#A0B0C0",
+                                        "--direction=3", "--no-limits"}}) {
+        const ParsedOptions parsed = Parse(arguments);
+        EXPECT_EQ(parsed.error, "");
+        EXPECT_EQ(parsed.options.first, (Rgb{0x12, 0xAB, 0x3C}));
+        EXPECT_EQ(parsed.options.last, (Rgb{0xA0, 0xB0, 0xC0}));
+        EXPECT_EQ(parsed.options.direction, GradientDirection::TopToBottom);
+        EXPECT_TRUE(parsed.options.noLimits);
+        EXPECT_EQ(parsed.options.inputPath, "in.txt");
+    }
+}
+
+TEST(ParseOptions, DirectionsByNumberAndName) {
+    const std::vector<std::pair<std::string_view, std::string_view>> names = {
+        {"0", "diagonal-up"},
+        {"1", "diagonal-down"},
+        {"2", "left-to-right"},
+        {"3", "top-to-bottom"}};
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        for (const std::string_view value : {names[index].first, names[index].second}) {
+            const ParsedOptions parsed = Parse({"--direction", value});
+            EXPECT_EQ(parsed.error, "") << value;
+            EXPECT_EQ(parsed.options.direction, static_cast<GradientDirection>(index)) << value;
+        }
+    }
+}
+
+TEST(ParseOptions, Help) {
+    EXPECT_TRUE(Parse({"--help"}).options.help);
+    EXPECT_NE(Usage().find("--no-limits"), std::string_view::npos);
+}
+
+struct ErrorCase {
+    std::vector<std::string_view> arguments;
+    std::string_view error;
+};
+
+class ParseOptionsErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ParseOptionsErrorTest, NamesTheOptionAndTheValue) {
+    EXPECT_EQ(Parse(GetParam().arguments).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ParseOptionsErrorTest,
+    testing::Values(
+        ErrorCase{{"--first", "12345"},
+                  "invalid colour for --first: '12345' (expected six hex digits, optionally "
+                  "after '#')"},
+        ErrorCase{{"--last=#1234567"},
+                  "invalid colour for --last: '#1234567' (expected six hex digits, optionally "
+                  "after '#')"},
+        ErrorCase{{"--first", "12345G"},
+                  "invalid colour for --first: '12345G' (expected six hex digits, optionally "
+                  "after '#')"},
+        ErrorCase{{"--first="},
+                  "invalid colour for --first: '' (expected six hex digits, optionally after "
+                  "'#')"},
+        ErrorCase{{"--first", "##123456"},
+                  "invalid colour for --first: '##123456' (expected six hex digits, optionally "
+                  "after '#')"},
+        ErrorCase{{"--direction", "4"},
+                  "invalid direction for --direction: '4' (expected 0-3, diagonal-up, "
+                  "diagonal-down, left-to-right or top-to-bottom)"},
+        ErrorCase{{"--direction=Diagonal-Up"},
+                  "invalid direction for --direction: 'Diagonal-Up' (expected 0-3, diagonal-up, "
+                  "diagonal-down, left-to-right or top-to-bottom)"},
+        ErrorCase{{"--last"}, "option --last needs a value"},
+        ErrorCase{{"--no-limits=yes"}, "option --no-limits takes no value"},
+        ErrorCase{{"--help=1"}, "option --help takes no value"},
+        ErrorCase{{"--colour", "red"}, "unknown option '--colour'"},
+        ErrorCase{{"-x"}, "unknown option '-x'"},
+        ErrorCase{{"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"}));
+
+} // namespace
+} // namespace hueloom::cli

@@ -1,0 +1,301 @@
+// Runs the built hueloom-html with files for its standard streams.
+#include <array>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Stdout { ToFile, ToFullDisk, Closed };
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Element(std::string_view hex, std::string_view character) {
+    return "<font color=" + std::string(hex) + ">" + std::string(character) + "</font>";
+}
+
+const std::string kWorkedExample =
+    "<font color=80007F>A</font><font color=0000FF>B</font><BR><font color=FF0000>C</font><BR>";
+
+class ProgramTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "hueloom-html-test-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+    }
+
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path WriteFile(const std::string& name, std::string_view content) const {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return path;
+    }
+
+    Outcome Run(const std::vector<std::string>& arguments, std::string_view input = "",
+                Stdout target = Stdout::ToFile) const {
+        const std::string in = WriteFile("stdin", input).string();
+        const std::string out = (m_dir / "stdout").string();
+        const std::string err = (m_dir / "stderr").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        const int write = O_WRONLY | O_CREAT | O_TRUNC;
+        switch (target) {
+        case Stdout::ToFile:
+            posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), write, 0600);
+            break;
+        case Stdout::ToFullDisk:
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+            break;
+        case Stdout::Closed:
+            posix_spawn_file_actions_addclose(&actions, 1);
+            break;
+        }
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), write, 0600);
+
+        std::vector<std::string> argv = {HUELOOM_HTML_PROGRAM};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        std::vector<char*> pointers;
+        for (std::string& argument : argv) {
+            pointers.push_back(argument.data());
+        }
+        pointers.push_back(nullptr);
+
+        Outcome outcome;
+        pid_t pid = 0;
+        const int spawned =
+            posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(spawned, 0);
+        int status = 0;
+        if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+            outcome.status = WEXITSTATUS(status);
+        }
+        outcome.out = target == Stdout::ToFile ? ReadFile(out) : "";
+        outcome.err = ReadFile(err);
+        return outcome;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(ProgramTest, WorkedExampleIsExact) {
+    const Outcome outcome = Run({}, "AB\nC");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, kWorkedExample);
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(ProgramTest, StartUpBannerGivesItsHtml) {
+    const std::string_view line = "         The Hueloom program ver 4.0";
+    const std::array<std::string_view, 36> colors = {
+        "FF0000", "F90006", "F3000C", "ED0012", "E70018", "E0001F", "DA0025", "D4002B", "CE0031",
+        "C80037", "C1003E", "BB0044", "B5004A", "AF0050", "A80057", "A2005D", "9C0063", "960069",
+        "90006F", "890076", "83007C", "7D0082", "770088", "70008F", "6A0095", "64009B", "5E00A1",
+        "5800A7", "5100AE", "4B00B4", "4500BA", "3F00C0", "3800C7", "3200CD", "2C00D3", "2600D9"};
+    std::string expected = "<BR><BR><BR><BR><BR><BR>";
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        expected += Element(colors[i], line.substr(i, 1));
+    }
+    expected += "<BR>";
+    const Outcome outcome = Run({}, "\n\n\n\n\n\n" + std::string(line));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, expected);
+}
+
+TEST_F(ProgramTest, LineBreaksDoNotChangeTheHtml) {
+    for (const std::string_view input : {"AB\nC\n", "AB\r\nC\r\n", "AB\r\nC", "AB\nC\n\n\n"}) {
+        const Outcome outcome = Run({}, input);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, kWorkedExample) << input;
+    }
+}
+
+TEST_F(ProgramTest, EmptyInputGivesEmptyOutput) {
+    const Outcome outcome = Run({}, "");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST_F(ProgramTest, ReadsTheNamedFile) {
+    const fs::path file = WriteFile("text.txt", "AB\nC\n");
+    const Outcome outcome = Run({file.string()}, "ignored");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, kWorkedExample);
+}
+
+TEST_F(ProgramTest, OptionsInBothForms) {
+    const std::string expected =
+        Element("00FF00", "A") + Element("FF00FF", "B") + "<BR>" + Element("00FF00", "C") + "<BR>";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--first", "00ff00", "--last", "#FF00FF", "--direction",
+                                   "left-to-right"},
+          std::vector<std::string>{"--first=#00FF00", "--last=ff00Ff", "--direction=2"}}) {
+        const Outcome outcome = Run(arguments, "AB\nC");
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(outcome.out, expected);
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST_F(ProgramTest, HelpGoesToStandardOutput) {
+    const Outcome outcome = Run({"--help"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.out.starts_with("Usage: hueloom-html"));
+    EXPECT_EQ(outcome.err, "");
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    int status;
+    std::string error;
+};
+
+class ProgramFailureTest : public ProgramTest, public testing::WithParamInterface<FailureCase> {};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Puts the test's own folder in place of "DIR".
+std::string InFolder(std::string text, const fs::path& dir) {
+    if (const std::size_t at = text.find("DIR"); at != std::string::npos) {
+        text.replace(at, 3, dir.string());
+    }
+    return text;
+}
+
+TEST_P(ProgramFailureTest, SaysWhyAndWritesNothing) {
+    const FailureCase& c = GetParam();
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments) {
+        arguments.push_back(InFolder(argument, m_dir));
+    }
+    const Outcome outcome = Run(arguments, c.input);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, InFolder(c.error, m_dir));
+}
+
+constexpr std::string_view kTryHelp = "\nTry 'hueloom-html --help'.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ProgramFailureTest,
+    testing::Values(
+        FailureCase{"BadColour",
+                    {"--first", "#12345"},
+                    "AB",
+                    2,
+                    "hueloom-html: invalid colour for --first: '#12345' (expected six hex digits, "
+                    "optionally after '#')" +
+                        std::string(kTryHelp)},
+        FailureCase{"BadDirection",
+                    {"--direction=up"},
+                    "AB",
+                    2,
+                    "hueloom-html: invalid direction for --direction: 'up' (expected 0-3, "
+                    "diagonal-up, diagonal-down, left-to-right or top-to-bottom)" +
+                        std::string(kTryHelp)},
+        FailureCase{"UnknownOption",
+                    {"--colors"},
+                    "AB",
+                    2,
+                    "hueloom-html: unknown option '--colors'" + std::string(kTryHelp)},
+        FailureCase{"MissingValue",
+                    {"--last"},
+                    "AB",
+                    2,
+                    "hueloom-html: option --last needs a value" + std::string(kTryHelp)},
+        FailureCase{"MissingFile",
+                    {"DIR/absent.txt"},
+                    "",
+                    1,
+                    "hueloom-html: cannot read 'DIR/absent.txt': No such file or directory\n"},
+        FailureCase{
+            "Directory", {"DIR"}, "", 1, "hueloom-html: cannot read 'DIR': Is a directory\n"},
+        FailureCase{"InvalidUtf8",
+                    {},
+                    "good\nПр\xD0\n",
+                    1,
+                    "hueloom-html: input is not valid UTF-8: line 2, byte column 5\n"},
+        FailureCase{"InvalidUtf8BeyondTheLimits",
+                    {},
+                    std::string(20, '\n') + "\xC0\xAF",
+                    1,
+                    "hueloom-html: input is not valid UTF-8: line 21, byte column 1\n"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+std::string LinesOf(int lines, int characters) {
+    std::string text;
+    for (int r = 0; r < lines; ++r) {
+        text += std::string(static_cast<std::size_t>(characters), 'x') + "\n";
+    }
+    return text;
+}
+
+TEST_F(ProgramTest, LimitsLeaveTextOutWithOneWarning) {
+    std::string input = LinesOf(20, 50);
+    const Outcome outcome = Run({}, input);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out.size(), 17'822u);
+    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 6 lines and 42 characters beyond the "
+                           "limits of 14 lines of 47 characters\n");
+}
+
+TEST_F(ProgramTest, WarningCountsInSingular) {
+    const Outcome outcome = Run({}, LinesOf(14, 47) + std::string(48, 'y') + "\n");
+    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 1 line and 0 characters beyond the "
+                           "limits of 14 lines of 47 characters\n");
+}
+
+TEST_F(ProgramTest, NoLimitsTakesEverything) {
+    const int lines = 3'000;
+    const int characters = 120;
+    const Outcome outcome =
+        Run({"--no-limits", "--direction", "diagonal-down"}, LinesOf(lines, characters));
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_EQ(outcome.out.size(), static_cast<std::size_t>(lines) * (characters * 27 + 4));
+    EXPECT_TRUE(outcome.out.starts_with(Element("FF0000", "x")));
+    EXPECT_TRUE(outcome.out.ends_with(Element("0000FF", "x") + "<BR>"));
+}
+
+TEST_F(ProgramTest, WriteErrorsFail) {
+    const Outcome full = Run({}, "AB\nC", Stdout::ToFullDisk);
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.err, "hueloom-html: cannot write the output: No space left on device\n");
+    const Outcome closed = Run({}, "AB\nC", Stdout::Closed);
+    EXPECT_EQ(closed.status, 1);
+    EXPECT_EQ(closed.err, "hueloom-html: cannot write the output: Bad file descriptor\n");
+}
+
+} // namespace
