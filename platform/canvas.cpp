@@ -13,16 +13,23 @@ Canvas::Canvas(int width, int height, const QColor& fill)
     m_image.fill(fill);
 }
 
-// Writes straight into the scan lines: a ramp is a few hundred small lines per
-// slider step, and a painter per call would cost more than the pixels.
+// Writes straight into the pixels: a ramp is a few hundred small lines per
+// slider step, and a painter per call would cost more than the pixels. The
+// buffer is taken once per fill, since every non-const scanLine() call checks
+// whether the image must be detached, which costs more than a ramp's pixel.
 void Canvas::FillClipped(int left, int top, int right, int bottom, QRgb color) {
     left = std::max(left, 0);
     top = std::max(top, 0);
     right = std::min(right, m_image.width());
     bottom = std::min(bottom, m_image.height());
-    for (int y = top; y < bottom; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-        std::fill(row + left, row + std::max(left, right), color);
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    const qsizetype stride = m_image.bytesPerLine();
+    uchar* row = m_image.bits() + top * stride;
+    for (int y = top; y < bottom; ++y, row += stride) {
+        auto* pixels = reinterpret_cast<QRgb*>(row);
+        std::fill(pixels + left, pixels + right, color);
     }
 }
 
