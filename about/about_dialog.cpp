@@ -1,9 +1,69 @@
 #include "about/about_dialog.h"
 
-namespace hueloom {
+#include "about/about_settings.h"
+#include "platform/dialog_template.h"
+#include "res/templates.h"
 
-CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(tr("About Hueloom"));
+#include <QCursor>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace hueloom {
+namespace {
+
+constexpr int kOkId = 1;
+constexpr QSize kIconSize(32, 32);
+constexpr COLORREF kLinkColor = 0xFF0000; // RGB(0, 0, 255)
+
+// Right and bottom excluded.
+constexpr QRect FromEdges(int left, int top, int right, int bottom) {
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// Pixels of the client area, not dialog units: they do not follow the dialog
+// font. The author's name sits directly on top of the home page.
+constexpr QRect kAuthorRect = FromEdges(11, 97, 270, 114);
+constexpr QRect kHomePageRect = FromEdges(11, 114, 270, 130);
+
+// Cursor 111: a hand pointing up, its hot spot at the fingertip.
+QCursor HandCursor() { return QCursor(QPixmap(QStringLiteral(":/icons/hand_cursor.png")), 6, 0); }
+
+void ShowLink(CLinkLabel& link, const char* text, const QRect& rect, QWidget* box) {
+    link.Create(QString::fromUtf8(text), rect, box);
+    link.SetLabelColor(kLinkColor).SetHoverCursor(HandCursor()).MakeClickable();
+}
+
+} // namespace
+
+CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent,
+                           Services& services)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_homePageLink(services), m_authorLink(services) {
+    setWindowTitle(QString::fromLatin1(dialogTemplate.caption));
+    setFixedSize(ClientSize(dialogTemplate));
+    BuildControls(dialogTemplate, this);
+    ShowProgramIcon();
+    auto* ok = Control<QPushButton>(this, kOkId);
+    ok->setDefault(true);
+    connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
+    OnInitDialog();
+    // The only tab stop, so it has the focus when the box opens.
+    ok->setFocus();
+}
+
+// The icon of the main window, which is the box's own through its parent. An
+// icon control takes the size of its icon.
+void CAboutDialog::ShowProgramIcon() {
+    auto* icon = Control<QLabel>(this, kAboutIconId);
+    icon->setPixmap(windowIcon().pixmap(kIconSize));
+    icon->resize(kIconSize);
+}
+
+void CAboutDialog::OnInitDialog() {
+    ShowLink(m_homePageLink, kHomePageText, kHomePageRect, this);
+    ShowLink(m_authorLink, kAuthorName, kAuthorRect, this);
 }
 
 } // namespace hueloom

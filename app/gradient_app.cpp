@@ -11,7 +11,7 @@ CGradientApp::CGradientApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool CGradientApp::InitInstance() {
     DesktopServices services;
-    CMainDialog dialog(services, QIcon(QStringLiteral(":/icons/hueloom.svg")));
+    CMainDialog dialog(services, QIcon(QStringLiteral(":/icons/hueloom_32.png")));
     dialog.exec();
     return true;
 }

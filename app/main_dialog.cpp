@@ -46,6 +46,10 @@ CMainDialog::CMainDialog(Services& services, const QIcon& icon)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services), m_icon(icon) {
+    // Embedded at build time; the language commands install it for Russian.
+    if (!m_russianTranslator.load(QStringLiteral(":/i18n/hueloom_ru.qm"))) {
+        qWarning("The Russian translation is missing from the program.");
+    }
     setWindowTitle(QString::fromLatin1(kMainDialogTemplate.caption));
 
     const QSize screen = QGuiApplication::primaryScreen()->size();

@@ -1,11 +1,18 @@
 #include "app/main_dialog.h"
 
 #include "about/about_dialog.h"
+#include "about/about_settings.h"
 #include "platform/services.h"
+#include "res/templates.h"
 
 namespace hueloom {
+namespace {
 
-// The question is in the current language, whose translation is installed.
+bool IsRussian(const QString& language) { return language == QLatin1String("RUSSIA"); }
+
+} // namespace
+
+// The question comes in the current language, whose translation is installed.
 // Any answer but Yes changes nothing.
 void CMainDialog::OnExit() {
     if (m_services.AskYesNo(this, tr("Exit"), tr("Exit the Hueloom ?"))) {
@@ -14,13 +21,18 @@ void CMainDialog::OnExit() {
 }
 
 void CMainDialog::OnHelp() {
-    m_services.ShowHelp(this, m_language == QLatin1String("RUSSIA")
-                                  ? QStringLiteral("Hueloom_Rus.HLP")
-                                  : QStringLiteral("Hueloom_Eng.HLP"));
+    m_services.ShowHelp(this, IsRussian(m_language) ? QStringLiteral("Hueloom_Rus.HLP")
+                                                    : QStringLiteral("Hueloom_Eng.HLP"));
 }
 
+// The tag picks the template; the Russian texts of "About_R" are there while
+// the Russian translation is installed, which is exactly while the tag is
+// "RUSSIA".
 void CMainDialog::OnAbout() {
-    CAboutDialog about(this);
+    CAboutDialog about(IsRussian(m_language) ? kAboutRussianTemplate : kAboutEnglishTemplate, this,
+                       m_services);
+    about.m_homePageLink.m_linkTarget = QString::fromUtf8(kHomePageTarget);
+    about.m_authorLink.m_linkTarget = QString::fromUtf8(kMailTarget);
     about.exec();
 }
 

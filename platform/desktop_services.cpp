@@ -1,5 +1,7 @@
 #include "platform/desktop_services.h"
 
+#include "platform/help_viewer.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -17,9 +19,7 @@ void DesktopServices::OpenUrl(const QString& url) {
 }
 
 void DesktopServices::ShowHelp(QWidget* parent, const QString& fileName) {
-    // The help viewer arrives with the menu commands.
-    Q_UNUSED(parent);
-    Q_UNUSED(fileName);
+    ShowHelpFile(parent, HelpFolder(QCoreApplication::applicationDirPath()), fileName);
 }
 
 bool DesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {

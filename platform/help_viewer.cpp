@@ -1,0 +1,80 @@
+#include "platform/help_viewer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace hueloom {
+namespace {
+
+const QSize kViewerSize(620, 520);
+
+} // namespace
+
+QString HelpFolder(const QString& programFolder) {
+    const QString besideProgram = QDir(programFolder).filePath(QStringLiteral("help"));
+    if (QFileInfo(besideProgram).isDir()) {
+        return besideProgram;
+    }
+    return QStringLiteral(HUELOOM_INSTALLED_HELP_FOLDER);
+}
+
+QString FindHelpFile(const QString& folder, const QString& fileName) {
+    // A name with a directory part could leave the folder.
+    if (fileName.isEmpty() || QFileInfo(fileName).fileName() != fileName ||
+        fileName == QLatin1String("..")) {
+        return QString();
+    }
+    const QString path = QDir(folder).filePath(fileName);
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    return path;
+}
+
+void ShowHelpFile(QWidget* parent, const QString& folder, const QString& fileName) {
+    const QString path = FindHelpFile(folder, fileName);
+    if (path.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, HelpViewer::tr("Hueloom help"),
+                        HelpViewer::tr("The help file %1 is missing from %2 or cannot be read.")
+                            .arg(fileName, QDir::toNativeSeparators(folder)),
+                        QMessageBox::Ok, parent);
+        box.exec();
+        return;
+    }
+    // One viewer per window, as the help of one program shows one file.
+    HelpViewer* viewer = parent ? parent->findChild<HelpViewer*>() : nullptr;
+    if (!viewer) {
+        viewer = new HelpViewer(parent);
+    }
+    viewer->Open(path);
+}
+
+HelpViewer::HelpViewer(QWidget* parent)
+    : QDialog(parent, Qt::Window), m_browser(new QTextBrowser(this)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(kViewerSize);
+    connect(m_browser, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(m_browser->documentTitle()); });
+}
+
+void HelpViewer::Open(const QString& path) {
+    const QUrl page = QUrl::fromLocalFile(path);
+    // The pages are HTML whatever their extension says.
+    if (m_browser->source() != page) {
+        m_browser->setSource(page, QTextDocument::HtmlResource);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace hueloom
