@@ -1,11 +1,10 @@
 // The colour editor as the user drives it: radio buttons, hex fields and
 // sliders, what they store, and what the swatch and the ramps then show.
-#include "support/canvas_pixels.h"
-#include "support/window_driver.h"
-
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/trackbar.h"
+#include "support/canvas_pixels.h"
+#include "support/window_driver.h"
 #include "view/view_dialog.h"
 
 #include <QApplication>
@@ -20,23 +19,13 @@
 using namespace hueloom;
 using namespace hueloom::testing;
 
-Q_DECLARE_METATYPE(hueloom::Rgb)
-
 namespace {
 
 using D = CMainDialog;
 
-struct SlotControls {
-    int radio;
-    int field;
-    Rgb CMainDialog::*color;
-};
-
-const std::array<SlotControls, 3> kSlots{{
-    {D::kFirstColorRadio, D::kFirstHexEdit, &CMainDialog::m_firstColor},
-    {D::kLastColorRadio, D::kLastHexEdit, &CMainDialog::m_lastColor},
-    {D::kBackgroundColorRadio, D::kBackgroundHexEdit, &CMainDialog::m_backgroundColor},
-}};
+// The radio buttons of First, Last and Background.
+const std::array<int, 3> kSlotRadios{D::kFirstColorRadio, D::kLastColorRadio,
+                                     D::kBackgroundColorRadio};
 
 QString SixDigits(Rgb color) {
     return QStringLiteral("%1%2%3")
@@ -57,7 +46,9 @@ void Type(QWidget* widget, const QString& keys) {
     }
 }
 
-void SelectAll(QWidget* field) { QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier); }
+void SelectAll(QWidget* field) {
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+}
 
 QRect HandleRect(const QSlider* slider) {
     QStyleOptionSlider option;
@@ -131,7 +122,7 @@ struct Editor {
         int edited = -1;
         int on = 0;
         for (int slot = 0; slot < 3; ++slot) {
-            if (radio(kSlots[slot].radio)->isChecked()) {
+            if (radio(kSlotRadios[slot])->isChecked()) {
                 edited = slot;
                 ++on;
             }
@@ -207,7 +198,9 @@ private slots:
     void startUsesTheEditedColours();
 };
 
-void TestColorEditor::init() { qApp->clipboard()->clear(); }
+void TestColorEditor::init() {
+    qApp->clipboard()->clear();
+}
 
 void TestColorEditor::deleteThenFThenFF() {
     Editor editor;
@@ -235,12 +228,19 @@ void TestColorEditor::typing_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Rgb>("color");
-    QTest::newRow("lower case") << "ab" << "AB" << Rgb{171, 0, 0};
-    QTest::newRow("lower case among digits") << "12cd56" << "12CD56" << Rgb{0x12, 0xCD, 0x56};
-    QTest::newRow("a seventh character") << "1234567" << "123456" << Rgb{0x12, 0x34, 0x56};
-    QTest::newRow("Enter between digits") << "F\nF" << "F\r\nF" << Rgb{240, 15, 0};
-    QTest::newRow("Enter takes the last two") << "FFFF\n1" << "FFFF\r\n" << Rgb{255, 255, 0};
-    QTest::newRow("Enter with one left") << "FFFFF\n" << "FFFFF" << Rgb{255, 255, 240};
+    QTest::newRow("lower case") << "ab"
+                                << "AB" << Rgb{171, 0, 0};
+    QTest::newRow("lower case among digits") << "12cd56"
+                                             << "12CD56" << Rgb{0x12, 0xCD, 0x56};
+    QTest::newRow("a seventh character") << "1234567"
+                                         << "123456" << Rgb{0x12, 0x34, 0x56};
+    QTest::newRow("Enter between digits") << "F\nF"
+                                          << "F\r\nF" << Rgb{240, 15, 0};
+    QTest::newRow("Enter takes the last two") << "FFFF\n1"
+                                              << "FFFF\r\n"
+                                              << Rgb{255, 255, 0};
+    QTest::newRow("Enter with one left") << "FFFFF\n"
+                                         << "FFFFF" << Rgb{255, 255, 240};
 }
 
 void TestColorEditor::typing() {
@@ -261,11 +261,16 @@ void TestColorEditor::pasting_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("text");
     QTest::addColumn<Rgb>("color");
-    QTest::newRow("lower case") << "00ff00" << "00FF00" << Rgb{0, 255, 0};
-    QTest::newRow("longer than six") << "123456789" << "123456" << Rgb{0x12, 0x34, 0x56};
-    QTest::newRow("two lines") << "AB\nCD" << "AB\r\nCD" << Rgb{171, 0, 205};
-    QTest::newRow("two Windows lines, longer") << "ab\r\ncdef" << "AB\r\nCD" << Rgb{171, 0, 205};
-    QTest::newRow("a break that does not fit") << "ABCDE\nF" << "ABCDE" << Rgb{171, 205, 224};
+    QTest::newRow("lower case") << "00ff00"
+                                << "00FF00" << Rgb{0, 255, 0};
+    QTest::newRow("longer than six") << "123456789"
+                                     << "123456" << Rgb{0x12, 0x34, 0x56};
+    QTest::newRow("two lines") << "AB\nCD"
+                               << "AB\r\nCD" << Rgb{171, 0, 205};
+    QTest::newRow("two Windows lines, longer") << "ab\r\ncdef"
+                                               << "AB\r\nCD" << Rgb{171, 0, 205};
+    QTest::newRow("a break that does not fit") << "ABCDE\nF"
+                                               << "ABCDE" << Rgb{171, 205, 224};
 }
 
 void TestColorEditor::pasting() {
@@ -329,12 +334,16 @@ void TestColorEditor::menuLeavesTypedTextAlone() {
     QCOMPARE(editor.field(D::kFirstHexEdit)->Text(), QStringLiteral("F"));
 }
 
+namespace {
+enum Move { kArrowKey, kDrag, kTrackClick, kWheel };
+}
+
 void TestColorEditor::greenMovedWhileLastSelected_data() {
     QTest::addColumn<int>("how");
-    QTest::newRow("arrow key") << 0;
-    QTest::newRow("dragging the handle") << 1;
-    QTest::newRow("clicking the track") << 2;
-    QTest::newRow("mouse wheel") << 3;
+    QTest::newRow("arrow key") << int(kArrowKey);
+    QTest::newRow("dragging the handle") << int(kDrag);
+    QTest::newRow("clicking the track") << int(kTrackClick);
+    QTest::newRow("mouse wheel") << int(kWheel);
 }
 
 void TestColorEditor::greenMovedWhileLastSelected() {
@@ -348,16 +357,17 @@ void TestColorEditor::greenMovedWhileLastSelected() {
 
     Trackbar* green = editor.slider(D::kGreenSlider);
     switch (how) {
-    case 0:
+    case kArrowKey:
         QTest::keyClick(green, Qt::Key_Right);
         break;
-    case 1:
+    case kDrag:
         Drag(green, 40);
         break;
-    case 2:
-        QTest::mouseClick(green, Qt::LeftButton, {}, QPoint(green->width() - 3, green->height() / 2));
+    case kTrackClick:
+        QTest::mouseClick(green, Qt::LeftButton, {},
+                          QPoint(green->width() - 3, green->height() / 2));
         break;
-    case 3:
+    case kWheel:
         Wheel(green, true);
         break;
     }
@@ -432,9 +442,8 @@ void TestColorEditor::radioClick_data() {
     QTest::addColumn<Rgb>("sliders");
     QTest::newRow("the one already on")
         << int(D::kFirstColorRadio) << int(D::kFirstHexEdit) << "F00000" << Rgb{240, 0, 0};
-    QTest::newRow("another one")
-        << int(D::kBackgroundColorRadio) << int(D::kBackgroundHexEdit) << "A00000"
-        << Rgb{160, 0, 0};
+    QTest::newRow("another one") << int(D::kBackgroundColorRadio) << int(D::kBackgroundHexEdit)
+                                 << "A00000" << Rgb{160, 0, 0};
 }
 
 void TestColorEditor::radioClick() {
@@ -514,8 +523,7 @@ void TestColorEditor::onlyTheEditedSlotChanges_data() {
     QTest::newRow("green wheel, First") << int(D::kFirstHexEdit) << int(kGreenWheelUp) << 0;
     QTest::newRow("blue drag, Last") << int(D::kLastHexEdit) << int(kBlueDrag) << 1;
     QTest::newRow("blue drag, Background") << int(D::kBackgroundHexEdit) << int(kBlueDrag) << 2;
-    QTest::newRow("radio 1003, First") << int(D::kFirstHexEdit) << int(kClickBackgroundRadio)
-                                       << -1;
+    QTest::newRow("radio 1003, First") << int(D::kFirstHexEdit) << int(kClickBackgroundRadio) << -1;
     QTest::newRow("Tab, Last to Background") << int(D::kLastHexEdit) << int(kTab) << -1;
 }
 

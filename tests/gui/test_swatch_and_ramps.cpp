@@ -8,8 +8,6 @@
 using namespace hueloom;
 using namespace hueloom::testing;
 
-Q_DECLARE_METATYPE(hueloom::Rgb)
-
 namespace {
 
 const Rgb kFill{10, 20, 30};
@@ -61,7 +59,9 @@ QString FirstWrongPixel(const Canvas& canvas, Rgb swatch, const std::array<Rgb, 
     return {};
 }
 
-Canvas FreshCanvas() { return Canvas(200, 300, QColor(kFill.red, kFill.green, kFill.blue)); }
+Canvas FreshCanvas() {
+    return Canvas(200, 300, QColor(kFill.red, kFill.green, kFill.blue));
+}
 
 QList<QRect> Boxes(const DrawnBoxes& drawn) {
     return QList<QRect>(drawn.boxes.begin(), drawn.boxes.begin() + drawn.count);

@@ -13,10 +13,8 @@ namespace hueloom {
 
 // Readable failure messages for colour comparisons.
 inline char* toString(const Rgb& color) {
-    return QTest::toString(QStringLiteral("(%1, %2, %3)")
-                               .arg(color.red)
-                               .arg(color.green)
-                               .arg(color.blue));
+    return QTest::toString(
+        QStringLiteral("(%1, %2, %3)").arg(color.red).arg(color.green).arg(color.blue));
 }
 
 namespace testing {
@@ -59,3 +57,6 @@ inline Rgb RampColumnColor(Channel ramp, int k, Rgb color) {
 
 } // namespace testing
 } // namespace hueloom
+
+// Colours as columns of data-driven tests.
+Q_DECLARE_METATYPE(hueloom::Rgb)
