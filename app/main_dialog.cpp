@@ -11,6 +11,7 @@
 #include "res/templates.h"
 #include "view/view_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -53,7 +54,8 @@ CMainDialog::CMainDialog(Services& services, const QIcon& icon)
     setWindowTitle(QString::fromLatin1(kMainDialogTemplate.caption));
 
     const QSize screen = QGuiApplication::primaryScreen()->size();
-    m_canvas = std::make_unique<Canvas>(screen.width(), screen.height(), MenuColor());
+    m_canvas = std::make_unique<Canvas>(screen.width(), screen.height(), MenuColor(),
+                                        qApp->devicePixelRatio());
     m_clientArea = new CanvasWidget(*m_canvas, this);
     m_clientArea->setFixedSize(ClientSize(kMainDialogTemplate));
     BuildControls(kMainDialogTemplate, m_clientArea);

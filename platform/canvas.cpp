@@ -8,8 +8,10 @@
 
 namespace hueloom {
 
-Canvas::Canvas(int width, int height, const QColor& fill)
-    : m_image(width, height, QImage::Format_RGB32) {
+Canvas::Canvas(int width, int height, const QColor& fill, qreal devicePixelRatio)
+    : m_image(QSize(width, height) * devicePixelRatio, QImage::Format_RGB32),
+      m_ratio(devicePixelRatio) {
+    m_image.setDevicePixelRatio(devicePixelRatio);
     m_image.fill(fill);
 }
 
@@ -18,10 +20,10 @@ Canvas::Canvas(int width, int height, const QColor& fill)
 // buffer is taken once per fill, since every non-const scanLine() call checks
 // whether the image must be detached, which costs more than a ramp's pixel.
 void Canvas::FillClipped(int left, int top, int right, int bottom, QRgb color) {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, m_image.width());
-    bottom = std::min(bottom, m_image.height());
+    left = std::max(qRound(left * m_ratio), 0);
+    top = std::max(qRound(top * m_ratio), 0);
+    right = std::min(qRound(right * m_ratio), m_image.width());
+    bottom = std::min(qRound(bottom * m_ratio), m_image.height());
     if (right <= left || bottom <= top) {
         return;
     }

@@ -11,11 +11,14 @@ namespace hueloom {
 // An off-screen picture that windows draw into and copy from when painted.
 // Every call takes its colours as arguments, so no drawing state outlives it.
 // The pixel rules are those of the classic Windows drawing calls, which the
-// fixed pixel positions of the windows are laid out for.
+// fixed pixel positions of the windows are laid out for. Coordinates are
+// logical pixels; on a high-density screen the picture holds as many device
+// pixels as the screen shows for them, so text stays sharp.
 class Canvas {
 public:
-    Canvas(int width, int height, const QColor& fill);
+    Canvas(int width, int height, const QColor& fill, qreal devicePixelRatio = 1);
 
+    // Device pixels; at a ratio of 1 they are the logical ones.
     const QImage& image() const { return m_image; }
 
     // Outlines x = left and right - 1, y = top and bottom - 1 in `pen` and
@@ -35,6 +38,7 @@ private:
     void FillClipped(int left, int top, int right, int bottom, QRgb color);
 
     QImage m_image;
+    qreal m_ratio;
 };
 
 } // namespace hueloom

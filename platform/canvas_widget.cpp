@@ -19,8 +19,11 @@ void CanvasWidget::Invalidate(const QRect& rect) {
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+    const QRect dirty = event->rect();
+    const qreal ratio = m_canvas.image().devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_canvas.image(), event->rect());
+    painter.drawImage(dirty, m_canvas.image(),
+                      QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
     painter.end();
     emit Painted();
 }

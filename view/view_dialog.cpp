@@ -9,6 +9,7 @@
 #include "platform/text_box.h"
 #include "res/templates.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -41,7 +42,8 @@ CViewDialog::CViewDialog(QWidget* parent)
     const QSize screen = QGuiApplication::primaryScreen()->size();
     m_screenWidth = screen.width();
     m_screenHeight = screen.height();
-    m_canvas = std::make_unique<Canvas>(m_screenWidth, m_screenHeight, MenuColor());
+    m_canvas = std::make_unique<Canvas>(m_screenWidth, m_screenHeight, MenuColor(),
+                                        qApp->devicePixelRatio());
     m_clientArea = new CanvasWidget(*m_canvas, this);
     m_clientArea->setFixedSize(ClientSize(kViewTemplate));
     BuildControls(kViewTemplate, m_clientArea);
