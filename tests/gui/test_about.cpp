@@ -1,0 +1,264 @@
+// The About box of each language and its two links: where they are, how they
+// look, and that a press opens the target.
+#include "support/window_driver.h"
+
+#include "about/about_dialog.h"
+#include "about/about_settings.h"
+#include "about/link_label.h"
+#include "platform/canvas_widget.h"
+#include "platform/colors.h"
+#include "platform/menu_template.h"
+#include "res/templates.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace hueloom;
+using hueloom::testing::AnswerNextModal;
+using hueloom::testing::MainWindowFixture;
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QRect kAuthorRect(11, 97, 259, 17);
+const QRect kHomePageRect(11, 114, 259, 16);
+
+void Choose(const CMainDialog& dialog, int command) {
+    FindCommand(dialog.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly), command)
+        ->trigger();
+    QCoreApplication::processEvents();
+}
+
+// Opens the About box with its menu command and runs `inspect` on it while it
+// is open; then closes it.
+void WithAboutBox(const MainWindowFixture& window,
+                  const std::function<void(CAboutDialog&)>& inspect) {
+    bool inspected = false;
+    AnswerNextModal([&](QWidget* modal) {
+        const auto closeBox = qScopeGuard([modal] { modal->close(); });
+        auto* about = qobject_cast<CAboutDialog*>(modal);
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        inspect(*about);
+        inspected = true;
+    });
+    Choose(*window.dialog, CMainDialog::kAboutCommand);
+    QVERIFY(inspected);
+}
+
+// The texts of the box's static controls, links and the icon left out.
+QStringList StaticTexts(const CAboutDialog& about) {
+    QStringList texts;
+    for (const QLabel* label : about.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!qobject_cast<const CLinkLabel*>(label) && !label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return texts;
+}
+
+QList<const QWidget*> TabStops(const CAboutDialog& about) {
+    QList<const QWidget*> stops;
+    for (const QWidget* child : about.findChildren<QWidget*>()) {
+        if (child->focusPolicy() & Qt::TabFocus) {
+            stops << child;
+        }
+    }
+    return stops;
+}
+
+// Every caption shows whole in its control.
+void VerifyTextsFit(const CAboutDialog& about) {
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width() &&
+                     metrics.height() <= label->height(),
+                 qPrintable(label->text()));
+    }
+    const QGroupBox* group = about.findChild<QGroupBox*>();
+    QVERIFY(QFontMetrics(group->font()).horizontalAdvance(group->title()) < group->width());
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aboutBoxByLanguage_data();
+    void aboutBoxByLanguage();
+    void linksLookAndPlace_data();
+    void linksLookAndPlace();
+    void linkPressOpensItsTarget_data();
+    void linkPressOpensItsTarget();
+    void doubleClickOpensTwice();
+    void labelPassesTheMouseUntilMadeClickable();
+    void labelKeepsTheButtonFaceOfItsConstruction();
+};
+
+void TestAbout::aboutBoxByLanguage_data() {
+    QTest::addColumn<int>("languageCommand");
+    QTest::addColumn<QString>("tag"); // empty: the one the command set
+    QTest::addColumn<QString>("groupBox");
+    QTest::addColumn<QString>("author");
+    QTest::newRow("English") << int(CMainDialog::kEnglishCommand) << "" << "Hueloom ver 4.0"
+                             << "Author:";
+    QTest::newRow("Russian") << int(CMainDialog::kRussianCommand) << "" << "Hueloom версия 4.0"
+                             << "Автор:";
+    QTest::newRow("another tag, though Russian is installed")
+        << int(CMainDialog::kRussianCommand) << "Russia" << "Hueloom ver 4.0" << "Author:";
+}
+
+void TestAbout::aboutBoxByLanguage() {
+    QFETCH(int, languageCommand);
+    QFETCH(QString, tag);
+    QFETCH(QString, groupBox);
+    QFETCH(QString, author);
+    MainWindowFixture window;
+    const QIcon programIcon(QStringLiteral(":/icons/hueloom_32.png"));
+    window.dialog->setWindowIcon(programIcon);
+    Choose(*window.dialog, languageCommand);
+    if (!tag.isEmpty()) {
+        window.dialog->m_language = tag;
+    }
+    WithAboutBox(window, [&](CAboutDialog& about) {
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Hueloom"));
+        QCOMPARE(about.size(), QSize(290, 166));
+        QCOMPARE(about.findChild<QGroupBox*>()->title(), groupBox);
+        QCOMPARE(StaticTexts(about),
+                 (QStringList{QString::fromUtf8(kCopyright), author, "24.04.2000"}));
+        auto* ok = Control<QPushButton>(&about, 1);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(TabStops(about), QList<const QWidget*>{ok});
+        QCOMPARE(about.focusWidget(), ok);
+
+        const QLabel* icon = Control<QLabel>(&about, kAboutIconId);
+        QCOMPARE(icon->geometry(), QRect(32, 29, 32, 32));
+        QCOMPARE(icon->pixmap().toImage(), programIcon.pixmap(32, 32).toImage());
+
+        QCOMPARE(about.m_authorLink.text(), QString::fromUtf8(kAuthorName));
+        QCOMPARE(about.m_homePageLink.text(), QString::fromUtf8(kHomePageText));
+        VerifyTextsFit(about);
+    });
+}
+
+void TestAbout::linksLookAndPlace_data() {
+    QTest::addColumn<bool>("author");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("author, on top") << true << kAuthorRect;
+    QTest::newRow("home page, below") << false << kHomePageRect;
+}
+
+void TestAbout::linksLookAndPlace() {
+    QFETCH(bool, author);
+    QFETCH(QRect, rect);
+    MainWindowFixture window;
+    WithAboutBox(window, [&](CAboutDialog& about) {
+        CLinkLabel& link = author ? about.m_authorLink : about.m_homePageLink;
+        QCOMPARE(link.geometry(), rect);
+        QVERIFY(link.isVisible());
+        QCOMPARE(link.palette().color(QPalette::WindowText), kBlue);
+        QCOMPARE(link.palette().color(QPalette::Window), ButtonFaceColor());
+        QVERIFY(link.autoFillBackground());
+        QCOMPARE(link.font(), QApplication::font());
+        QVERIFY(!link.font().underline());
+        QCOMPARE(link.textFormat(), Qt::PlainText);
+        QVERIFY(link.testAttribute(Qt::WA_SetCursor));
+        QCOMPARE(link.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(link.cursor().hotSpot(), QPoint(6, 0));
+        QCOMPARE(link.cursor().pixmap().size(), QSize(32, 32));
+        QCOMPARE(about.childAt(rect.bottomRight()), &link);
+        QCOMPARE(link.focusPolicy(), Qt::NoFocus);
+        const QImage shown = link.grab().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() - 1, shown.height() - 1), ButtonFaceColor());
+    });
+}
+
+void TestAbout::linkPressOpensItsTarget_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("target"); // empty: nothing opens
+    const QString mail = QString::fromUtf8(kMailTarget);
+    const QString homePage = QString::fromUtf8(kHomePageTarget);
+    QTest::newRow("author, top left") << kAuthorRect.topLeft() << mail;
+    QTest::newRow("author, past the end of its text") << kAuthorRect.bottomRight() << mail;
+    QTest::newRow("home page, top edge shared with the author")
+        << QPoint(100, kHomePageRect.top()) << homePage;
+    QTest::newRow("home page, past the end of its text") << kHomePageRect.bottomRight() << homePage;
+    QTest::newRow("right of the links") << QPoint(kAuthorRect.right() + 1, 100) << QString();
+    QTest::newRow("below the links") << QPoint(100, kHomePageRect.bottom() + 1) << QString();
+}
+
+// Each press opens the target once, when the button goes down; the release
+// adds nothing and the box stays open.
+void TestAbout::linkPressOpensItsTarget() {
+    QFETCH(QPoint, point);
+    QFETCH(QString, target);
+    MainWindowFixture window;
+    RecordingServices& services = window.services;
+    WithAboutBox(window, [&](CAboutDialog& about) {
+        QWindow* box = about.windowHandle();
+        const QStringList once = target.isEmpty() ? QStringList() : QStringList{target};
+        QTest::mousePress(box, Qt::LeftButton, {}, point);
+        QCOMPARE(services.openedUrls, once);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, point);
+        QCOMPARE(services.openedUrls, once);
+        QTest::mousePress(box, Qt::LeftButton, {}, point);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, point + QPoint(0, 30));
+        QCOMPARE(services.openedUrls, once + once);
+        QVERIFY(about.isVisible());
+    });
+}
+
+void TestAbout::doubleClickOpensTwice() {
+    MainWindowFixture window;
+    WithAboutBox(window, [&](CAboutDialog& about) {
+        QTest::mouseDClick(about.windowHandle(), Qt::LeftButton, {}, kHomePageRect.center());
+        const QString homePage = QString::fromUtf8(kHomePageTarget);
+        QCOMPARE(window.services.openedUrls, (QStringList{homePage, homePage}));
+    });
+}
+
+// Like a static control without the notify style, the label lets presses
+// through to its parent until it is made clickable.
+void TestAbout::labelPassesTheMouseUntilMadeClickable() {
+    RecordingServices services;
+    QWidget parent;
+    parent.resize(200, 100);
+    CLinkLabel label(services);
+    label.Create(QStringLiteral("link"), QRect(10, 10, 100, 20), &parent);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QPoint inside(50, 20);
+
+    QTest::mousePress(parent.windowHandle(), Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(parent.windowHandle(), Qt::LeftButton, {}, inside);
+    QVERIFY(services.openedUrls.isEmpty());
+    QCOMPARE(parent.childAt(inside), nullptr);
+
+    label.MakeClickable();
+    QTest::mousePress(parent.windowHandle(), Qt::LeftButton, {}, inside);
+    // A target never assigned is handed over empty.
+    QCOMPARE(services.openedUrls, QStringList{QString()});
+    QCOMPARE(parent.childAt(inside), &label);
+}
+
+void TestAbout::labelKeepsTheButtonFaceOfItsConstruction() {
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+    RecordingServices services;
+    CLinkLabel label(services);
+    const QColor face = ButtonFaceColor();
+    QPalette changed = original;
+    changed.setColor(QPalette::Button, face == Qt::red ? Qt::green : Qt::red);
+    QApplication::setPalette(changed);
+    QVERIFY(ButtonFaceColor() != face);
+    QCOMPARE(label.palette().color(QPalette::Window), face);
+}
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"

@@ -1,0 +1,270 @@
+// The two interface languages: what the language commands rewrite, what they
+// leave in its one form, and what later windows (the view, the exit question)
+// say in the current language.
+#include "support/window_driver.h"
+
+#include "platform/canvas_widget.h"
+#include "platform/fonts.h"
+#include "platform/menu_template.h"
+#include "platform/text_box.h"
+#include "view/view_dialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace hueloom;
+using hueloom::testing::MainWindowFixture;
+
+namespace {
+
+enum class Language { English, Russian };
+
+const QStringList kEnglishCaptions{"Type the necessary text:", "First color", "Last color",
+                                   "Background color", "Start"};
+const QStringList kRussianCaptions{"Введите требуемый текст:", "Начальный цвет", "Конечный цвет",
+                                   "Цвет фона", "Старт"};
+const QStringList kEnglishDirections{"On a diagonal from below to upwards",
+                                     "On a diagonal from above to downwards ",
+                                     "From left to right", "From above to downwards"};
+const QStringList kRussianDirections{"По диагонали снизу вверх", "По диагонали сверху вниз",
+                                     "Слева направо", "Сверху вниз"};
+
+const QColor kCaptionGreen(0, 150, 100);
+const QColor kCaptionBlue(0, 0, 255);
+
+QMenuBar* MenuBar(const CMainDialog& dialog) {
+    return dialog.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Runs a menu command as a click on its item does, then lets the posted
+// LanguageChange events arrive.
+void Choose(const CMainDialog& dialog, int command) {
+    FindCommand(MenuBar(dialog), command)->trigger();
+    QCoreApplication::processEvents();
+}
+
+void ChooseLanguage(const CMainDialog& dialog, Language language) {
+    Choose(dialog, language == Language::Russian ? CMainDialog::kRussianCommand
+                                                 : CMainDialog::kEnglishCommand);
+}
+
+QStringList Captions(const MainWindowFixture& window) {
+    return {window.control<QLabel>(CMainDialog::kTextPrompt)->text(),
+            window.control<QRadioButton>(CMainDialog::kFirstColorRadio)->text(),
+            window.control<QRadioButton>(CMainDialog::kLastColorRadio)->text(),
+            window.control<QRadioButton>(CMainDialog::kBackgroundColorRadio)->text(),
+            window.control<QPushButton>(CMainDialog::kStartButton)->text()};
+}
+
+QStringList Directions(const CMainDialog& dialog) {
+    QStringList entries;
+    for (int position = 0; position < dialog.m_directionList->count(); ++position) {
+        entries << dialog.m_directionList->itemText(position);
+    }
+    return entries;
+}
+
+// The check marks of English and Russian, in that order.
+QList<bool> LanguageMarks(const CMainDialog& dialog) {
+    return {FindCommand(MenuBar(dialog), CMainDialog::kEnglishCommand)->isChecked(),
+            FindCommand(MenuBar(dialog), CMainDialog::kRussianCommand)->isChecked()};
+}
+
+// The texts that keep one form in every language: the window caption, every
+// label but the prompt ("R", "G", "B"), the menus and their items.
+QStringList SingleFormTexts(const MainWindowFixture& window) {
+    QStringList texts{window.dialog->windowTitle()};
+    const QLabel* prompt = window.control<QLabel>(CMainDialog::kTextPrompt);
+    for (const QLabel* label : window.dialog->findChildren<QLabel*>()) {
+        if (label != prompt) {
+            texts << label->text();
+        }
+    }
+    for (const QMenu* menu : window.dialog->findChildren<QMenu*>()) {
+        texts << menu->title();
+    }
+    for (const QAction* action : MenuBar(*window.dialog)->findChildren<QAction*>()) {
+        texts << action->text();
+    }
+    return texts;
+}
+
+// Everything the language commands could touch, to see that nothing moved.
+QStringList Everything(const MainWindowFixture& window) {
+    QStringList texts = SingleFormTexts(window) + Captions(window) + Directions(*window.dialog);
+    texts << QString::number(window.dialog->m_directionList->currentIndex())
+          << window.dialog->m_language;
+    for (bool mark : LanguageMarks(*window.dialog)) {
+        texts << (mark ? "marked" : "unmarked");
+    }
+    return texts;
+}
+
+bool AreaHas(const QImage& image, const QRect& area, const QColor& color) {
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixelColor(x, y) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Language)
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void russianAndBackKeepTheSelection_data();
+    void russianAndBackKeepTheSelection();
+    void choosingTheCurrentLanguageAgainChangesNothing_data();
+    void choosingTheCurrentLanguageAgainChangesNothing();
+    void exitAsksInTheCurrentLanguage_data();
+    void exitAsksInTheCurrentLanguage();
+    void viewCaptionFollowsTheLanguage_data();
+    void viewCaptionFollowsTheLanguage();
+};
+
+void TestLanguage::russianAndBackKeepTheSelection_data() {
+    QTest::addColumn<int>("selected");
+    QTest::newRow("position 2") << 2;
+    QTest::newRow("position 1, with its trailing blank") << 1;
+    QTest::newRow("no selection") << -1;
+}
+
+void TestLanguage::russianAndBackKeepTheSelection() {
+    QFETCH(int, selected);
+    MainWindowFixture window;
+    CMainDialog& dialog = *window.dialog;
+    dialog.m_directionList->setCurrentIndex(selected);
+    const QStringList singleForm = SingleFormTexts(window);
+
+    ChooseLanguage(dialog, Language::Russian);
+    QCOMPARE(dialog.m_language, QStringLiteral("RUSSIA"));
+    QCOMPARE(Captions(window), kRussianCaptions);
+    QCOMPARE(Directions(dialog), kRussianDirections);
+    QCOMPARE(dialog.m_directionList->currentIndex(), selected);
+    QCOMPARE(LanguageMarks(dialog), (QList<bool>{false, true}));
+    QCOMPARE(SingleFormTexts(window), singleForm);
+
+    ChooseLanguage(dialog, Language::English);
+    QCOMPARE(dialog.m_language, QStringLiteral("ENGLISH"));
+    QCOMPARE(Captions(window), kEnglishCaptions);
+    QCOMPARE(Directions(dialog), kEnglishDirections);
+    QCOMPARE(dialog.m_directionList->currentIndex(), selected);
+    QCOMPARE(LanguageMarks(dialog), (QList<bool>{true, false}));
+    QCOMPARE(SingleFormTexts(window), singleForm);
+}
+
+void TestLanguage::choosingTheCurrentLanguageAgainChangesNothing_data() {
+    QTest::addColumn<Language>("language");
+    QTest::newRow("English") << Language::English;
+    QTest::newRow("Russian") << Language::Russian;
+}
+
+void TestLanguage::choosingTheCurrentLanguageAgainChangesNothing() {
+    QFETCH(Language, language);
+    MainWindowFixture window;
+    ChooseLanguage(*window.dialog, language);
+    window.dialog->m_directionList->setCurrentIndex(3);
+    const QStringList before = Everything(window);
+    ChooseLanguage(*window.dialog, language);
+    QCOMPARE(Everything(window), before);
+}
+
+void TestLanguage::exitAsksInTheCurrentLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English, No") << Language::English << false << "Exit" << "Exit the Hueloom ?";
+    QTest::newRow("English, Yes") << Language::English << true << "Exit" << "Exit the Hueloom ?";
+    QTest::newRow("Russian, No") << Language::Russian << false << "Выход" << "Выйти из Hueloom ?";
+    QTest::newRow("Russian, Yes") << Language::Russian << true << "Выход" << "Выйти из Hueloom ?";
+}
+
+void TestLanguage::exitAsksInTheCurrentLanguage() {
+    QFETCH(Language, language);
+    QFETCH(bool, answerYes);
+    QFETCH(QString, caption);
+    QFETCH(QString, question);
+    MainWindowFixture window;
+    ChooseLanguage(*window.dialog, language);
+    window.dialog->m_directionList->setCurrentIndex(2);
+    const QStringList before = Everything(window);
+    window.services.answerYes = answerYes;
+
+    Choose(*window.dialog, CMainDialog::kExitCommand);
+    QCOMPARE(window.services.questions.size(), 1);
+    QCOMPARE(window.services.questions.front().caption, caption);
+    QCOMPARE(window.services.questions.front().text, question);
+    QCOMPARE(window.dialog->isVisible(), !answerYes);
+    if (!answerYes) {
+        QCOMPARE(Everything(window), before);
+    }
+}
+
+void TestLanguage::viewCaptionFollowsTheLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("Russian, copied")
+        << Language::Russian << "AB" << "HTML код скопирован в Clipboard!" << true;
+    QTest::newRow("Russian, nothing to copy")
+        << Language::Russian << "" << "Копировать нечего: Clipboard не изменён." << false;
+    QTest::newRow("back in English, copied")
+        << Language::English << "AB" << "HTML code has been copied to the Clipboard!" << true;
+}
+
+// The caption's whole extent, centred by its own width, tells its language:
+// each language's caption has a width of its own.
+void TestLanguage::viewCaptionFollowsTheLanguage() {
+    QFETCH(Language, language);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QFETCH(bool, copied);
+    MainWindowFixture window;
+    ChooseLanguage(*window.dialog, Language::Russian);
+    ChooseLanguage(*window.dialog, language);
+    window.dialog->m_textBox->setPlainText(text);
+    QImage canvas;
+    QSize client;
+    QString title;
+    window.PressStart([&](CViewDialog& view) {
+        canvas = view.canvas().image();
+        client = view.clientArea()->size();
+        title = view.windowTitle();
+    });
+    QCOMPARE(title, QStringLiteral("HTML view"));
+
+    const QFontMetrics metrics(FixedFont());
+    const int width = metrics.horizontalAdvance(caption);
+    const int x = (client.width() - width) / 2;
+    const QRect row(0, client.height() - 55, client.width(), metrics.height());
+    const QRect before(row.left(), row.top(), x - row.left(), row.height());
+    const QRect after(x + width, row.top(), row.right() - x - width + 1, row.height());
+    const QRect inside(x, row.top(), width, row.height());
+    const int htmlWidth = metrics.horizontalAdvance(QStringLiteral("HTML"));
+    for (const QColor& color : {kCaptionGreen, kCaptionBlue}) {
+        QVERIFY(!AreaHas(canvas, before, color));
+        QVERIFY(!AreaHas(canvas, after, color));
+    }
+    QVERIFY(AreaHas(canvas, inside, kCaptionBlue));
+    QCOMPARE(AreaHas(canvas, QRect(x, row.top(), htmlWidth, row.height()), kCaptionGreen), copied);
+}
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"
