@@ -1,0 +1,95 @@
+// hueloom-html's option parsing on any argument list (the input split at NUL
+// bytes): it never crashes, what it accepts reads back the same when written
+// out again, and "--opt=value" means the same as "--opt value".
+#include "cli/options.h"
+#include "core/rgb.h"
+#include "fuzz_check.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using hueloom::cli::Options;
+using hueloom::cli::ParsedOptions;
+
+bool Same(const Options& a, const Options& b) {
+    return a.first == b.first && a.last == b.last && a.direction == b.direction &&
+           a.noLimits == b.noLimits && a.help == b.help && a.inputPath == b.inputPath;
+}
+
+bool Same(const ParsedOptions& a, const ParsedOptions& b) {
+    return a.error == b.error && (!a.error.empty() || Same(a.options, b.options));
+}
+
+std::vector<std::string_view> SplitAtNul(std::string_view data) {
+    std::vector<std::string_view> arguments;
+    while (!data.empty()) {
+        const std::size_t end = std::min(data.find('\0'), data.size());
+        arguments.push_back(data.substr(0, end));
+        data.remove_prefix(std::min(end + 1, data.size()));
+    }
+    return arguments;
+}
+
+std::string Hex(hueloom::Rgb color) {
+    std::array<char, 8> text;
+    hueloom::FormatHexColor(color.red, color.green, color.blue, text);
+    return text.data();
+}
+
+// Accepted options, written out in both value forms and with '#' on one colour.
+void CheckWrittenOut(const Options& options) {
+    std::vector<std::string> written = {"--first=" + Hex(options.first), "--last",
+                                        "#" + Hex(options.last), "--direction",
+                                        std::to_string(static_cast<int>(options.direction))};
+    if (options.noLimits) {
+        written.emplace_back("--no-limits");
+    }
+    if (options.help) {
+        written.emplace_back("--help");
+    }
+    if (!options.inputPath.empty()) {
+        written.push_back(options.inputPath);
+    }
+    const std::vector<std::string_view> arguments(written.begin(), written.end());
+    const ParsedOptions again = hueloom::cli::ParseOptions(arguments);
+    FUZZ_CHECK(again.error.empty() && Same(again.options, options));
+}
+
+// The first argument always stands where an option goes; split its value off.
+void CheckValueForms(const std::vector<std::string_view>& arguments, const ParsedOptions& parsed) {
+    if (arguments.empty()) {
+        return;
+    }
+    const std::string_view first = arguments.front();
+    const std::size_t equals = first.find('=');
+    const std::string_view name = first.substr(0, equals);
+    if (equals == std::string_view::npos ||
+        (name != "--first" && name != "--last" && name != "--direction")) {
+        return;
+    }
+    std::vector<std::string_view> split = {name, first.substr(equals + 1)};
+    split.insert(split.end(), arguments.begin() + 1, arguments.end());
+    FUZZ_CHECK(Same(hueloom::cli::ParseOptions(split), parsed));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::vector<std::string_view> arguments =
+        SplitAtNul(std::string_view(reinterpret_cast<const char*>(data), size));
+    const ParsedOptions parsed = hueloom::cli::ParseOptions(arguments);
+    if (parsed.error.empty()) {
+        FUZZ_CHECK(static_cast<int>(parsed.options.direction) >= 0 &&
+                   static_cast<int>(parsed.options.direction) <= 3);
+        FUZZ_CHECK(!parsed.options.inputPath.starts_with('-'));
+        CheckWrittenOut(parsed.options);
+    }
+    CheckValueForms(arguments, parsed);
+    return 0;
+}

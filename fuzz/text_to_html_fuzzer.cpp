@@ -1,0 +1,244 @@
+// Any bytes as the text of one run: text that is not UTF-8 is refused, and the
+// HTML of a UTF-8 text, under the window's limits and without them, is one
+// element per character that gives the text back, in colours on the gradient
+// that the glyph list repeats.
+#include "cli/input.h"
+#include "core/gradient.h"
+#include "core/text_block.h"
+#include "core/utf8_text.h"
+#include "fuzz_check.h"
+#include "strict_utf8.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace hueloom;
+
+constexpr std::string_view kOpen = "<font color=";
+constexpr std::string_view kClose = "</font>";
+constexpr std::string_view kLineEnd = "<BR>";
+// "<font color=RRGGBB>" and "</font>" around the character's bytes.
+constexpr std::size_t kElementMarkup = 26;
+constexpr int kPenOrigin = 10;
+
+struct Run {
+    Rgb first;
+    Rgb last;
+    GradientDirection direction;
+    PreviewMetrics metrics;
+};
+
+struct Element {
+    Rgb color;
+    std::string_view character;
+};
+
+Rgb ConsumeColor(FuzzedDataProvider& provider) {
+    return Rgb{provider.ConsumeIntegral<std::uint8_t>(), provider.ConsumeIntegral<std::uint8_t>(),
+               provider.ConsumeIntegral<std::uint8_t>()};
+}
+
+// Widths that differ from character to character, so that a pen that skips or
+// repeats one shows.
+int CharWidth(std::string_view character) {
+    return static_cast<int>(character.size()) * 3 + static_cast<unsigned char>(character[0]) % 5;
+}
+
+bool IsUpperHex(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+}
+
+// The elements of one line of HTML, up to and including its "<BR>", or nothing
+// when the line is not elements followed by "<BR>". A character is one
+// grapheme cluster, so it never holds the closing tag.
+std::optional<std::vector<Element>> ReadLine(std::string_view& html) {
+    std::vector<Element> elements;
+    while (!html.starts_with(kLineEnd)) {
+        if (!html.starts_with(kOpen)) {
+            return std::nullopt;
+        }
+        const std::string_view hex = html.substr(kOpen.size(), 6);
+        html.remove_prefix(std::min(html.size(), kOpen.size() + 6));
+        if (!IsUpperHex(hex) || hex.size() != 6 || !html.starts_with('>')) {
+            return std::nullopt;
+        }
+        html.remove_prefix(1);
+        const std::size_t close = html.find(kClose);
+        if (close == std::string_view::npos || close == 0) {
+            return std::nullopt;
+        }
+        elements.push_back({ParseHexColor(hex), html.substr(0, close)});
+        html.remove_prefix(close + kClose.size());
+    }
+    html.remove_prefix(kLineEnd.size());
+    return elements;
+}
+
+bool Between(std::uint8_t value, std::uint8_t first, std::uint8_t last) {
+    return value >= std::min(first, last) && value <= std::max(first, last);
+}
+
+bool OnGradient(Rgb color, const Run& run) {
+    return Between(color.red, run.first.red, run.last.red) &&
+           Between(color.green, run.first.green, run.last.green) &&
+           Between(color.blue, run.first.blue, run.last.blue);
+}
+
+// The colour a character must have by the ends of its direction's gradient,
+// when it sits at one of them.
+std::optional<Rgb> EndColor(const Run& run, const TextBlock& block, int r, int i) {
+    const int lastLine = block.lineCount() - 1;
+    const int lastColumn = block.longestLine() - 1;
+    const bool oneCell = lastLine == 0 && lastColumn == 0;
+    switch (run.direction) {
+    case GradientDirection::DiagonalUp:
+        if (r == lastLine && i == 0) {
+            return run.first;
+        }
+        return r == 0 && i == lastColumn && !oneCell ? std::optional(run.last) : std::nullopt;
+    case GradientDirection::DiagonalDown:
+        if (r == 0 && i == 0) {
+            return run.first;
+        }
+        return r == lastLine && i == lastColumn ? std::optional(run.last) : std::nullopt;
+    case GradientDirection::LeftToRight:
+        if (i == 0) {
+            return run.first;
+        }
+        return i == lastColumn ? std::optional(run.last) : std::nullopt;
+    case GradientDirection::TopToBottom:
+        if (r == 0) {
+            return run.first;
+        }
+        return r == lastLine ? std::optional(run.last) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void CheckBlock(const std::vector<std::string_view>& lines, const TextBlock& block,
+                const BlockLimits& limits, const TextBlock::Trimmed& trimmed) {
+    const std::size_t taken = std::min(lines.size(), limits.maxLines);
+    const auto count = static_cast<std::size_t>(block.lineCount());
+    FUZZ_CHECK(count <= taken && block.lineLengths().size() == count);
+    FUZZ_CHECK(count == 0 || !block.lines().back().empty());
+    std::size_t charactersLeftOut = 0;
+    int longest = 0;
+    for (std::size_t r = 0; r < taken; ++r) {
+        const std::size_t whole = CountCharacters(lines[r]);
+        charactersLeftOut += whole - std::min(whole, limits.maxCharacters);
+        if (r >= count) {
+            FUZZ_CHECK(lines[r].empty());
+            continue;
+        }
+        const std::string& line = block.lines()[r];
+        const auto length = static_cast<std::size_t>(block.lineLengths()[r]);
+        FUZZ_CHECK(lines[r].starts_with(line));
+        FUZZ_CHECK(length == CountCharacters(line) &&
+                   length == std::min(whole, limits.maxCharacters));
+        longest = std::max(longest, block.lineLengths()[r]);
+    }
+    FUZZ_CHECK(block.longestLine() == longest);
+    FUZZ_CHECK(trimmed.characters == charactersLeftOut);
+    FUZZ_CHECK(trimmed.lines == static_cast<std::size_t>(std::count_if(
+                                    lines.begin() + static_cast<std::ptrdiff_t>(taken), lines.end(),
+                                    [](std::string_view line) { return !line.empty(); })));
+}
+
+void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& run) {
+    std::string_view html = result.html;
+    auto glyph = result.glyphs.begin();
+    for (int r = 0; r < block.lineCount(); ++r) {
+        const std::optional<std::vector<Element>> elements = ReadLine(html);
+        FUZZ_CHECK(elements.has_value());
+        FUZZ_CHECK(static_cast<int>(elements->size()) ==
+                   block.lineLengths()[static_cast<std::size_t>(r)]);
+        std::string stripped;
+        int x = kPenOrigin;
+        for (int i = 0; i < static_cast<int>(elements->size()); ++i, ++glyph) {
+            const Element& element = (*elements)[static_cast<std::size_t>(i)];
+            stripped += element.character;
+            FUZZ_CHECK(CountCharacters(element.character) == 1);
+            FUZZ_CHECK(OnGradient(element.color, run));
+            const std::optional<Rgb> end = EndColor(run, block, r, i);
+            FUZZ_CHECK(!end || element.color == *end);
+            FUZZ_CHECK(glyph != result.glyphs.end());
+            FUZZ_CHECK(glyph->character == element.character && glyph->color == element.color);
+            FUZZ_CHECK(glyph->x == x && glyph->y == kPenOrigin + r * run.metrics.lineAdvance);
+            x += CharWidth(element.character);
+        }
+        FUZZ_CHECK(stripped == block.lines()[static_cast<std::size_t>(r)]);
+    }
+    FUZZ_CHECK(html.empty() && glyph == result.glyphs.end());
+    std::size_t size = kLineEnd.size() * static_cast<std::size_t>(block.lineCount());
+    for (const PreviewGlyph& each : result.glyphs) {
+        size += kElementMarkup + each.character.size();
+    }
+    FUZZ_CHECK(result.html.size() == size);
+}
+
+// The streamed HTML of the command-line program is the same text.
+void CheckStreamed(const TextBlock& block, const GradientResult& result, const Run& run) {
+    std::string streamed;
+    std::string pending;
+    WriteGradientHtml(block, run.first, run.last, run.direction, pending,
+                      [&streamed](std::string& text) {
+                          streamed += text;
+                          text.clear();
+                      });
+    FUZZ_CHECK(streamed + pending == result.html);
+}
+
+void CheckRefused(std::string_view text, std::size_t offset) {
+    FUZZ_CHECK(offset < text.size() && !FindInvalidUtf8(text.substr(0, offset)));
+    const std::optional<cli::TextPosition> position = cli::FindInvalidUtf8Position(text);
+    const std::string_view before = text.substr(0, offset);
+    FUZZ_CHECK(position &&
+               position->line ==
+                   static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1);
+    // Even bad bytes are walked to the end, one piece at a time.
+    CharacterCursor cursor(text);
+    std::size_t walked = 0;
+    for (std::string_view piece = cursor.Next(); !piece.empty(); piece = cursor.Next()) {
+        FUZZ_CHECK(piece.data() == text.data() + walked);
+        walked += piece.size();
+    }
+    FUZZ_CHECK(walked == text.size());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    Run run{ConsumeColor(provider),
+            ConsumeColor(provider),
+            static_cast<GradientDirection>(provider.ConsumeIntegralInRange(0, 3)),
+            {provider.ConsumeIntegralInRange(0, 40), CharWidth}};
+    const std::string text = provider.ConsumeRemainingBytesAsString();
+
+    const std::optional<std::size_t> invalid = FindInvalidUtf8(text);
+    FUZZ_CHECK(invalid == fuzz::FirstIllFormedSequence(text));
+    if (invalid) {
+        CheckRefused(text, *invalid);
+        return 0;
+    }
+    const std::vector<std::string_view> lines = cli::SplitLines(text);
+    for (const BlockLimits& limits : {BlockLimits{}, BlockLimits::Unlimited()}) {
+        TextBlock::Trimmed trimmed;
+        const TextBlock block = TextBlock::FromLines(lines, limits, &trimmed);
+        CheckBlock(lines, block, limits, trimmed);
+        const GradientResult result =
+            GenerateGradient(block, run.first, run.last, run.direction, run.metrics);
+        CheckHtml(block, result, run);
+        CheckStreamed(block, result, run);
+    }
+    return 0;
+}
