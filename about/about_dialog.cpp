@@ -27,7 +27,9 @@ constexpr QRect kAuthorRect = FromEdges(11, 97, 270, 114);
 constexpr QRect kHomePageRect = FromEdges(11, 114, 270, 130);
 
 // Cursor 111: a hand pointing up, its hot spot at the fingertip.
-QCursor HandCursor() { return QCursor(QPixmap(QStringLiteral(":/icons/hand_cursor.png")), 6, 0); }
+QCursor HandCursor() {
+    return QCursor(QPixmap(QStringLiteral(":/icons/hand_cursor.png")), 6, 0);
+}
 
 void ShowLink(CLinkLabel& link, const char* text, const QRect& rect, QWidget* box) {
     link.Create(QString::fromUtf8(text), rect, box);

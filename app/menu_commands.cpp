@@ -1,14 +1,15 @@
-#include "app/main_dialog.h"
-
 #include "about/about_dialog.h"
 #include "about/about_settings.h"
+#include "app/main_dialog.h"
 #include "platform/services.h"
 #include "res/templates.h"
 
 namespace hueloom {
 namespace {
 
-bool IsRussian(const QString& language) { return language == QLatin1String("RUSSIA"); }
+bool IsRussian(const QString& language) {
+    return language == QLatin1String("RUSSIA");
+}
 
 } // namespace
 

@@ -1,7 +1,5 @@
 // The About box of each language and its two links: where they are, how they
 // look, and that a press opens the target.
-#include "support/window_driver.h"
-
 #include "about/about_dialog.h"
 #include "about/about_settings.h"
 #include "about/link_label.h"
@@ -9,6 +7,7 @@
 #include "platform/colors.h"
 #include "platform/menu_template.h"
 #include "res/templates.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -106,12 +105,16 @@ void TestAbout::aboutBoxByLanguage_data() {
     QTest::addColumn<QString>("tag"); // empty: the one the command set
     QTest::addColumn<QString>("groupBox");
     QTest::addColumn<QString>("author");
-    QTest::newRow("English") << int(CMainDialog::kEnglishCommand) << "" << "Hueloom ver 4.0"
+    QTest::newRow("English") << int(CMainDialog::kEnglishCommand) << ""
+                             << "Hueloom ver 4.0"
                              << "Author:";
-    QTest::newRow("Russian") << int(CMainDialog::kRussianCommand) << "" << "Hueloom версия 4.0"
+    QTest::newRow("Russian") << int(CMainDialog::kRussianCommand) << ""
+                             << "Hueloom версия 4.0"
                              << "Автор:";
     QTest::newRow("another tag, though Russian is installed")
-        << int(CMainDialog::kRussianCommand) << "Russia" << "Hueloom ver 4.0" << "Author:";
+        << int(CMainDialog::kRussianCommand) << "Russia"
+        << "Hueloom ver 4.0"
+        << "Author:";
 }
 
 void TestAbout::aboutBoxByLanguage() {

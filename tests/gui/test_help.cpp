@@ -1,9 +1,8 @@
 // Help > Help: the file of the current language, where it is looked up, the
 // viewer that shows it and the message for a file that cannot be read.
-#include "support/window_driver.h"
-
 #include "platform/help_viewer.h"
 #include "platform/menu_template.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -109,19 +108,23 @@ void TestHelp::helpFolderIsTheProgramsOwn() {
     if (besideProgram) {
         QVERIFY(QDir(program.path()).mkdir(QStringLiteral("help")));
     }
-    QCOMPARE(HelpFolder(program.path()),
-             besideProgram ? program.filePath(QStringLiteral("help"))
-                           : QStringLiteral(HUELOOM_INSTALLED_HELP_FOLDER));
+    QCOMPARE(HelpFolder(program.path()), besideProgram
+                                             ? program.filePath(QStringLiteral("help"))
+                                             : QStringLiteral(HUELOOM_INSTALLED_HELP_FOLDER));
 }
 
 void TestHelp::unreadableFileIsNamed_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("present"); // what lies in the folder under that name
     QTest::addColumn<bool>("russian");
-    QTest::newRow("missing") << "Hueloom_Eng.HLP" << "" << false;
-    QTest::newRow("missing, in Russian") << "Hueloom_Rus.HLP" << "" << true;
-    QTest::newRow("a folder of that name") << "Hueloom_Eng.HLP" << "folder" << false;
-    QTest::newRow("a name that leaves the folder") << "../outside.HLP" << "outside" << false;
+    QTest::newRow("missing") << "Hueloom_Eng.HLP"
+                             << "" << false;
+    QTest::newRow("missing, in Russian") << "Hueloom_Rus.HLP"
+                                         << "" << true;
+    QTest::newRow("a folder of that name") << "Hueloom_Eng.HLP"
+                                           << "folder" << false;
+    QTest::newRow("a name that leaves the folder") << "../outside.HLP"
+                                                   << "outside" << false;
 }
 
 void TestHelp::unreadableFileIsNamed() {
@@ -142,7 +145,8 @@ void TestHelp::unreadableFileIsNamed() {
     }
     const MessageSeen seen = ShowAndReadMessage(window.dialog.get(), folder, fileName);
     QVERIFY(seen.shown);
-    QCOMPARE(seen.title, russian ? QStringLiteral("Справка Hueloom") : QStringLiteral("Hueloom help"));
+    QCOMPARE(seen.title,
+             russian ? QStringLiteral("Справка Hueloom") : QStringLiteral("Hueloom help"));
     QVERIFY2(seen.text.contains(fileName), qPrintable(seen.text));
     QVERIFY(seen.text.contains(QDir::toNativeSeparators(folder)));
     QCOMPARE(seen.text.startsWith(QStringLiteral("Файл справки")), russian);
@@ -172,8 +176,11 @@ void TestHelp::shippedPagesShowInTheirLanguage_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("passage");
-    QTest::newRow("English") << "Hueloom_Eng.HLP" << "Hueloom 4.0 Help" << "at most 47 characters";
-    QTest::newRow("Russian") << "Hueloom_Rus.HLP" << "Справка Hueloom 4.0"
+    QTest::newRow("English") << "Hueloom_Eng.HLP"
+                             << "Hueloom 4.0 Help"
+                             << "at most 47 characters";
+    QTest::newRow("Russian") << "Hueloom_Rus.HLP"
+                             << "Справка Hueloom 4.0"
                              << "не больше 47 символов";
 }
 

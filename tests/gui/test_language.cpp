@@ -1,12 +1,11 @@
 // The two interface languages: what the language commands rewrite, what they
 // leave in its one form, and what later windows (the view, the exit question)
 // say in the current language.
-#include "support/window_driver.h"
-
 #include "platform/canvas_widget.h"
 #include "platform/fonts.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
+#include "support/window_driver.h"
 #include "view/view_dialog.h"
 
 #include <QAbstractButton>
@@ -31,8 +30,8 @@ const QStringList kEnglishCaptions{"Type the necessary text:", "First color", "L
 const QStringList kRussianCaptions{"Введите требуемый текст:", "Начальный цвет", "Конечный цвет",
                                    "Цвет фона", "Старт"};
 const QStringList kEnglishDirections{"On a diagonal from below to upwards",
-                                     "On a diagonal from above to downwards ",
-                                     "From left to right", "From above to downwards"};
+                                     "On a diagonal from above to downwards ", "From left to right",
+                                     "From above to downwards"};
 const QStringList kRussianDirections{"По диагонали снизу вверх", "По диагонали сверху вниз",
                                      "Слева направо", "Сверху вниз"};
 
@@ -189,10 +188,14 @@ void TestLanguage::exitAsksInTheCurrentLanguage_data() {
     QTest::addColumn<bool>("answerYes");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("question");
-    QTest::newRow("English, No") << Language::English << false << "Exit" << "Exit the Hueloom ?";
-    QTest::newRow("English, Yes") << Language::English << true << "Exit" << "Exit the Hueloom ?";
-    QTest::newRow("Russian, No") << Language::Russian << false << "Выход" << "Выйти из Hueloom ?";
-    QTest::newRow("Russian, Yes") << Language::Russian << true << "Выход" << "Выйти из Hueloom ?";
+    QTest::newRow("English, No") << Language::English << false << "Exit"
+                                 << "Exit the Hueloom ?";
+    QTest::newRow("English, Yes") << Language::English << true << "Exit"
+                                  << "Exit the Hueloom ?";
+    QTest::newRow("Russian, No") << Language::Russian << false << "Выход"
+                                 << "Выйти из Hueloom ?";
+    QTest::newRow("Russian, Yes") << Language::Russian << true << "Выход"
+                                  << "Выйти из Hueloom ?";
 }
 
 void TestLanguage::exitAsksInTheCurrentLanguage() {
@@ -221,12 +224,14 @@ void TestLanguage::viewCaptionFollowsTheLanguage_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("copied");
-    QTest::newRow("Russian, copied")
-        << Language::Russian << "AB" << "HTML код скопирован в Clipboard!" << true;
+    QTest::newRow("Russian, copied") << Language::Russian << "AB"
+                                     << "HTML код скопирован в Clipboard!" << true;
     QTest::newRow("Russian, nothing to copy")
-        << Language::Russian << "" << "Копировать нечего: Clipboard не изменён." << false;
+        << Language::Russian << ""
+        << "Копировать нечего: Clipboard не изменён." << false;
     QTest::newRow("back in English, copied")
-        << Language::English << "AB" << "HTML code has been copied to the Clipboard!" << true;
+        << Language::English << "AB"
+        << "HTML code has been copied to the Clipboard!" << true;
 }
 
 // The caption's whole extent, centred by its own width, tells its language:
