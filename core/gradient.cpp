@@ -120,9 +120,12 @@ public:
             Grow(std::max(bytes, kGrowth));
         }
         m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
-        // Most characters are one byte; a memcpy call of unknown size costs more.
-        if (character.size() == 1) {
-            *m_pos++ = character.front();
+        // Most characters are one or two bytes; a memcpy call of unknown size
+        // costs more than the element.
+        if (character.size() <= 2) {
+            m_pos[0] = character[0];
+            m_pos[character.size() - 1] = character.back();
+            m_pos += character.size();
         } else {
             m_pos = Copy(m_pos, character.data(), character.size());
         }

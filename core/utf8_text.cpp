@@ -38,10 +38,11 @@ const std::array<bool, kShortLimit>& StandAloneShortCodePoints() {
 // The length of the stand-alone short code point at `offset`, or 0 when there
 // is none there. Decoded here because a library call per code point costs more
 // than the rest of the walk.
-std::size_t StandAloneLength(std::string_view text, std::size_t offset) {
+std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, std::string_view text,
+                             std::size_t offset) {
     const unsigned lead = Byte(text, offset);
     if (lead < 0x80) {
-        return StandAloneShortCodePoints()[lead] ? 1 : 0;
+        return standAlone[lead] ? 1 : 0;
     }
     if (lead < 0xC2 || lead > 0xDF || offset + 1 == text.size()) {
         return 0;
@@ -50,7 +51,7 @@ std::size_t StandAloneLength(std::string_view text, std::size_t offset) {
     if ((trail & 0xC0) != 0x80) {
         return 0;
     }
-    return StandAloneShortCodePoints()[((lead & 0x1F) << 6) | (trail & 0x3F)] ? 2 : 0;
+    return standAlone[((lead & 0x1F) << 6) | (trail & 0x3F)] ? 2 : 0;
 }
 
 // The length of the code point at `offset` and its value; a byte that starts no
@@ -98,9 +99,10 @@ std::string_view CharacterCursor::Next() {
     if (start >= size) {
         return {};
     }
-    if (const std::size_t length = StandAloneLength(m_text, start); length != 0) {
+    const std::array<bool, kShortLimit>& standAlone = StandAloneShortCodePoints();
+    if (const std::size_t length = StandAloneLength(standAlone, m_text, start); length != 0) {
         const std::size_t after = start + length;
-        if (after == size || StandAloneLength(m_text, after) != 0) {
+        if (after == size || StandAloneLength(standAlone, m_text, after) != 0) {
             m_offset = after;
             return m_text.substr(start, length);
         }

@@ -274,8 +274,10 @@ TEST(GenerateGradient, WidthIsAskedOfEachWholeCharacter) {
                                      asked.emplace_back(character);
                                      return static_cast<int>(character.size());
                                  }};
-    const GradientResult result = GenerateGradient(Block({"aж\U0001F1E9\U0001F1EAb"}), kRed, kBlue,
-                                                   GradientDirection::LeftToRight, metrics);
+    // Glyphs point into their block, which must outlive them.
+    const TextBlock block = Block({"aж\U0001F1E9\U0001F1EAb"});
+    const GradientResult result =
+        GenerateGradient(block, kRed, kBlue, GradientDirection::LeftToRight, metrics);
     EXPECT_EQ(asked, (std::vector<std::string>{"a", "ж", "\U0001F1E9\U0001F1EA", "b"}));
     const std::vector<int> xs = {10, 11, 13, 21};
     for (std::size_t g = 0; g < xs.size(); ++g) {
@@ -292,8 +294,8 @@ TEST(GenerateGradient, NothingIsEscaped) {
 }
 
 TEST(GenerateGradient, CharactersAreGraphemeClustersWithTheirBytesUnchanged) {
-    const GradientResult result = Generate(Block({"Привет", "e\u0301", "\U0001F1E9\U0001F1EA"}),
-                                           GradientDirection::TopToBottom);
+    const TextBlock block = Block({"Привет", "e\u0301", "\U0001F1E9\U0001F1EA"});
+    const GradientResult result = Generate(block, GradientDirection::TopToBottom);
     ASSERT_EQ(result.glyphs.size(), 8u);
     EXPECT_EQ(result.glyphs[0].character, "П");
     EXPECT_EQ(result.glyphs[6].character, "e\u0301");
