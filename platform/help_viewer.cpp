@@ -20,7 +20,7 @@ QString HelpFolder(const QString& programFolder) {
     if (QFileInfo(besideProgram).isDir()) {
         return besideProgram;
     }
-    return QStringLiteral(HUELOOM_INSTALLED_HELP_FOLDER);
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(HUELOOM_HELP_FROM_PROGRAM)));
 }
 
 QString FindHelpFile(const QString& folder, const QString& fileName) {

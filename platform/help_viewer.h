@@ -8,7 +8,8 @@ class QTextBrowser;
 namespace hueloom {
 
 // The program's own help folder: "help" beside the program when it runs from
-// its build tree, else the installed data folder. Never the working
+// its build tree, else the installed data folder found from the program's
+// own folder, whatever the prefix it was installed to. Never the working
 // directory, and nothing the user sets at run time.
 QString HelpFolder(const QString& programFolder);
 

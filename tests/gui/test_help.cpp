@@ -110,7 +110,8 @@ void TestHelp::helpFolderIsTheProgramsOwn() {
     }
     QCOMPARE(HelpFolder(program.path()), besideProgram
                                              ? program.filePath(QStringLiteral("help"))
-                                             : QStringLiteral(HUELOOM_INSTALLED_HELP_FOLDER));
+                                             : QDir::cleanPath(program.filePath(
+                                                   QStringLiteral(HUELOOM_HELP_FROM_PROGRAM))));
 }
 
 void TestHelp::unreadableFileIsNamed_data() {
