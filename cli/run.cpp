@@ -4,7 +4,10 @@
 #include "cli/options.h"
 #include "cli/output.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 
 namespace hueloom::cli {
@@ -61,8 +64,12 @@ int Run(std::span<const std::string_view> arguments) {
     const Options& options = parsed.options;
     if (options.help) {
         const std::string_view usage = Usage();
-        std::fwrite(usage.data(), 1, usage.size(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : kExitFailure;
+        if (std::fwrite(usage.data(), 1, usage.size(), stdout) != usage.size() ||
+            std::fflush(stdout) != 0) {
+            Complain(std::string("cannot write the output: ") + std::strerror(errno));
+            return kExitFailure;
+        }
+        return 0;
     }
     const std::optional<TextBlock> block = ReadBlock(options);
     if (!block) {

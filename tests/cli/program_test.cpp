@@ -293,9 +293,12 @@ TEST_F(ProgramTest, WriteErrorsFail) {
     const Outcome full = Run({}, "AB\nC", Stdout::ToFullDisk);
     EXPECT_EQ(full.status, 1);
     EXPECT_EQ(full.err, "hueloom-html: cannot write the output: No space left on device\n");
-    const Outcome closed = Run({}, "AB\nC", Stdout::Closed);
-    EXPECT_EQ(closed.status, 1);
-    EXPECT_EQ(closed.err, "hueloom-html: cannot write the output: Bad file descriptor\n");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, std::vector<std::string>{"--help"}}) {
+        const Outcome closed = Run(arguments, "AB\nC", Stdout::Closed);
+        EXPECT_EQ(closed.status, 1);
+        EXPECT_EQ(closed.err, "hueloom-html: cannot write the output: Bad file descriptor\n");
+    }
 }
 
 } // namespace
