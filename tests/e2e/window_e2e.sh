@@ -72,10 +72,17 @@ gone() { # exact name
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
-same_as_cli() { # expected-HTML args...: the clipboard equals hueloom-html's output
+text_of() { sed -e 's/<font color=[0-9A-F]*>//g' -e 's/<\/font>//g' -e 's/<BR>/|/g'; }
+
+same_as_cli() { # input args...: the clipboard holds what hueloom-html gives for input
   local input=$1
   shift
-  cmp -s <(printf '%s' "$input" | "$bin/hueloom-html" "$@") <(clipboard)
+  printf '%s' "$input" | "$bin/hueloom-html" "$@" >"$work/expected"
+  clipboard >"$work/actual"
+  cmp -s "$work/expected" "$work/actual" && return 0
+  echo "  expected text: $(text_of <"$work/expected")"
+  echo "  clipboard text: $(text_of <"$work/actual")"
+  return 1
 }
 
 # Client coordinates of the main window: its menu bar sits above them.
@@ -122,7 +129,9 @@ click_client 389 151
 xdotool key ctrl+a
 xdotool type --delay 20 "Hello <b>&"
 xdotool key Return
-xdotool type --delay 20 "Привет, мир"
+# xdotool gives each Cyrillic letter a spare key only while it types it; a
+# slow pace lets Hueloom read the new key map before the key arrives.
+xdotool type --delay 150 "Привет, мир"
 start_and_close_view
 check "typed ASCII and Cyrillic give hueloom-html's HTML" same_as_cli $'Hello <b>&\nПривет, мир'
 
