@@ -41,9 +41,11 @@ void CMainDialog::SetLanguage(const char* tag, int ownCommand, int otherCommand)
     if (m_language != QLatin1String(tag)) {
         m_language = QLatin1String(tag);
     }
-    QCoreApplication::removeTranslator(&m_russianTranslator);
-    if (m_language == QLatin1String(kRussianTag)) {
-        QCoreApplication::installTranslator(&m_russianTranslator);
+    for (QTranslator* translator : {&m_russianTranslator, &m_qtRussianTranslator}) {
+        QCoreApplication::removeTranslator(translator);
+        if (m_language == QLatin1String(kRussianTag)) {
+            QCoreApplication::installTranslator(translator);
+        }
     }
     SetCaptions();
     RebuildDirectionList();

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +53,11 @@ CMainDialog::CMainDialog(Services& services, const QIcon& icon)
     if (!m_russianTranslator.load(QStringLiteral(":/i18n/hueloom_ru.qm"))) {
         qWarning("The Russian translation is missing from the program.");
     }
+    // Qt's own texts, such as the question's Yes and No, where the system has
+    // them; without them those buttons stay in English.
+    (void)m_qtRussianTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
+                                     QStringLiteral("_"),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     setWindowTitle(QString::fromLatin1(kMainDialogTemplate.caption));
 
     const QSize screen = QGuiApplication::primaryScreen()->size();

@@ -123,6 +123,7 @@ private:
     int m_screenWidth = 0;
     int m_screenHeight = 0;
     QTranslator m_russianTranslator;
+    QTranslator m_qtRussianTranslator;
 };
 
 // The one main window, from early in its start-up until the end.
