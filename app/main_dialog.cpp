@@ -2,7 +2,7 @@
 
 #include "core/rgb.h"
 #include "platform/canvas_widget.h"
-#include "platform/colors.h"
+#include "platform/canvas_window.h"
 #include "platform/dialog_template.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
@@ -11,17 +11,13 @@
 #include "res/templates.h"
 #include "view/view_dialog.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QVBoxLayout>
 
 namespace hueloom {
 
@@ -58,21 +54,9 @@ CMainDialog::CMainDialog(Services& services, const QIcon& icon)
     (void)m_qtRussianTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
                                      QStringLiteral("_"),
                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    setWindowTitle(QString::fromLatin1(kMainDialogTemplate.caption));
-
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    m_canvas = std::make_unique<Canvas>(screen.width(), screen.height(), MenuColor(),
-                                        qApp->devicePixelRatio());
-    m_clientArea = new CanvasWidget(*m_canvas, this);
-    m_clientArea->setFixedSize(ClientSize(kMainDialogTemplate));
-    BuildControls(kMainDialogTemplate, m_clientArea);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->setMenuBar(BuildMenuBar(kMainMenu, this));
-    layout->addWidget(m_clientArea);
+    CanvasClient client = SetUpCanvasClient(this, kMainDialogTemplate, BuildMenuBar(kMainMenu, this));
+    m_canvas = std::move(client.canvas);
+    m_clientArea = client.area;
 
     ConnectEvents();
     OnInitDialog();
@@ -86,9 +70,6 @@ void CMainDialog::OnInitDialog() {
     g_mainDialog = this;
     m_textPrompt = Control<QLabel>(m_clientArea, kTextPrompt);
     m_directionList = Control<QComboBox>(m_clientArea, kDirectionList);
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    m_screenWidth = screen.width();
-    m_screenHeight = screen.height();
     m_redSlider = Control<Trackbar>(m_clientArea, kRedSlider);
     m_greenSlider = Control<Trackbar>(m_clientArea, kGreenSlider);
     m_blueSlider = Control<Trackbar>(m_clientArea, kBlueSlider);

@@ -120,8 +120,6 @@ private:
     // Set by a slider move so that the hex text it writes is not parsed back.
     bool m_ignoreNextHexUpdate = false;
     QIcon m_icon;
-    int m_screenWidth = 0;
-    int m_screenHeight = 0;
     QTranslator m_russianTranslator;
     QTranslator m_qtRussianTranslator;
 };

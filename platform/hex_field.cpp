@@ -1,5 +1,7 @@
 #include "platform/hex_field.h"
 
+#include "platform/line_breaks.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -21,17 +23,9 @@ HexField::HexField(QWidget* parent) : QPlainTextEdit(parent) {
     document()->setDocumentMargin(1);
 }
 
-QString HexField::Text() const {
-    QString text = toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
+QString HexField::Text() const { return WithCrLfBreaks(toPlainText()); }
 
-void HexField::SetText(const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(plain);
-}
+void HexField::SetText(const QString& text) { setPlainText(WithQtBreaks(text)); }
 
 void HexField::InsertWithinLimit(const QString& text) {
     QTextCursor cursor = textCursor();
@@ -47,12 +41,23 @@ void HexField::InsertWithinLimit(const QString& text) {
             c == QChar::LineSeparator) {
             c = u'\n';
         }
-        const int cost = c == u'\n' ? 2 : 1;
+        // A character beyond 16 bits goes in whole or not at all: half of
+        // its surrogate pair would be a broken character, and one that comes
+        // broken shows as U+FFFD.
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (c.isSurrogate() && !pair) {
+            c = QChar::ReplacementCharacter;
+        }
+        const int cost = (c == u'\n' || pair) ? 2 : 1;
         if (cost > room) {
             break;
         }
         room -= cost;
         accepted += c.toUpper();
+        if (pair) {
+            accepted += text.at(++i);
+        }
     }
     if (!accepted.isEmpty() || cursor.hasSelection()) {
         cursor.insertText(accepted);
@@ -67,10 +72,13 @@ void HexField::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Any text a key types goes through the limit, also characters that are
+    // not printable by Qt's measure (a format mark, one beyond 16 bits), which
+    // the base class would insert past it; control keys are left to it.
     const QString text = event->text();
-    const bool printable = !text.isEmpty() && text.at(0).isPrint() &&
-                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (printable) {
+    const bool typed = !text.isEmpty() && text.at(0).category() != QChar::Other_Control &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (typed) {
         InsertWithinLimit(text);
         event->accept();
         return;

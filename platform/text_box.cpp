@@ -1,5 +1,7 @@
 #include "platform/text_box.h"
 
+#include "platform/line_breaks.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -35,17 +37,9 @@ void TextBox::changeEvent(QEvent* event) {
     }
 }
 
-QString TextBox::Text() const {
-    QString text = toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return text;
-}
+QString TextBox::Text() const { return WithCrLfBreaks(toPlainText()); }
 
-void TextBox::SetText(const QString& text) {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(plain);
-}
+void TextBox::SetText(const QString& text) { setPlainText(WithQtBreaks(text)); }
 
 QString TextBox::DisplayedLine(int index) const {
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
@@ -60,7 +54,13 @@ QString TextBox::DisplayedLine(int index) const {
                 return {};
             }
             const QTextLine line = lines->lineAt(index);
-            return block.text().mid(line.textStart(), line.textLength());
+            QString text = block.text().mid(line.textStart(), line.textLength());
+            // A pasted U+2028 breaks the line inside its paragraph and ends
+            // the line's text; it is the line's break, not a character of it.
+            if (text.endsWith(QChar::LineSeparator)) {
+                text.chop(1);
+            }
+            return text;
         }
         index -= lineCount;
     }

@@ -2,6 +2,7 @@
 
 #include "app/main_dialog.h"
 #include "platform/canvas_widget.h"
+#include "platform/canvas_window.h"
 #include "platform/colors.h"
 #include "platform/dialog_template.h"
 #include "platform/fonts.h"
@@ -9,13 +10,9 @@
 #include "platform/text_box.h"
 #include "res/templates.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
-#include <QVBoxLayout>
 #include <vector>
 
 namespace hueloom {
@@ -33,25 +30,30 @@ COLORREF MenuColorRef() {
                           static_cast<std::uint8_t>(menu.blue())});
 }
 
+// A displayed line as UTF-8 for the engine. The HTML goes to the clipboard as
+// text, which a NUL would cut short for most programs that paste it, and UTF-8
+// has no form for half a surrogate pair (Qt would write '?'); each becomes
+// U+FFFD, the usual stand-in, so every character still gets its element.
+QByteArray ClipboardSafeUtf8(QString line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate() || c.isNull()) {
+            line[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return line.toUtf8();
+}
+
 } // namespace
 
 CViewDialog::CViewDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(QString::fromLatin1(kViewTemplate.caption));
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    m_screenWidth = screen.width();
-    m_screenHeight = screen.height();
-    m_canvas = std::make_unique<Canvas>(m_screenWidth, m_screenHeight, MenuColor(),
-                                        qApp->devicePixelRatio());
-    m_clientArea = new CanvasWidget(*m_canvas, this);
-    m_clientArea->setFixedSize(ClientSize(kViewTemplate));
-    BuildControls(kViewTemplate, m_clientArea);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(m_clientArea);
+    CanvasClient client = SetUpCanvasClient(this, kViewTemplate);
+    m_canvas = std::move(client.canvas);
+    m_clientArea = client.area;
 
     auto* ok = Control<QPushButton>(m_clientArea, 1);
     ok->setDefault(true);
@@ -111,7 +113,7 @@ TextBlock CViewDialog::ReadBlock() const {
     std::vector<QByteArray> utf8;
     utf8.reserve(kLinesRead);
     for (int line = 0; line < kLinesRead; ++line) {
-        utf8.push_back(g_mainDialog->m_textBox->DisplayedLine(line).toUtf8());
+        utf8.push_back(ClipboardSafeUtf8(g_mainDialog->m_textBox->DisplayedLine(line)));
     }
     std::vector<std::string_view> lines;
     lines.reserve(utf8.size());

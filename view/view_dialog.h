@@ -37,8 +37,6 @@ private:
     CanvasWidget* m_clientArea = nullptr;
     std::string m_html;
     QRect m_clientRect;
-    int m_screenWidth = 0;
-    int m_screenHeight = 0;
 };
 
 } // namespace hueloom
