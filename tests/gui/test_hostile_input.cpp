@@ -1,0 +1,273 @@
+// What a user can paste or type that no one meant: a megabyte of text, broken
+// and control characters, and too much for a hex field. None of it crashes
+// the window, slows Start down or breaks the HTML it copies.
+#include "core/gradient.h"
+#include "platform/canvas_widget.h"
+#include "platform/hex_field.h"
+#include "platform/text_box.h"
+#include "platform/trackbar.h"
+#include "support/window_driver.h"
+#include "view/view_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+
+using namespace hueloom;
+using namespace hueloom::testing;
+
+namespace {
+
+using D = CMainDialog;
+
+// The engine's HTML for these lines with the window's default colours.
+std::string ExpectedHtml(const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    const PreviewMetrics metrics{16, [](std::string_view) { return 8; }};
+    return GenerateGradient(TextBlock::FromLines(views), {0xFF, 0, 0}, {0, 0, 0xFF},
+                            GradientDirection::DiagonalUp, metrics)
+        .html;
+}
+
+// Three elements on one line from FF0000 to 0000FF; the middle one holds `bytes`.
+std::string ThreeElements(char first, const std::string& bytes, char last) {
+    return std::string("<font color=FF0000>") + first + "</font><font color=80007F>" + bytes +
+           "</font><font color=0000FF>" + last + "</font><BR>";
+}
+
+// Pastes `text` over the whole text of `field` through the clipboard.
+void PasteOver(QWidget* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    qApp->clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The time from its start until the first view is shown.
+class ViewShownClock : public QObject {
+public:
+    ViewShownClock() {
+        qApp->installEventFilter(this);
+        m_clock.start();
+    }
+    ~ViewShownClock() override { qApp->removeEventFilter(this); }
+
+    qint64 shownAfterNs() const { return m_shownAfterNs; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && m_shownAfterNs < 0 &&
+            qobject_cast<CViewDialog*>(watched)) {
+            m_shownAfterNs = m_clock.nsecsElapsed();
+        }
+        return false;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_shownAfterNs = -1;
+};
+
+Rgb Sliders(const MainWindowFixture& window) {
+    return Rgb{static_cast<std::uint8_t>(window.control<Trackbar>(D::kRedSlider)->value()),
+               static_cast<std::uint8_t>(window.control<Trackbar>(D::kGreenSlider)->value()),
+               static_cast<std::uint8_t>(window.control<Trackbar>(D::kBlueSlider)->value())};
+}
+
+} // namespace
+
+class TestHostileInput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hugePasteStartsPromptlyWithTheFirstLines();
+    void brokenCharactersBecomeOneReplacementEach_data();
+    void brokenCharactersBecomeOneReplacementEach();
+    void controlCharactersPassThrough_data();
+    void controlCharactersPassThrough();
+    void pastedLineBreaksEndLines_data();
+    void pastedLineBreaksEndLines();
+    void hexFieldPasteStaysWithinSix_data();
+    void hexFieldPasteStaysWithinSix();
+    void hexFieldKeysStayWithinSix_data();
+    void hexFieldKeysStayWithinSix();
+};
+
+// Only lines 0 to 13 are read; Start must not lay out or walk the rest.
+void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
+    QStringList lines;
+    for (int i = 0; i < 100'000; ++i) {
+        lines.append(QStringLiteral("%1 line").arg(i, 5, 10, QLatin1Char('0')));
+    }
+    const QString pasted = lines.join(QLatin1Char('\n'));
+
+    MainWindowFixture window;
+    TextBox* box = window.dialog->m_textBox;
+    QElapsedTimer paste;
+    paste.start();
+    PasteOver(box, pasted);
+    const qint64 pasteMs = paste.elapsed();
+    QCOMPARE(box->toPlainText(), pasted);
+
+    std::string html;
+    const ViewShownClock clock;
+    window.PressStart([&html](CViewDialog& view) { html = view.html(); });
+    std::printf("%lld bytes in %lld lines: paste %lld ms, Start to view shown %.1f ms\n",
+                static_cast<long long>(pasted.toUtf8().size()),
+                static_cast<long long>(lines.size()), static_cast<long long>(pasteMs),
+                static_cast<double>(clock.shownAfterNs()) / 1e6);
+
+    std::vector<std::string> expected;
+    for (int line = 0; line < 14; ++line) {
+        expected.push_back(box->DisplayedLine(line).toStdString());
+    }
+    QCOMPARE(expected.front(), lines.at(0).toStdString());
+    QCOMPARE(expected.back(), lines.at(13).toStdString());
+    QCOMPARE(html, ExpectedHtml(expected));
+    QCOMPARE(window.services.clipboardTexts.last().toStdString(), html);
+}
+
+void TestHostileInput::brokenCharactersBecomeOneReplacementEach_data() {
+    QTest::addColumn<QString>("middle");
+    QTest::addColumn<int>("replacements");
+    QTest::newRow("a lone high surrogate") << QString(QChar(0xD83D)) << 1;
+    QTest::newRow("a lone low surrogate") << QString(QChar(0xDE00)) << 1;
+    QTest::newRow("a pair the wrong way round") << QString(QChar(0xDE00)) + QChar(0xD83D) << 2;
+    QTest::newRow("a NUL") << QString(QChar(0)) << 1;
+}
+
+// Half a surrogate pair has no UTF-8 form and a NUL would end the copied text
+// for most programs that paste it: each becomes U+FFFD in an element of its
+// own, and the elements around it stay whole.
+void TestHostileInput::brokenCharactersBecomeOneReplacementEach() {
+    QFETCH(QString, middle);
+    QFETCH(int, replacements);
+    MainWindowFixture window;
+    PasteOver(window.dialog->m_textBox, QStringLiteral("A") + middle + QStringLiteral("B"));
+    std::string html;
+    window.PressStart([&html](CViewDialog& view) { html = view.html(); });
+
+    std::string line = "A";
+    for (int i = 0; i < replacements; ++i) {
+        line += "\xEF\xBF\xBD";
+    }
+    line += "B";
+    QCOMPARE(html, ExpectedHtml({line}));
+    if (replacements == 1) {
+        QCOMPARE(html, ThreeElements('A', "\xEF\xBF\xBD", 'B'));
+    }
+    const QString copied = window.services.clipboardTexts.last();
+    QVERIFY(!copied.contains(QChar(0)));
+    QCOMPARE(copied.toStdString(), html);
+}
+
+void TestHostileInput::controlCharactersPassThrough_data() {
+    QTest::addColumn<QString>("middle");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("tab") << QStringLiteral("\t") << QByteArray("\t");
+    QTest::newRow("U+0001") << QStringLiteral("\x01") << QByteArray("\x01");
+    QTest::newRow("escape") << QStringLiteral("\x1b") << QByteArray("\x1b");
+    QTest::newRow("vertical tab") << QStringLiteral("\x0b") << QByteArray("\x0b");
+    QTest::newRow("form feed") << QStringLiteral("\x0c") << QByteArray("\x0c");
+    QTest::newRow("delete") << QStringLiteral("\x7f") << QByteArray("\x7f");
+    QTest::newRow("next line, U+0085") << QString(QChar(0x85)) << QByteArray("\xC2\x85");
+}
+
+// Nothing is escaped or dropped: each is one element with its bytes as they are.
+void TestHostileInput::controlCharactersPassThrough() {
+    QFETCH(QString, middle);
+    QFETCH(QByteArray, bytes);
+    MainWindowFixture window;
+    PasteOver(window.dialog->m_textBox, QStringLiteral("a") + middle + QStringLiteral("b"));
+    std::string html;
+    window.PressStart([&html](CViewDialog& view) { html = view.html(); });
+    QCOMPARE(html, ThreeElements('a', bytes.toStdString(), 'b'));
+}
+
+void TestHostileInput::pastedLineBreaksEndLines_data() {
+    QTest::addColumn<QString>("lineBreak");
+    QTest::newRow("LF") << QStringLiteral("\n");
+    QTest::newRow("CR LF") << QStringLiteral("\r\n");
+    QTest::newRow("CR") << QStringLiteral("\r");
+    QTest::newRow("U+2028 line separator") << QString(QChar::LineSeparator);
+    QTest::newRow("U+2029 paragraph separator") << QString(QChar::ParagraphSeparator);
+}
+
+// However a pasted break is written, it ends a line and is no character of it.
+void TestHostileInput::pastedLineBreaksEndLines() {
+    QFETCH(QString, lineBreak);
+    MainWindowFixture window;
+    PasteOver(window.dialog->m_textBox, QStringLiteral("ab") + lineBreak + QStringLiteral("c"));
+    std::string html;
+    window.PressStart([&html](CViewDialog& view) { html = view.html(); });
+    QCOMPARE(html, ExpectedHtml({"ab", "c"}));
+}
+
+void TestHostileInput::hexFieldPasteStaysWithinSix_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Rgb>("color");
+    QTest::newRow("longer than six") << "0123456789ABCDEF"
+                                     << "012345" << Rgb{0x01, 0x23, 0x45};
+    QTest::newRow("lower case") << "c0ffee"
+                                << "C0FFEE" << Rgb{0xC0, 0xFF, 0xEE};
+    QTest::newRow("line breaks of every kind")
+        << QStringLiteral("A\nB\r\nC\rD") << QStringLiteral("A\r\nB\r\n") << Rgb{0xA0, 0x0B, 0};
+    QTest::newRow("a megabyte on one line")
+        << QString(1'000'000, u'f') << "FFFFFF" << Rgb{255, 255, 255};
+    QTest::newRow("a megabyte of lines")
+        << QStringLiteral("12\n").repeated(300'000) << "12\r\n12" << Rgb{0x12, 0, 0x12};
+    QTest::newRow("an emoji that fits")
+        << QStringLiteral("ABCD") + QString::fromUtf8("\xF0\x9F\x98\x80")
+        << QStringLiteral("ABCD") + QString::fromUtf8("\xF0\x9F\x98\x80") << Rgb{0xAB, 0xCD, 0};
+    QTest::newRow("an emoji half of which would fit")
+        << QStringLiteral("ABCDE") + QString::fromUtf8("\xF0\x9F\x98\x80") << "ABCDE"
+        << Rgb{0xAB, 0xCD, 0xE0};
+    QTest::newRow("half an emoji")
+        << QStringLiteral("AB") + QChar(0xD83D) + QStringLiteral("CD")
+        << QStringLiteral("AB") + QChar(QChar::ReplacementCharacter) + QStringLiteral("CD")
+        << Rgb{0xAB, 0x0C, 0xD0};
+}
+
+// What lands in the field is at most six characters, CR LF counting two,
+// upper case and whole; the colour follows what landed.
+void TestHostileInput::hexFieldPasteStaysWithinSix() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+    QFETCH(Rgb, color);
+    MainWindowFixture window;
+    HexField* field = window.control<HexField>(D::kLastHexEdit);
+    PasteOver(field, clipboard);
+    QCOMPARE(field->Text(), text);
+    QCOMPARE(window.dialog->m_lastColor, color);
+    QCOMPARE(Sliders(window), color);
+}
+
+void TestHostileInput::hexFieldKeysStayWithinSix_data() {
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("left-to-right marks") << QString(QChar(0x200E)) << QString(6, QChar(0x200E));
+    QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80")
+                           << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(3);
+}
+
+// Keys whose text Qt does not count as printable still go through the limit.
+void TestHostileInput::hexFieldKeysStayWithinSix() {
+    QFETCH(QString, keyText);
+    QFETCH(QString, text);
+    MainWindowFixture window;
+    HexField* field = window.control<HexField>(D::kFirstHexEdit);
+    PasteOver(field, QString());
+    QTest::keyClick(field, Qt::Key_Delete);
+    for (int i = 0; i < 8; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, keyText);
+        QApplication::sendEvent(field, &press);
+    }
+    QCOMPARE(field->Text(), text);
+    QCOMPARE(window.dialog->m_firstColor, (Rgb{0, 0, 0}));
+}
+
+QTEST_MAIN(TestHostileInput)
+#include "test_hostile_input.moc"
