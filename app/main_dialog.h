@@ -59,6 +59,8 @@ public:
     CanvasWidget* clientArea() const { return m_clientArea; }
     const Canvas& canvas() const { return *m_canvas; }
     Services& services() const { return m_services; }
+    // The hex field of the slot being edited, for checks of the editor's state.
+    const HexField* activeHexEdit() const { return m_activeHexEdit; }
 
     // Record read by the view and the About box.
     Rgb m_firstColor;
