@@ -1,12 +1,33 @@
 #include "platform/canvas.h"
 
 #include "platform/colors.h"
+#include "platform/text_advances.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 
 namespace hueloom {
+
+namespace {
+
+// Laid out once per distinct text: shaping a glyph costs more than drawing it,
+// and a preview draws the same few characters hundreds of times.
+const QStaticText& Shaped(QHash<QString, QStaticText>& known, const QString& text,
+                          const QFont& font) {
+    auto shaped = known.find(text);
+    if (shaped == known.end()) {
+        QStaticText prepared(text);
+        prepared.setTextFormat(Qt::PlainText);
+        prepared.prepare(QTransform(), font);
+        shaped = known.insert(text, prepared);
+    }
+    return *shaped;
+}
+
+} // namespace
 
 Canvas::Canvas(int width, int height, const QColor& fill, qreal devicePixelRatio)
     : m_image(QSize(width, height) * devicePixelRatio, QImage::Format_RGB32),
@@ -59,16 +80,28 @@ void Canvas::Line(int x0, int y0, int x1, int y1, COLORREF pen) {
     }
 }
 
-void Canvas::TextCells(int x, int y, const QString& text, const QFont& font, COLORREF color,
-                       COLORREF background) {
-    const QFontMetrics metrics(font);
+// One painter for all the cells: beginning to paint costs more than a glyph.
+void Canvas::TextCells(std::span<const TextCell> cells, const QFont& font, COLORREF background) {
+    const int cellHeight = QFontMetrics(font).height();
+    const QColor cellColor = ToQColor(background);
+    TextAdvances advances(font);
+    QHash<QString, QStaticText> shaped;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.fillRect(x, y, metrics.horizontalAdvance(text), metrics.height(),
-                     ToQColor(background));
     painter.setFont(font);
-    painter.setPen(ToQColor(color));
-    painter.drawText(x, y + metrics.ascent(), text);
+    for (const TextCell& cell : cells) {
+        painter.fillRect(cell.x, cell.y, advances.Of(cell.text), cellHeight, cellColor);
+        painter.setPen(ToQColor(cell.color));
+        // A static text is placed by the top of its line, where drawText()
+        // takes the baseline; both put the glyph on the same pixels.
+        painter.drawStaticText(cell.x, cell.y, Shaped(shaped, cell.text, font));
+    }
+}
+
+void Canvas::TextCells(int x, int y, const QString& text, const QFont& font, COLORREF color,
+                       COLORREF background) {
+    const TextCell cell{x, y, text, color};
+    TextCells(std::span(&cell, 1), font, background);
 }
 
 } // namespace hueloom

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <span>
 
 namespace hueloom {
 
@@ -29,8 +30,18 @@ public:
     // vertical and horizontal lines are drawn; that is all the windows need.
     void Line(int x0, int y0, int x1, int y1, COLORREF pen);
 
-    // Draws `text` with the top-left corner of its cell at (x, y), painting the
-    // cell (advance by height) in `background` first, as opaque text does.
+    // One text to draw: the top-left corner of its cell, the text, its colour.
+    struct TextCell {
+        int x;
+        int y;
+        QString text;
+        COLORREF color;
+    };
+
+    // Draws each text in turn with the top-left corner of its cell at (x, y),
+    // painting the cell (advance by height) in `background` first, as opaque
+    // text does.
+    void TextCells(std::span<const TextCell> cells, const QFont& font, COLORREF background);
     void TextCells(int x, int y, const QString& text, const QFont& font, COLORREF color,
                    COLORREF background);
 

@@ -7,6 +7,7 @@
 #include "platform/dialog_template.h"
 #include "platform/fonts.h"
 #include "platform/services.h"
+#include "platform/text_advances.h"
 #include "platform/text_box.h"
 #include "res/templates.h"
 
@@ -44,6 +45,10 @@ QByteArray ClipboardSafeUtf8(QString line) {
         }
     }
     return line.toUtf8();
+}
+
+QString Utf8Text(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 } // namespace
@@ -125,24 +130,21 @@ TextBlock CViewDialog::ReadBlock() const {
 
 bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
     const QFont font = FixedFont();
-    const QFontMetrics metrics(font);
+    TextAdvances advances(font);
     PreviewMetrics previewMetrics;
-    previewMetrics.lineAdvance = metrics.lineSpacing();
-    previewMetrics.charWidth = [&metrics](std::string_view character) {
-        return metrics.horizontalAdvance(
-            QString::fromUtf8(character.data(), static_cast<qsizetype>(character.size())));
+    previewMetrics.lineAdvance = QFontMetrics(font).lineSpacing();
+    previewMetrics.charWidth = [&advances](std::string_view character) {
+        return advances.Of(Utf8Text(character));
     };
     const TextBlock block = ReadBlock();
     GradientResult result = GenerateGradient(block, g_mainDialog->m_firstColor,
-                                             g_mainDialog->m_lastColor, direction,
-                                             previewMetrics);
-    const COLORREF background = ToColorRef(g_mainDialog->m_backgroundColor);
+                                             g_mainDialog->m_lastColor, direction, previewMetrics);
+    std::vector<Canvas::TextCell> cells;
+    cells.reserve(result.glyphs.size());
     for (const PreviewGlyph& glyph : result.glyphs) {
-        m_canvas->TextCells(glyph.x, glyph.y,
-                            QString::fromUtf8(glyph.character.data(),
-                                              static_cast<qsizetype>(glyph.character.size())),
-                            font, ToColorRef(glyph.color), background);
+        cells.push_back({glyph.x, glyph.y, Utf8Text(glyph.character), ToColorRef(glyph.color)});
     }
+    m_canvas->TextCells(cells, font, ToColorRef(g_mainDialog->m_backgroundColor));
     m_html = std::move(result.html);
     if (m_html.empty()) {
         return false;
