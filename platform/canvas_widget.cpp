@@ -18,12 +18,18 @@ void CanvasWidget::Invalidate(const QRect& rect) {
     emit Invalidated(rect);
 }
 
+// Rectangle by rectangle: the region to paint leaves out the opaque controls
+// on top, and into a region of holes Qt blends span by span, on a pool of
+// threads that the first paint then has to start; into one rectangle it
+// copies rows.
 void CanvasWidget::paintEvent(QPaintEvent* event) {
-    const QRect dirty = event->rect();
     const qreal ratio = m_canvas.image().devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(dirty, m_canvas.image(),
-                      QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+    for (const QRect& dirty : event->region()) {
+        painter.setClipRect(dirty);
+        painter.drawImage(dirty, m_canvas.image(),
+                          QRectF(QPointF(dirty.topLeft()) * ratio, QSizeF(dirty.size()) * ratio));
+    }
     painter.end();
     emit Painted();
 }
