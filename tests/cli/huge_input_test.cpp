@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -30,6 +31,11 @@ struct Shape {
     const char* name;
     std::size_t lineLength; // characters, each one byte, before each LF
 };
+
+// Test names show the shape's name, not its bytes.
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
 
 struct Outcome {
     int status = -1; // exit status, or -1 when a signal ended it
@@ -152,9 +158,10 @@ TEST_P(HugeInputTest, StreamsTheHtmlInMemoryThatFollowsTheInput) {
     const std::string last =
         std::string("<font color=0000FF>") + CharacterAt(shape.lineLength - 1) + "</font><BR>";
     EXPECT_TRUE(outcome.tail.ends_with(last)) << outcome.tail;
-    // The whole HTML would be 2.7 GB; what the program holds is the input
-    // and its lines, a small multiple of the 100 MB.
-    EXPECT_LT(outcome.peakKilobytes, 4 * static_cast<long>(kInputBytes / 1024));
+    // The whole HTML would be 2.7 GB; what the program holds is the input and
+    // its lines, a small multiple of the 100 MB (about 2.5 times, 5 times with
+    // the address sanitizer's guard bytes around each line).
+    EXPECT_LT(outcome.peakKilobytes, 8 * static_cast<long>(kInputBytes / 1024));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HugeInputTest,
