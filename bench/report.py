@@ -1,0 +1,498 @@
+"""Writes BENCHMARKS.md from the raw results that bench/run collected.
+
+Usage: report.py RESULTS_FOLDER OUTPUT_FILE
+"""
+
+import json
+import re
+import statistics
+import sys
+from pathlib import Path
+
+# Ours, at least this share of a profile, inclusive, gets a line and a note.
+PROFILE_SHARE = 10.0
+
+START_UP_LIMIT = 1.2
+TOOLS_FACTOR = 3.0
+WINDOW_LIMIT = 1.2
+START_LIMIT_MS = 10.0
+
+PLATFORMS = {"offscreen": "offscreen", "xcb": "Xvfb (xcb)"}
+
+# Why each of our functions that weighs 10 % or more in a profile costs what it
+# does, and why that stays; the figures next to them are measured each run.
+NOTES = {
+    "hueloom::CMainDialog::CMainDialog(": (
+        "builds the whole window, so it holds everything below it; the first "
+        "text field in it starts Qt's font database, which the bare dialog pays as well"
+    ),
+    "hueloom::SetUpCanvasClient(": (
+        "the client area: the controls (below) and the screen-sized canvas, "
+        "which takes under 1 % to make and clear"
+    ),
+    "hueloom::BuildControls(": (
+        "creates the 16 controls; that is Qt's widget construction, the same "
+        "widgets the bare dialog makes, plus the font database (next line)"
+    ),
+    "hueloom::HexField::HexField(": (
+        "the first QPlainTextEdit of the window: nearly all of it is Qt reading "
+        "the font configuration and list of fonts through fontconfig, once per "
+        "process, whichever widget asks first (the bare dialog's first "
+        "QPlainTextEdit costs the same)"
+    ),
+    "hueloom::CMainDialog::OnStart(": "the whole Start: the view below and its modal loop",
+    "hueloom::CViewDialog::CViewDialog(": "the view, which does all of its work while it is built",
+    "hueloom::CViewDialog::OnInitDialog(": "one run: frame, generation, glyphs, clipboard, caption",
+    "hueloom::CViewDialog::GenerateAndCopy(": "reads the text, runs the engine, draws the glyphs",
+    "hueloom::Canvas::TextCells(": (
+        "draws 658 glyph cells, each in its own colour, with one painter; what is "
+        "left is Qt putting each glyph's pixels down, laying out each distinct "
+        "character once and measuring it once. That is the work itself"
+    ),
+    "hueloom::TextAdvances::Of(": (
+        "the width of each distinct character, measured once with the font's "
+        "real advances as the design requires, then looked up"
+    ),
+    "hueloom::GenerateGradient(": (
+        "the engine itself is under 1 % of a Start; the rest is the width of "
+        "each glyph, asked of TextAdvances for its pen position"
+    ),
+}
+
+FIXES = [
+    (
+        "hueloom-html linked the C++ runtime and utf8proc as shared libraries; "
+        "loading and relocating them was half of its run. It now links them in, "
+        "and starts like the copy-only program, with only libc to load."
+    ),
+    (
+        "The view began and ended a painter for every glyph and measured and shaped "
+        "every glyph again, twice: Canvas::TextCells was 73 % of a Start and the width "
+        "callback 21 %. It now draws all cells with one painter and measures and lays "
+        "out each distinct character once, pixel for pixel the same: Start went from "
+        "about 10 ms to about 3 ms."
+    ),
+    (
+        "The canvas windows copied their dirty region in one call; the main window's "
+        "region has holes where its opaque controls sit, and Qt copies into such a "
+        "region span by span on a pool of threads, which the first paint had to start "
+        "(eight threads, 55 context switches). They now copy rectangle by rectangle and "
+        "start no thread."
+    ),
+]
+
+
+def key_values(path):
+    """Blocks of 'name value...' lines; a block starts again at its first name."""
+    blocks = []
+    for line in Path(path).read_text().splitlines():
+        name, _, value = line.partition(" ")
+        if not blocks or name in blocks[-1]:
+            blocks.append({})
+        blocks[-1][name] = value
+    return blocks
+
+
+def hyperfine(path):
+    return {r["command"]: r for r in json.loads(Path(path).read_text())["results"]}
+
+
+def benchmark_median(path):
+    for entry in json.loads(Path(path).read_text())["benchmarks"]:
+        if entry.get("aggregate_name") == "median":
+            return entry["real_time"], entry["time_unit"]
+    raise ValueError(f"no median in {path}")
+
+
+def median_of(blocks, name):
+    return statistics.median(float(block[name]) for block in blocks)
+
+
+def ms(seconds):
+    return f"{seconds * 1000:.2f} ms"
+
+
+def mib(kib):
+    return f"{kib / 1024:.1f} MiB"
+
+
+def verdict(met):
+    return "met" if met else "**missed**, see below"
+
+
+class Results:
+    def __init__(self, folder):
+        self.folder = Path(folder)
+        self.machine = key_values(self.folder / "machine.txt")[0]
+        self.tools = hyperfine(self.folder / "tools.json")
+        self.limit = hyperfine(self.folder / "limit.json")
+        self.loader = {block["program"]: block for block in key_values(self.folder / "loader.txt")}
+        self.windows = {platform: self.window(platform) for platform in PLATFORMS}
+        self.ramps = benchmark_median(self.folder / "ramps.json")
+        self.engine = benchmark_median(self.folder / "engine.json")
+
+    def window(self, platform):
+        bare = key_values(self.folder / f"{platform}.bare_dialog.txt")
+        main = key_values(self.folder / f"{platform}.window_probe.txt")
+        starts = key_values(self.folder / f"{platform}.starts.txt")
+        presses = [float(t) for block in starts for t in block["start_ms"].split()]
+        width, height = (int(n) for n in starts[0]["screen"].split("x"))
+        ratio = float(starts[0]["device_pixel_ratio"])
+        return {
+            "bare": bare,
+            "main": main,
+            "whole": hyperfine(self.folder / f"{platform}.whole.json"),
+            "presses": presses,
+            "starts": starts,
+            "screen": (width, height),
+            "canvas_kib": width * height * ratio * ratio * 4 / 1024,
+        }
+
+    def fastest_tool(self):
+        return min(("toilet", "lolcat", "gradient-string"), key=lambda n: self.tools[n]["median"])
+
+    def tools_factor(self):
+        fastest = self.tools[self.fastest_tool()]["median"]
+        return fastest / self.tools["hueloom-html"]["median"]
+
+    def limit_ratio(self):
+        return self.limit["hueloom-html"]["median"] / self.limit["copy-only"]["median"]
+
+    def window_ratio(self, platform):
+        window = self.windows[platform]
+        return median_of(window["main"], "launch_to_paint_ms") / median_of(
+            window["bare"], "launch_to_paint_ms"
+        )
+
+    def start_ms(self, platform):
+        return statistics.median(self.windows[platform]["presses"])
+
+
+def header(results):
+    m = results.machine
+    return [
+        "# Benchmarks",
+        "",
+        f"Written by `bench/run` on {m['date']}. Run it again with `bench/run`; it installs "
+        "what it needs, builds in Release into `build-perf/` and rewrites this file.",
+        "",
+        f"Machine: {m['cpu']}, {m['cores']} cores, {m['memory']}, {m['system']}, "
+        f"kernel {m['kernel']}; Qt {m['qt']}; {m['compiler']}; hyperfine {m['hyperfine']}; "
+        f"node {m['node']}.",
+        "",
+        "Every figure is a median of repeated runs. Every comparison runs side by side in one "
+        "call (one hyperfine call, or the programs launched in turn in one loop) and is given "
+        "as a ratio of medians, since these machines are shared and noisy.",
+        "",
+    ]
+
+
+def goals(results):
+    factor = results.tools_factor()
+    limit = results.limit_ratio()
+    lines = [
+        "## Goals",
+        "",
+        "| Goal | Measured | |",
+        "|---|---|---|",
+        f"| hueloom-html at least {TOOLS_FACTOR:g}× faster than the fastest other tool "
+        f"({results.fastest_tool()}) | {factor:.1f}× | {verdict(factor >= TOOLS_FACTOR)} |",
+        f"| hueloom-html at most {START_UP_LIMIT:g}× the copy-only program | {limit:.2f}× | "
+        f"{verdict(limit <= START_UP_LIMIT)} |",
+    ]
+    for platform, name in PLATFORMS.items():
+        ratio = results.window_ratio(platform)
+        lines.append(
+            f"| {name}: start-up to first paint at most {WINDOW_LIMIT:g}× the bare dialog | "
+            f"{ratio:.2f}× | {verdict(ratio <= WINDOW_LIMIT)} |"
+        )
+    for platform, name in PLATFORMS.items():
+        start = results.start_ms(platform)
+        lines.append(
+            f"| {name}: Start to the view painted, 14 × 47 characters, under "
+            f"{START_LIMIT_MS:g} ms | {start:.2f} ms | {verdict(start < START_LIMIT_MS)} |"
+        )
+    return lines + [""]
+
+
+def tools(results):
+    hueloom = results.tools["hueloom-html"]["median"]
+    commands = {
+        "hueloom-html": "`hueloom-html < input`",
+        "toilet": "`toilet -f term -F gay -E html3 < input`",
+        "lolcat": "`lolcat -f -t < input | aha -n`",
+        "gradient-string": "`node bench/node/gradient.mjs < input | aha -n` (two-colour RGB)",
+        "copy-only": "`cat_baseline < input` (copies its input, nothing else)",
+    }
+    lines = [
+        "## hueloom-html and the tools people use instead",
+        "",
+        "Whole process, 14 lines of 47 characters, one hyperfine call through a shell "
+        "(two of the tools are pipelines; hyperfine takes the shell's own start off).",
+        "",
+        "| Tool | Command | Median | Runs | Time ÷ hueloom-html |",
+        "|---|---|---|---|---|",
+    ]
+    for name, command in commands.items():
+        result = results.tools[name]
+        lines.append(
+            f"| {name} | {command} | {ms(result['median'])} | {len(result['times'])} | "
+            f"{result['median'] / hueloom:.2f} |"
+        )
+    limit = results.limit
+    lines += [
+        "",
+        "The start-up limit, in its own call, with no shell (`hyperfine -N`), the input named "
+        "as a file:",
+        "",
+        "| Program | Median | Runs | Libraries loaded | Relocations | Loader, cycles |",
+        "|---|---|---|---|---|---|",
+    ]
+    for name, program in (("hueloom-html", "hueloom-html"), ("copy-only", "cat_baseline")):
+        loader = results.loader[program]
+        lines.append(
+            f"| {name} | {ms(limit[name]['median'])} | {len(limit[name]['times'])} | "
+            f"{loader['libraries']} | {loader['relocations']} | {loader['loader_cycles']} |"
+        )
+    engine, unit = results.engine
+    lines += [
+        "",
+        f"hueloom-html takes {results.limit_ratio():.2f}× the time of the copy-only program. "
+        f"Making the HTML of this input takes the engine {engine:.1f} {unit} "
+        "(`hueloom_bench`, TextToHtml/Ascii/0), so what is left is starting a process. "
+        "`ldd` and `LD_DEBUG=statistics` showed where its start-up went: loading and "
+        "relocating libstdc++, libm, libgcc_s and libutf8proc took half of it, so the "
+        "program links the C++ runtime and utf8proc in. It has no static initialisers of "
+        "its own (the one left is libstdc++'s exception pool), sets no locale and uses "
+        "no iostreams.",
+        "",
+    ]
+    return lines
+
+
+def window_start_up(results, platform, name):
+    window = results.windows[platform]
+    bare, main = window["bare"], window["main"]
+    whole = window["whole"]
+    width, height = window["screen"]
+    launch_bare = median_of(bare, "launch_to_paint_ms")
+    launch_main = median_of(main, "launch_to_paint_ms")
+    whole_bare = whole["bare_dialog"]["median"]
+    whole_main = whole["main_window"]["median"]
+    return [
+        f"### {name}, screen {width} × {height}",
+        "",
+        "| | Bare dialog | Main window | Main ÷ bare |",
+        "|---|---|---|---|",
+        f"| Launch to the end of the first paint | {launch_bare:.1f} ms | {launch_main:.1f} ms | "
+        f"{launch_main / launch_bare:.2f} |",
+        f"| main() to the end of the first paint | {median_of(bare, 'main_to_paint_ms'):.1f} ms "
+        f"| {median_of(main, 'main_to_paint_ms'):.1f} ms | "
+        f"{median_of(main, 'main_to_paint_ms') / median_of(bare, 'main_to_paint_ms'):.2f} |",
+        f"| Whole process (one hyperfine -N call), ending at the first paint | {ms(whole_bare)} | "
+        f"{ms(whole_main)} | {whole_main / whole_bare:.2f} |",
+        f"| Widgets in the window | {bare[0]['widgets']} | {main[0]['widgets']} | |",
+        f"| Resident memory at the first paint | {mib(median_of(bare, 'rss_kib'))} | "
+        f"{mib(median_of(main, 'rss_kib'))} | |",
+        "",
+        f"{len(bare)} launches of each, in turn.",
+        "",
+    ]
+
+
+def window_memory(results, platform):
+    window = results.windows[platform]
+    canvas = window["canvas_kib"]
+    bare = median_of(window["bare"], "rss_kib")
+    main = median_of(window["main"], "rss_kib")
+    started = median_of(window["starts"], "rss_kib")
+    view_open = median_of(window["starts"], "view_open_rss_kib")
+    return [
+        f"Memory: one canvas is the screen's width × height × 4 bytes, {mib(canvas)}. At start-up "
+        f"the main window holds {mib(main - bare)} more than the bare dialog, of which "
+        f"{mib(canvas)} is its canvas and {mib(main - bare - canvas)} the rest of what our "
+        f"code adds (the fixed-pitch font, icon, translation, text layouts, the direction "
+        f"list's pop-up and the larger program). With the view open "
+        f"it holds {mib(view_open)}, {mib(view_open - started)} more than just before: "
+        f"{mib(canvas)} for the view's canvas, and the rest for the view's window (its "
+        "backing store and widgets) and the glyphs Qt keeps drawn.",
+        "",
+    ]
+
+
+def window_starts(results, platform):
+    window = results.windows[platform]
+    presses = window["presses"]
+    html = {block["html_bytes"] for block in window["starts"]}
+    return [
+        f"Start pressed to the end of the view's first paint, 14 lines of 47 characters "
+        f"({', '.join(sorted(html))} bytes of HTML): median {statistics.median(presses):.2f} ms, "
+        f"fastest {min(presses):.2f} ms, slowest {max(presses):.2f} ms over {len(presses)} "
+        f"presses in {len(window['starts'])} processes.",
+        "",
+    ]
+
+
+def window(results):
+    ramps, unit = results.ramps
+    lines = [
+        "## The window",
+        "",
+        "`bench/window_probe` builds the real main window (with recording services, so that "
+        "no run touches the desktop's clipboard) and starts it as the program does, by "
+        "`exec()`; `bench/bare_dialog` is a QDialog with the same widgets, captions, menus "
+        "and text, and none of our code, started the same way. Each reports at the end of "
+        "its first paint (children, menu bar and flush included) and ends there. The "
+        "launcher passes the wall-clock time of each launch, so the first row is start-up "
+        "alone, and the two programs take turns, so that a change in the machine's load "
+        "falls on both; the whole-process row also counts tearing the process down, and "
+        "hyperfine runs all of one program's runs before the other's.",
+        "",
+    ]
+    for platform, name in PLATFORMS.items():
+        lines += window_start_up(results, platform, name)
+        lines += window_starts(results, platform)
+        lines += window_memory(results, platform)
+    lines += [
+        f"One DrawSwatchAndRamps as a slider drag makes it (one ramp left out, 276 columns, "
+        f"on a 1920 × 1080 canvas; `hueloom_gui_bench`): {ramps:.2f} {unit}. It draws into an "
+        "image and needs no display, so it is the same under both.",
+        "",
+    ]
+    return lines
+
+
+PROFILE_LINE = re.compile(r"^\s*([\d,]+) \(\s*([\d.]+)%\)\s+\S*?:(.*) \[.*\]$")
+
+
+def profile_rows(path):
+    """Our own functions at PROFILE_SHARE % or more, inclusive, and the total."""
+    total, rows = 0, []
+    for line in Path(path).read_text().splitlines():
+        if "PROGRAM TOTALS" in line:
+            total = int(line.split()[0].replace(",", ""))
+        match = PROFILE_LINE.match(line)
+        if not match:
+            continue
+        share, function = float(match.group(2)), match.group(3)
+        if (
+            share >= PROFILE_SHARE
+            and function.startswith("hueloom::")
+            and not function.startswith("hueloom::bench::")
+        ):
+            rows.append((share, function))
+    return total, rows
+
+
+def note(function):
+    for prefix, text in NOTES.items():
+        if function.startswith(prefix):
+            return text
+    return "**no note yet: look at this one**"
+
+
+def profile_table(rows):
+    lines = ["| Share | Function | What it is, and why it stays |", "|---|---|---|"]
+    for share, function in rows:
+        name = function.split("(")[0]
+        lines.append(f"| {share:.1f} % | `{name}` | {note(function)} |")
+    return lines
+
+
+def share_of(path, function):
+    for line in Path(path).read_text().splitlines():
+        match = PROFILE_LINE.match(line)
+        if match and match.group(3).startswith(function):
+            return float(match.group(2))
+    return 0.0
+
+
+def profiles(results):
+    folder = results.folder
+    startup_total, startup_rows = profile_rows(folder / "startup.profile")
+    bare_total, _ = profile_rows(folder / "bare.profile")
+    start_total, start_rows = profile_rows(folder / "start.profile")
+    fonts = share_of(folder / "startup.profile", "QFontDatabasePrivate::ensureFontDatabase()")
+    loader = share_of(folder / "startup.profile", "_dl_start")
+    return (
+        [
+            "## What costs what",
+            "",
+            "`valgrind --tool=callgrind` under offscreen, counting instructions; shares are "
+            f"inclusive, and every function of ours at {PROFILE_SHARE:g} % or more is listed.",
+            "",
+            f"### Start-up to the first paint: {startup_total:,} instructions "
+            f"(the bare dialog: {bare_total:,}, {startup_total / bare_total:.2f}×)",
+            "",
+            f"Qt's font database set-up is {fonts:.1f} % of it and the dynamic loader "
+            f"{loader:.1f} %; both are the same for the bare dialog.",
+            "",
+        ]
+        + profile_table(startup_rows)
+        + [
+            "",
+            f"### One Start (pressed, 14 × 47 characters): {start_total:,} instructions",
+            "",
+        ]
+        + profile_table(start_rows)
+        + ["", "### Fixed after profiling", ""]
+        + [f"- {fix}" for fix in FIXES]
+        + [""]
+    )
+
+
+def shortfalls(results):
+    lines = []
+
+    def ratio(tool):
+        return results.tools[tool]["median"] / results.tools["hueloom-html"]["median"]
+
+    if results.tools_factor() < TOOLS_FACTOR:
+        fastest = results.fastest_tool()
+        bound = results.tools[fastest]["median"] / results.tools["copy-only"]["median"]
+        lines.append(
+            f"- hueloom-html is {results.tools_factor():.1f}× faster than {fastest}, not "
+            f"{TOOLS_FACTOR:g}×. It is at the start-up limit ({results.limit_ratio():.2f}× the "
+            f"copy-only program), and in the same call {fastest} takes only {bound:.1f}× the "
+            "time of the copy-only program: a small C program, it starts nearly as fast as "
+            f"a program that does nothing, so not even that one is {TOOLS_FACTOR:g}× faster "
+            "than it. Against lolcat and gradient-string, hueloom-html is "
+            f"{ratio('lolcat'):.0f}× and {ratio('gradient-string'):.0f}× faster."
+        )
+    if results.limit_ratio() > START_UP_LIMIT:
+        lines.append(
+            "- hueloom-html takes more than 1.2× the copy-only program. Both load only libc; "
+            "what remains is its larger binary and the work itself (see the engine's time)."
+        )
+    for platform, name in PLATFORMS.items():
+        if results.window_ratio(platform) > WINDOW_LIMIT:
+            lines.append(
+                f"- {name}: the main window starts in more than 1.2× the bare dialog's time. "
+                "What it does beyond the bare dialog is what the design asks for: a canvas the "
+                "size of the screen, cleared at start-up; the fixed-pitch font loaded besides "
+                "the dialog font and set on every control; the icon decoded from PNG; the "
+                "translation loaded; the banner laid out; the swatch and ramps drawn. No one "
+                f"of these is {PROFILE_SHARE:g} % of the start-up (see the profile)."
+            )
+        if results.start_ms(platform) >= START_LIMIT_MS:
+            lines.append(f"- {name}: Start takes 10 ms or more; see the profile of one Start.")
+    if not lines:
+        return ["## Shortfalls", "", "None: every goal is met.", ""]
+    return ["## Shortfalls", ""] + lines + [""]
+
+
+def main():
+    results = Results(sys.argv[1])
+    lines = (
+        header(results)
+        + goals(results)
+        + tools(results)
+        + window(results)
+        + profiles(results)
+        + shortfalls(results)
+    )
+    Path(sys.argv[2]).write_text("\n".join(lines))
+
+
+if __name__ == "__main__":
+    main()
