@@ -3,8 +3,10 @@
 #include "bench/resident_memory.h"
 
 #include <QWidget>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace hueloom::bench {
 namespace {
@@ -17,9 +19,13 @@ double MillisecondsSinceLaunch() {
     if (launched == nullptr) {
         return -1;
     }
+    // from_chars, not strtod: Qt has set the C library's locale from the
+    // environment, and some locales write a decimal comma.
+    double seconds = 0;
+    std::from_chars(launched, launched + std::strlen(launched), seconds);
     const std::chrono::duration<double> since =
         std::chrono::system_clock::now().time_since_epoch() -
-        std::chrono::duration<double>(std::strtod(launched, nullptr));
+        std::chrono::duration<double>(seconds);
     return std::chrono::duration<double, std::milli>(since).count();
 }
 

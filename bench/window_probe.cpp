@@ -45,6 +45,8 @@ class StartRuns {
 public:
     StartRuns(CMainDialog& dialog, int runs) : m_dialog(dialog), m_runs(runs) {}
 
+    void MainWindowPainted() { m_startUpKib = hueloom::bench::ResidentKib(); }
+
     // The view of the automatic Start at the first paint, or of a press.
     void ViewPainted(CViewDialog& view) {
         if (m_pressed) {
@@ -78,6 +80,7 @@ private:
         std::printf("screen %dx%d\n", screen->size().width(), screen->size().height());
         std::printf("device_pixel_ratio %.2f\n", screen->devicePixelRatio());
         std::printf("html_bytes %zu\n", m_htmlBytes);
+        std::printf("rss_kib %ld\n", m_startUpKib);
         std::printf("view_open_rss_kib %ld\n", m_viewOpenKib);
         std::printf("start_ms");
         for (const double time : m_times) {
@@ -92,6 +95,7 @@ private:
     const int m_runs;
     std::optional<Clock::time_point> m_pressed;
     std::vector<double> m_times;
+    long m_startUpKib = 0;
     long m_viewOpenKib = 0;
     std::size_t m_htmlBytes = 0;
 };
@@ -126,6 +130,7 @@ int main(int argc, char** argv) {
             if (!timeStarts) {
                 hueloom::bench::ReportStartUpAndExit(dialog, mainBegan);
             }
+            runs.MainWindowPainted();
         } else if (auto* view = qobject_cast<CViewDialog*>(window)) {
             runs.ViewPainted(*view);
         }
