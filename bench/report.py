@@ -108,6 +108,13 @@ def median_of(blocks, name):
     return statistics.median(float(block[name]) for block in blocks)
 
 
+def duration(value, unit):
+    """A Google Benchmark time, in microseconds from a thousand nanoseconds up."""
+    if unit == "ns" and value >= 1000:
+        return f"{value / 1000:.1f} µs"
+    return f"{value:.1f} {unit}"
+
+
 def ms(seconds):
     return f"{seconds * 1000:.2f} ms"
 
@@ -220,8 +227,8 @@ def tools(results):
     commands = {
         "hueloom-html": "`hueloom-html < input`",
         "toilet": "`toilet -f term -F gay -E html3 < input`",
-        "lolcat": "`lolcat -f -t < input | aha -n`",
-        "gradient-string": "`node bench/node/gradient.mjs < input | aha -n` (two-colour RGB)",
+        "lolcat": "`lolcat -f -t < input \\| aha -n`",
+        "gradient-string": "`node bench/node/gradient.mjs < input \\| aha -n` (two-colour RGB)",
         "copy-only": "`cat_baseline < input` (copies its input, nothing else)",
     }
     lines = [
@@ -254,11 +261,10 @@ def tools(results):
             f"| {name} | {ms(limit[name]['median'])} | {len(limit[name]['times'])} | "
             f"{loader['libraries']} | {loader['relocations']} | {loader['loader_cycles']} |"
         )
-    engine, unit = results.engine
     lines += [
         "",
         f"hueloom-html takes {results.limit_ratio():.2f}× the time of the copy-only program. "
-        f"Making the HTML of this input takes the engine {engine:.1f} {unit} "
+        f"Making the HTML of this input takes the engine {duration(*results.engine)} "
         "(`hueloom_bench`, TextToHtml/Ascii/0), so what is left is starting a process. "
         "`ldd` and `LD_DEBUG=statistics` showed where its start-up went: loading and "
         "relocating libstdc++, libm, libgcc_s and libutf8proc took half of it, so the "
@@ -334,7 +340,6 @@ def window_starts(results, platform):
 
 
 def window(results):
-    ramps, unit = results.ramps
     lines = [
         "## The window",
         "",
@@ -355,7 +360,7 @@ def window(results):
         lines += window_memory(results, platform)
     lines += [
         f"One DrawSwatchAndRamps as a slider drag makes it (one ramp left out, 276 columns, "
-        f"on a 1920 × 1080 canvas; `hueloom_gui_bench`): {ramps:.2f} {unit}. It draws into an "
+        f"on a 1920 × 1080 canvas; `hueloom_gui_bench`): {duration(*results.ramps)}. It draws into an "
         "image and needs no display, so it is the same under both.",
         "",
     ]
