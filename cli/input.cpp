@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <memory>
+#include <sys/stat.h>
 
 namespace hueloom::cli {
 
@@ -52,6 +54,12 @@ Input ReadInput(const std::string& path) {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         return Input{{}, ReadError(name)};
+    }
+    // A file too large is refused before it is read into memory.
+    struct stat status {};
+    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<std::uintmax_t>(status.st_size) > kMaxInputBytes) {
+        return Input{{}, name + " is larger than 1 GiB"};
     }
     return ReadStream(file.get(), name);
 }

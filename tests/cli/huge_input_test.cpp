@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <spawn.h>
@@ -162,6 +164,38 @@ TEST_P(HugeInputTest, StreamsTheHtmlInMemoryThatFollowsTheInput) {
     // its lines, a small multiple of the 100 MB (about 2.5 times, 5 times with
     // the address sanitizer's guard bytes around each line).
     EXPECT_LT(outcome.peakKilobytes, 8 * static_cast<long>(kInputBytes / 1024));
+}
+
+// A file over the 1 GiB that the program takes is refused before it is read:
+// nothing on standard output, and the memory of a small run.
+TEST(HugeInputTest, RefusesAFileOverOneGibibyteWithoutReadingIt) {
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const fs::path input = dir.path() / "sparse";
+    { std::ofstream create(input); }
+    fs::resize_file(input, (std::uintmax_t{1} << 30) + 1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const fs::path out = dir.path() / "out";
+    const fs::path err = dir.path() / "err";
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string program = HUELOOM_HTML_PROGRAM;
+    std::string path = input.string();
+    std::array<char*, 3> argv = {program.data(), path.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(wait4(pid, &status, 0, &usage), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(fs::file_size(out), 0u);
+    std::ifstream message(err);
+    const std::string text((std::istreambuf_iterator<char>(message)), {});
+    EXPECT_EQ(text, "hueloom-html: '" + path + "' is larger than 1 GiB\n");
+    EXPECT_LT(usage.ru_maxrss, 64 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HugeInputTest,
