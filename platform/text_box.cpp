@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <cmath>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -19,6 +20,62 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(kMargin);
     FitWrapWidthToColumns();
+    connect(this, &QTextEdit::textChanged, this, &TextBox::FollowLongWords);
+}
+
+namespace {
+
+// Word wrap of a word this long takes a few milliseconds; longer ones grow
+// quickly from there.
+constexpr int kLongWord = 4096;
+
+bool HasLongWord(QStringView text) {
+    int run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongWord) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DocumentHasLongWord(const QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.length() > kLongWord && HasLongWord(block.text())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// Layout happens during the insertion, so the wrap mode must change first.
+void TextBox::WrapAnywhereBefore(const QString& text) {
+    if (wordWrapMode() != QTextOption::WrapAnywhere && HasLongWord(text)) {
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    }
+}
+
+// A long word typed or joined by an edit switches to wrapping anywhere; word
+// wrap comes back once no long word is left.
+void TextBox::FollowLongWords() {
+    if (wordWrapMode() == QTextOption::WrapAnywhere) {
+        if (!DocumentHasLongWord(*document())) {
+            setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        }
+    } else if (const QTextBlock block = textCursor().block();
+               block.length() > kLongWord && HasLongWord(block.text())) {
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    }
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText()) {
+        WrapAnywhereBefore(source->text());
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
 // Qt's fixed column mode breaks a line at the column even inside a word, so
@@ -39,7 +96,10 @@ void TextBox::changeEvent(QEvent* event) {
 
 QString TextBox::Text() const { return WithCrLfBreaks(toPlainText()); }
 
-void TextBox::SetText(const QString& text) { setPlainText(WithQtBreaks(text)); }
+void TextBox::SetText(const QString& text) {
+    WrapAnywhereBefore(text);
+    setPlainText(WithQtBreaks(text));
+}
 
 QString TextBox::DisplayedLine(int index) const {
     QAbstractTextDocumentLayout* layout = document()->documentLayout();

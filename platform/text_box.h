@@ -7,7 +7,10 @@ namespace hueloom {
 // The user's text: plain text in the fixed font, wrapped at 47 columns (at
 // word boundaries, or inside a word longer than a line), without scroll bars.
 // Lines are counted as the box displays them, so what the user sees in the
-// first lines is what gets read.
+// first lines is what gets read. While the text holds a word of thousands of
+// characters, every line wraps at its last column instead: Qt's word wrap
+// takes time that grows with the square of a word's length, and a pasted
+// megabyte without a blank would freeze the window for a minute.
 class TextBox : public QTextEdit {
     Q_OBJECT
 
@@ -28,9 +31,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void FitWrapWidthToColumns();
+    void FollowLongWords();
+    void WrapAnywhereBefore(const QString& text);
 };
 
 } // namespace hueloom

@@ -83,6 +83,7 @@ class TestHostileInput : public QObject {
 
 private slots:
     void hugePasteStartsPromptlyWithTheFirstLines();
+    void megabyteWordPastesWithoutFreezing();
     void brokenCharactersBecomeOneReplacementEach_data();
     void brokenCharactersBecomeOneReplacementEach();
     void controlCharactersPassThrough_data();
@@ -127,6 +128,29 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
     QCOMPARE(expected.back(), lines.at(13).toStdString());
     QCOMPARE(html, ExpectedHtml(expected));
     QCOMPARE(window.services.clipboardTexts.last().toStdString(), html);
+}
+
+// A word of a megabyte wraps at the last column of every line, and once it is
+// gone words wrap whole again.
+void TestHostileInput::megabyteWordPastesWithoutFreezing() {
+    MainWindowFixture window;
+    TextBox* box = window.dialog->m_textBox;
+    const QString word(1'000'000, u'x');
+    QElapsedTimer paste;
+    paste.start();
+    PasteOver(box, word);
+    std::printf("a word of %lld characters: paste %lld ms\n", static_cast<long long>(word.size()),
+                static_cast<long long>(paste.elapsed()));
+    for (const int line : {0, 1, 13}) {
+        QCOMPARE(box->DisplayedLine(line), QString(TextBox::kColumns, u'x'));
+    }
+    std::string html;
+    window.PressStart([&html](CViewDialog& view) { html = view.html(); });
+    QCOMPARE(html, ExpectedHtml(std::vector<std::string>(14, std::string(TextBox::kColumns, 'x'))));
+
+    PasteOver(box, QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj"));
+    QCOMPARE(box->DisplayedLine(0), QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii "));
+    QCOMPARE(box->DisplayedLine(1), QStringLiteral("jjjj"));
 }
 
 void TestHostileInput::brokenCharactersBecomeOneReplacementEach_data() {
