@@ -93,8 +93,26 @@ def key_values(path):
     return blocks
 
 
-def hyperfine(path):
-    return {r["command"]: r for r in json.loads(Path(path).read_text())["results"]}
+class Rounds:
+    """The results of one hyperfine comparison made in several rounds."""
+
+    def __init__(self, paths):
+        self.rounds = [
+            {r["command"]: r for r in json.loads(Path(path).read_text())["results"]}
+            for path in sorted(paths)
+        ]
+
+    def median(self, name):
+        return statistics.median(one[name]["median"] for one in self.rounds)
+
+    def ratio(self, name, base):
+        """Of the medians within each round, the median over the rounds."""
+        return statistics.median(
+            one[name]["median"] / one[base]["median"] for one in self.rounds
+        )
+
+    def runs(self, name):
+        return sum(len(one[name]["times"]) for one in self.rounds)
 
 
 def benchmark_median(path):
@@ -131,8 +149,8 @@ class Results:
     def __init__(self, folder):
         self.folder = Path(folder)
         self.machine = key_values(self.folder / "machine.txt")[0]
-        self.tools = hyperfine(self.folder / "tools.json")
-        self.limit = hyperfine(self.folder / "limit.json")
+        self.tools = Rounds(self.folder.glob("tools.*.json"))
+        self.limit = Rounds(self.folder.glob("limit.*.json"))
         self.loader = {block["program"]: block for block in key_values(self.folder / "loader.txt")}
         self.windows = {platform: self.window(platform) for platform in PLATFORMS}
         self.ramps = benchmark_median(self.folder / "ramps.json")
@@ -148,7 +166,7 @@ class Results:
         return {
             "bare": bare,
             "main": main,
-            "whole": hyperfine(self.folder / f"{platform}.whole.json"),
+            "whole": Rounds(self.folder.glob(f"{platform}.whole.*.json")),
             "presses": presses,
             "starts": starts,
             "screen": (width, height),
@@ -156,14 +174,13 @@ class Results:
         }
 
     def fastest_tool(self):
-        return min(("toilet", "lolcat", "gradient-string"), key=lambda n: self.tools[n]["median"])
+        return min(("toilet", "lolcat", "gradient-string"), key=self.tools.median)
 
     def tools_factor(self):
-        fastest = self.tools[self.fastest_tool()]["median"]
-        return fastest / self.tools["hueloom-html"]["median"]
+        return self.tools.ratio(self.fastest_tool(), "hueloom-html")
 
     def limit_ratio(self):
-        return self.limit["hueloom-html"]["median"] / self.limit["copy-only"]["median"]
+        return self.limit.ratio("hueloom-html", "copy-only")
 
     def window_ratio(self, platform):
         window = self.windows[platform]
@@ -188,8 +205,11 @@ def header(results):
         f"node {m['node']}.",
         "",
         "Every figure is a median of repeated runs. Every comparison runs side by side in one "
-        "call (one hyperfine call, or the programs launched in turn in one loop) and is given "
-        "as a ratio of medians, since these machines are shared and noisy.",
+        "call (a hyperfine call, or the programs launched in turn in one loop) and is given "
+        "as a ratio of medians, since these machines are shared and noisy. hyperfine runs all "
+        "of one command's runs before the next command's, so each hyperfine comparison is "
+        "made in three rounds with the commands in a turned order, and gives the median of "
+        "the rounds' ratios.",
         "",
     ]
 
@@ -223,7 +243,6 @@ def goals(results):
 
 
 def tools(results):
-    hueloom = results.tools["hueloom-html"]["median"]
     commands = {
         "hueloom-html": "`hueloom-html < input`",
         "toilet": "`toilet -f term -F gay -E html3 < input`",
@@ -234,22 +253,22 @@ def tools(results):
     lines = [
         "## hueloom-html and the tools people use instead",
         "",
-        "Whole process, 14 lines of 47 characters, one hyperfine call through a shell "
+        "Whole process, 14 lines of 47 characters, hyperfine running each through a shell "
         "(two of the tools are pipelines; hyperfine takes the shell's own start off).",
         "",
         "| Tool | Command | Median | Runs | Time ÷ hueloom-html |",
         "|---|---|---|---|---|",
     ]
+    tools = results.tools
     for name, command in commands.items():
-        result = results.tools[name]
         lines.append(
-            f"| {name} | {command} | {ms(result['median'])} | {len(result['times'])} | "
-            f"{result['median'] / hueloom:.2f} |"
+            f"| {name} | {command} | {ms(tools.median(name))} | {tools.runs(name)} | "
+            f"{tools.ratio(name, 'hueloom-html'):.2f} |"
         )
     limit = results.limit
     lines += [
         "",
-        "The start-up limit, in its own call, with no shell (`hyperfine -N`), the input named "
+        "The start-up limit, in calls of its own, with no shell (`hyperfine -N`), the input named "
         "as a file:",
         "",
         "| Program | Median | Runs | Libraries loaded | Relocations | Loader, cycles |",
@@ -258,7 +277,7 @@ def tools(results):
     for name, program in (("hueloom-html", "hueloom-html"), ("copy-only", "cat_baseline")):
         loader = results.loader[program]
         lines.append(
-            f"| {name} | {ms(limit[name]['median'])} | {len(limit[name]['times'])} | "
+            f"| {name} | {ms(limit.median(name))} | {limit.runs(name)} | "
             f"{loader['libraries']} | {loader['relocations']} | {loader['loader_cycles']} |"
         )
     lines += [
@@ -283,8 +302,6 @@ def window_start_up(results, platform, name):
     width, height = window["screen"]
     launch_bare = median_of(bare, "launch_to_paint_ms")
     launch_main = median_of(main, "launch_to_paint_ms")
-    whole_bare = whole["bare_dialog"]["median"]
-    whole_main = whole["main_window"]["median"]
     return [
         f"### {name}, screen {width} × {height}",
         "",
@@ -295,8 +312,9 @@ def window_start_up(results, platform, name):
         f"| main() to the end of the first paint | {median_of(bare, 'main_to_paint_ms'):.1f} ms "
         f"| {median_of(main, 'main_to_paint_ms'):.1f} ms | "
         f"{median_of(main, 'main_to_paint_ms') / median_of(bare, 'main_to_paint_ms'):.2f} |",
-        f"| Whole process (one hyperfine -N call), ending at the first paint | {ms(whole_bare)} | "
-        f"{ms(whole_main)} | {whole_main / whole_bare:.2f} |",
+        f"| Whole process (hyperfine -N), ending at the first paint | "
+        f"{ms(whole.median('bare_dialog'))} | {ms(whole.median('main_window'))} | "
+        f"{whole.ratio('main_window', 'bare_dialog'):.2f} |",
         f"| Widgets in the window | {bare[0]['widgets']} | {main[0]['widgets']} | |",
         f"| Resident memory at the first paint | {mib(median_of(bare, 'rss_kib'))} | "
         f"{mib(median_of(main, 'rss_kib'))} | |",
@@ -350,8 +368,8 @@ def window(results):
         "its first paint (children, menu bar and flush included) and ends there. The "
         "launcher passes the wall-clock time of each launch, so the first row is start-up "
         "alone, and the two programs take turns, so that a change in the machine's load "
-        "falls on both; the whole-process row also counts tearing the process down, and "
-        "hyperfine runs all of one program's runs before the other's.",
+        "falls on both; the whole-process row, from hyperfine, also counts tearing the "
+        "process down.",
         "",
     ]
     for platform, name in PLATFORMS.items():
@@ -450,15 +468,15 @@ def shortfalls(results):
     lines = []
 
     def ratio(tool):
-        return results.tools[tool]["median"] / results.tools["hueloom-html"]["median"]
+        return results.tools.ratio(tool, "hueloom-html")
 
     if results.tools_factor() < TOOLS_FACTOR:
         fastest = results.fastest_tool()
-        bound = results.tools[fastest]["median"] / results.tools["copy-only"]["median"]
+        bound = results.tools.ratio(fastest, "copy-only")
         lines.append(
             f"- hueloom-html is {results.tools_factor():.1f}× faster than {fastest}, not "
             f"{TOOLS_FACTOR:g}×. It is at the start-up limit ({results.limit_ratio():.2f}× the "
-            f"copy-only program), and in the same call {fastest} takes only {bound:.1f}× the "
+            f"copy-only program), and in the same calls {fastest} takes only {bound:.1f}× the "
             "time of the copy-only program: a small C program, it starts nearly as fast as "
             f"a program that does nothing, so not even that one is {TOOLS_FACTOR:g}× faster "
             "than it. Against lolcat and gradient-string, hueloom-html is "
