@@ -4,6 +4,7 @@
 #include "platform/hex_field.h"
 #include "platform/trackbar.h"
 #include "support/canvas_pixels.h"
+#include "support/slider_handle.h"
 #include "support/window_driver.h"
 #include "view/view_dialog.h"
 
@@ -48,21 +49,6 @@ void Type(QWidget* widget, const QString& keys) {
 
 void SelectAll(QWidget* field) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-}
-
-QRect HandleRect(const QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.singleStep = slider->singleStep();
-    option.pageStep = slider->pageStep();
-    option.subControls = QStyle::SC_SliderHandle;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
 }
 
 // Grabs the handle and drags it `dx` pixels in two moves, then lets go.

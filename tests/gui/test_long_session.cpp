@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
 #include "support/canvas_pixels.h"
+#include "support/slider_handle.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
@@ -80,19 +81,6 @@ const std::array<QString, 9> kPastedTexts{
     QString(),
     QStringLiteral("FFFFFF\r\n"),
     QStringLiteral("A") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("BCDEF")};
-
-QRect HandleRect(const QSlider* slider) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_SliderHandle;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
-                                           slider);
-}
 
 QString Describe(Rgb color) {
     return QStringLiteral("(%1, %2, %3)").arg(color.red).arg(color.green).arg(color.blue);
