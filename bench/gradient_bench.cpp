@@ -71,9 +71,25 @@ void TextToHtml(benchmark::State& state, std::vector<std::string> (*text)()) {
     }
 }
 
+// The HTML alone, as hueloom-html makes it: no preview glyphs.
+void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const std::vector<std::string_view> views = Views(lines);
+    const auto direction = static_cast<GradientDirection>(state.range(0));
+    std::string html;
+    for (auto _ : state) {
+        const hueloom::TextBlock block = hueloom::TextBlock::FromLines(views);
+        html.clear();
+        hueloom::WriteGradientHtml(block, kFirst, kLast, direction, html);
+        benchmark::DoNotOptimize(html.data());
+    }
+}
+
 BENCHMARK_CAPTURE(GenerateOnBlock, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Cyrillic, CyrillicText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(TextToHtml, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(TextToHtml, Cyrillic, CyrillicText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(TextToHtmlOnly, Ascii, AsciiText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(TextToHtmlOnly, Cyrillic, CyrillicText)->DenseRange(0, 3);
 
 } // namespace
