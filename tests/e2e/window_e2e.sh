@@ -104,6 +104,33 @@ start_and_close_view() {
   window "HTML view" >/dev/null && sleep 0.2 && close_view
 }
 
+visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+
+more_windows_than() { # count; returns once more windows of Hueloom show
+  for _ in $(seq 100); do
+    (($(visible_windows) > $1)) && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+popup_after_click() { # x y in the window; returns once the pop-up it opens shows
+  local before
+  before=$(visible_windows)
+  xdotool mousemove --window "$main" "$1" "$2" click 1
+  more_windows_than "$before"
+}
+
+open_menu() { popup_after_click "$1" 9; } # x of the menu's title in the bar
+
+popups_closed() { # returns once the main window is all that shows
+  for _ in $(seq 100); do
+    (($(visible_windows) == 1)) && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 pixel() { # x y of the client area in the latest screenshot: "r,g,b"
   convert "$work/shot.png" -format '%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.r)],%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.g)],%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.b)]' info:
 }
@@ -147,9 +174,9 @@ check "the last line starts in 00FF00" bash -c \
   '[[ $(xclip -o -selection clipboard) == *"<BR><font color=00FF00>П</font>"* ]]'
 
 # The direction changed in the list with the keyboard: From left to right.
-click_client 300 288
+popup_after_click 300 $((288 + client_y))
 xdotool key Down Down Return
-sleep 0.2
+popups_closed
 start_and_close_view
 check "the direction chosen in the list is used" \
   same_as_cli $'Hello <b>&\nПривет, мир' --first 00FF00 --direction left-to-right
@@ -164,21 +191,23 @@ check "blue ramp: last column (0,255,253)" test "$(pixel 175 254)" = "0,255,253"
 check "swatch: (0,255,0) inside a white outline" \
   test "$(pixel 157 137) $(pixel 166 146)" = "255,255,255 0,255,0"
 
-# Russian, then the exit question answered No, then Yes.
-xdotool mousemove --window "$main" 75 9 click 1
-sleep 0.3
-xdotool key Down Right Down Return
-sleep 0.3
-xdotool mousemove --window "$main" 20 9 click 1
-sleep 0.3
+# Russian, then the exit question answered No, then Yes. Settings > Language
+# opens a second pop-up, which must show before its item is chosen.
+open_menu 75
+before=$(visible_windows)
+xdotool key Down Right
+more_windows_than "$before"
+xdotool key Down Return
+popups_closed
+open_menu 20
 xdotool key Down Return
 question=$(window "Выход")
 check "Files > Exit asks in Russian" test -n "$question"
 xdotool windowfocus --sync "$question" key Escape
 check "No closes the question" gone "Выход"
 check "No leaves Hueloom running" kill -0 "$app"
-xdotool mousemove --window "$main" 20 9 click 1
-sleep 0.3
+popups_closed
+open_menu 20
 xdotool key Down Return
 question=$(window "Выход")
 xdotool windowfocus --sync "$question" key Return
