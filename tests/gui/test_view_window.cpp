@@ -78,6 +78,7 @@ class TestViewWindow : public QObject {
 
 private slots:
     void frameCaptionAndFirstGlyph();
+    void tabTakesOneCell();
     void copiesWhatTheEngineGivesForTheDisplayedLines_data();
     void copiesWhatTheEngineGivesForTheDisplayedLines();
     void nothingToCopyLeavesTheClipboard_data();
@@ -124,6 +125,20 @@ void TestViewWindow::frameCaptionAndFirstGlyph() {
     QVERIFY(RowRangeHas(image, cellA.translated(advance, 0), QColor(0, 0, 0xFF)));
     QVERIFY(RowRangeHas(image, cellA.translated(0, metrics.lineSpacing()), QColor(0xFF, 0, 0)));
     QCOMPARE(image.pixelColor(9, 10), background);
+}
+
+// A tab is a character of its own: one element, and one cell in the preview.
+void TestViewWindow::tabTakesOneCell() {
+    MainWindowFixture window;
+    window.dialog->m_directionList->setCurrentIndex(2);
+    const Run run = StartWith(window, QStringLiteral("A\tB"));
+    QCOMPARE(run.html, ExpectedHtml({"A\tB"}, GradientDirection::LeftToRight));
+    const QFontMetrics metrics(FixedFont());
+    const int cell = metrics.horizontalAdvance(QStringLiteral("A"));
+    QVERIFY(RowRangeHas(run.canvas, QRect(10 + 2 * cell, 10, cell, metrics.height()),
+                        QColor(0, 0, 0xFF)));
+    QVERIFY(!RowRangeHas(run.canvas, QRect(10 + 3 * cell, 10, 200, metrics.height()),
+                         QColor(0, 0, 0xFF)));
 }
 
 void TestViewWindow::copiesWhatTheEngineGivesForTheDisplayedLines_data() {
