@@ -271,14 +271,11 @@ GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
     GradientResult result;
     HtmlWriter html(result.html);
     html.Reserve(HtmlSize(block));
-    result.glyphs.resize(CharacterCount(block));
-    PreviewGlyph* glyph = result.glyphs.data();
+    result.glyphs.reserve(CharacterCount(block));
     WalkBlock(
         block, first, last, direction, html,
-        [&glyph](std::string_view character, Rgb color) {
-            glyph->character = character;
-            glyph->color = color;
-            ++glyph;
+        [&result](std::string_view character, Rgb color) {
+            result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
         },
         [] {});
     html.Commit();
