@@ -2,6 +2,7 @@
 // leave in its one form, and what later windows (the view, the exit question)
 // say in the current language.
 #include "platform/canvas_widget.h"
+#include "platform/desktop_services.h"
 #include "platform/fonts.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -134,6 +136,8 @@ private slots:
     void exitAsksInTheCurrentLanguage();
     void viewCaptionFollowsTheLanguage_data();
     void viewCaptionFollowsTheLanguage();
+    void questionBoxButtonsFollowTheLanguage_data();
+    void questionBoxButtonsFollowTheLanguage();
 };
 
 void TestLanguage::russianAndBackKeepTheSelection_data() {
@@ -217,6 +221,39 @@ void TestLanguage::exitAsksInTheCurrentLanguage() {
     if (!answerYes) {
         QCOMPARE(Everything(window), before);
     }
+}
+
+void TestLanguage::questionBoxButtonsFollowTheLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("English") << Language::English << "&Yes" << "&No";
+    QTest::newRow("Russian") << Language::Russian << "&Да" << "&Нет";
+}
+
+// The real question box: no icon, Yes the default, and its buttons in the
+// interface's language (Qt's own Russian texts, from the system's Qt).
+void TestLanguage::questionBoxButtonsFollowTheLanguage() {
+    QFETCH(Language, language);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    MainWindowFixture window;
+    ChooseLanguage(*window.dialog, language);
+    QStringList seen;
+    hueloom::testing::AnswerNextModal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        seen << (box->icon() == QMessageBox::NoIcon ? "no icon" : "icon")
+             << box->defaultButton()->text() << box->button(QMessageBox::Yes)->text()
+             << box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    DesktopServices desktop;
+    QVERIFY(!desktop.AskYesNo(window.dialog.get(), QStringLiteral("Exit"), QStringLiteral("?")));
+    QCOMPARE(seen, (QStringList{"no icon", yes, yes, no}));
 }
 
 void TestLanguage::viewCaptionFollowsTheLanguage_data() {
