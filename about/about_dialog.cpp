@@ -13,7 +13,6 @@ namespace hueloom {
 namespace {
 
 constexpr int kOkId = 1;
-constexpr QSize kIconSize(32, 32);
 constexpr COLORREF kLinkColor = 0xFF0000; // RGB(0, 0, 255)
 
 // Right and bottom excluded.
@@ -46,21 +45,12 @@ CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent
     setWindowTitle(QString::fromLatin1(dialogTemplate.caption));
     setFixedSize(ClientSize(dialogTemplate));
     BuildControls(dialogTemplate, this);
-    ShowProgramIcon();
     auto* ok = Control<QPushButton>(this, kOkId);
     ok->setDefault(true);
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     OnInitDialog();
     // The only tab stop, so it has the focus when the box opens.
     ok->setFocus();
-}
-
-// The icon of the main window, which is the box's own through its parent. An
-// icon control takes the size of its icon.
-void CAboutDialog::ShowProgramIcon() {
-    auto* icon = Control<QLabel>(this, kAboutIconId);
-    icon->setPixmap(windowIcon().pixmap(kIconSize));
-    icon->resize(kIconSize);
 }
 
 void CAboutDialog::OnInitDialog() {

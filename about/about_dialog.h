@@ -23,7 +23,6 @@ public:
     CLinkLabel m_authorLink;
 
 private:
-    void ShowProgramIcon();
     void OnInitDialog();
 };
 

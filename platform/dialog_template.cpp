@@ -17,6 +17,7 @@ namespace hueloom {
 namespace {
 
 const char* const kIdProperty = "controlId";
+constexpr QSize kIconSize(32, 32);
 
 QWidget* CreateControl(const ControlTemplate& control, const QString& text, QWidget* client) {
     switch (control.kind) {
@@ -45,11 +46,8 @@ QWidget* CreateControl(const ControlTemplate& control, const QString& text, QWid
     }
     case ControlKind::GroupBox:
         return new QGroupBox(text, client);
-    case ControlKind::Icon: {
-        auto* icon = new QLabel(client);
-        icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-        return icon;
-    }
+    case ControlKind::Icon:
+        return new QLabel(client);
     }
     return nullptr;
 }
@@ -78,6 +76,12 @@ void BuildControls(const DialogTemplate& dialog, QWidget* client) {
             widget->setMinimumWidth(rect.width());
         }
         widget->setGeometry(rect);
+        if (control.kind == ControlKind::Icon) {
+            // The window's icon (its owner's, when it has none of its own),
+            // at the 32 x 32 of the program's icon; the control takes its size.
+            static_cast<QLabel*>(widget)->setPixmap(client->windowIcon().pixmap(kIconSize));
+            widget->resize(kIconSize);
+        }
     }
 }
 
