@@ -135,6 +135,20 @@ pixel() { # x y of the client area in the latest screenshot: "r,g,b"
   convert "$work/shot.png" -format '%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.r)],%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.g)],%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.b)]' info:
 }
 
+ended_with_status() { # expected: Hueloom ends by itself with that exit status
+  local status=124
+  for _ in $(seq 100); do
+    if ! kill -0 "$app" 2>/dev/null; then
+      wait "$app"
+      status=$?
+      app=
+      break
+    fi
+    sleep 0.05
+  done
+  [[ $status -eq $1 ]]
+}
+
 banner=$'\n\n\n\n\n\n         The Hueloom program ver 4.0'
 
 "$bin/hueloom" &
@@ -211,17 +225,18 @@ open_menu 20
 xdotool key Down Return
 question=$(window "Выход")
 xdotool windowfocus --sync "$question" key Return
-status=124
-for _ in $(seq 100); do
-  if ! kill -0 "$app" 2>/dev/null; then
-    wait "$app"
-    status=$?
-    break
-  fi
-  sleep 0.05
+check "Yes ends Hueloom with status 0" ended_with_status 0
+
+# Esc and Enter on a radio button end a new run at once, also with status 0.
+for key in Escape Return; do
+  [[ -n $app ]] && kill "$app" 2>/dev/null
+  "$bin/hueloom" &
+  app=$!
+  close_view
+  main=$(window "Hueloom ver 4.0")
+  xdotool windowfocus --sync "$main" key "$key"
+  check "$key on the main window ends Hueloom with status 0" ended_with_status 0
 done
-app=
-check "Yes ends Hueloom with status 0" test "$status" -eq 0
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]
