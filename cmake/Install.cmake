@@ -14,5 +14,17 @@ foreach(size 32 48 256)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${HUELOOM_APP_ID}.png)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/docs/man/hueloom.1 ${PROJECT_SOURCE_DIR}/docs/man/hueloom-html.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages go in compressed, as Debian's man finds and lintian expects them.
+find_program(HUELOOM_GZIP gzip REQUIRED)
+set(manual_pages)
+foreach(page hueloom hueloom-html)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND ${HUELOOM_GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/docs/man/${page}.1 > ${compressed}
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/man/${page}.1
+    VERBATIM)
+  list(APPEND manual_pages ${compressed})
+endforeach()
+add_custom_target(hueloom_manual_pages ALL DEPENDS ${manual_pages})
+install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

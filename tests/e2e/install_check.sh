@@ -35,7 +35,8 @@ for size in 32 48 256; do
     bash -c "[[ \$(identify -format '%wx%h' '$share/icons/hicolor/${size}x${size}/apps/$id.png') == ${size}x${size} ]]"
 done
 for page in hueloom hueloom-html; do
-  check "the manual page of $page" bash -c "groff -man -Tutf8 -ww -z '$share/man/man1/$page.1' 2>&1 | (! grep .)"
+  check "the manual page of $page has its title" bash -c "zcat '$share/man/man1/$page.1.gz' | grep -q '^\.TH'"
+  check "the manual page of $page formats cleanly" bash -c "zcat '$share/man/man1/$page.1.gz' | groff -man -Tutf8 -ww -z 2>&1 | (! grep .)"
 done
 check "the English help" test -s "$share/hueloom/help/Hueloom_Eng.HLP"
 check "the Russian help" test -s "$share/hueloom/help/Hueloom_Rus.HLP"
