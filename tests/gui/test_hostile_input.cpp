@@ -1,11 +1,11 @@
 // What a user can paste or type that no one meant: a megabyte of text, broken
 // and control characters, and too much for a hex field. None of it crashes
 // the window, slows Start down or breaks the HTML it copies.
-#include "core/gradient.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
+#include "support/expected_html.h"
 #include "support/window_driver.h"
 #include "view/view_dialog.h"
 
@@ -21,15 +21,6 @@ using namespace hueloom::testing;
 namespace {
 
 using D = CMainDialog;
-
-// The engine's HTML for these lines with the window's default colours.
-std::string ExpectedHtml(const std::vector<std::string>& lines) {
-    const std::vector<std::string_view> views(lines.begin(), lines.end());
-    const PreviewMetrics metrics{16, [](std::string_view) { return 8; }};
-    return GenerateGradient(TextBlock::FromLines(views), {0xFF, 0, 0}, {0, 0, 0xFF},
-                            GradientDirection::DiagonalUp, metrics)
-        .html;
-}
 
 // Three elements on one line from FF0000 to 0000FF; the middle one holds `bytes`.
 std::string ThreeElements(char first, const std::string& bytes, char last) {

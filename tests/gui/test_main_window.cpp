@@ -1,8 +1,8 @@
 // The main window as a user finds it after start-up, its first automatic
 // Start, and the keys that close it.
+#include "support/expected_html.h"
 #include "support/window_driver.h"
 
-#include "core/gradient.h"
 #include "platform/canvas_widget.h"
 #include "platform/colors.h"
 #include "platform/hex_field.h"
@@ -25,12 +25,9 @@ namespace {
 const char* const kBanner = "\r\n\r\n\r\n\r\n\r\n\r\n         The Hueloom program ver 4.0";
 
 std::string BannerHtml() {
-    std::vector<std::string_view> lines(6, std::string_view());
+    std::vector<std::string> lines(6);
     lines.push_back("         The Hueloom program ver 4.0");
-    PreviewMetrics metrics{16, [](std::string_view) { return 8; }};
-    return GenerateGradient(TextBlock::FromLines(lines), {0xFF, 0, 0}, {0, 0, 0xFF},
-                            GradientDirection::DiagonalUp, metrics)
-        .html;
+    return hueloom::testing::ExpectedHtml(lines);
 }
 
 } // namespace

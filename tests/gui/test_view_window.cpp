@@ -1,5 +1,6 @@
 // What one Start shows and copies: the frame, the caption, the glyphs, and
 // the HTML on the clipboard, for the lines the text box displays.
+#include "support/expected_html.h"
 #include "support/window_driver.h"
 
 #include "core/gradient.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 
 using namespace hueloom;
+using hueloom::testing::ExpectedHtml;
 using hueloom::testing::MainWindowFixture;
 
 namespace {
@@ -23,16 +25,6 @@ const QColor kCaptionGreen(0, 150, 100);
 const QColor kCaptionBlue(0, 0, 255);
 constexpr int kClientWidth = 396;
 constexpr int kClientHeight = 302;
-
-// The HTML that the engine gives for these lines with the window's defaults.
-std::string ExpectedHtml(const std::vector<std::string>& lines,
-                         GradientDirection direction = GradientDirection::DiagonalUp) {
-    std::vector<std::string_view> views(lines.begin(), lines.end());
-    PreviewMetrics metrics{16, [](std::string_view) { return 8; }};
-    return GenerateGradient(TextBlock::FromLines(views), {0xFF, 0, 0}, {0, 0, 0xFF}, direction,
-                            metrics)
-        .html;
-}
 
 int CountOf(const std::string& text, const std::string& piece) {
     int count = 0;
