@@ -50,15 +50,60 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+std::string FormatNames() {
+    std::string names;
+    for (std::size_t index = 0; index < kOutputFormats.size(); ++index) {
+        names += index == 0 ? "" : index + 1 == kOutputFormats.size() ? " or " : ", ";
+        names += kOutputFormats[index].name;
+    }
+    return names;
+}
+
+// What the options given on the command line, beyond their values, say.
+struct Given {
+    bool format = false;
+    bool templatePattern = false;
+    bool lineEnd = false;
+    bool background = false;
+};
+
 // Applies one option with a value; returns the error, or nothing.
-std::string ApplyValue(Options& options, std::string_view name, std::string_view value) {
-    if (name == "--first" || name == "--last") {
+std::string ApplyValue(Options& options, Given& given, std::string_view name,
+                       std::string_view value) {
+    if (name == "--format") {
+        const std::optional<OutputFormat> format = OutputFormatNamed(value);
+        if (!format) {
+            return "unknown format for --format: " + Quoted(value) + " (expected " + FormatNames() +
+                   ")";
+        }
+        options.format = *format;
+        given.format = true;
+        return {};
+    }
+    if (name == "--template") {
+        TemplatePattern pattern = ParseTemplatePattern(value);
+        if (!pattern.error.empty()) {
+            return "invalid pattern for --template: " + pattern.error;
+        }
+        options.templatePieces = std::move(pattern.pieces);
+        given.templatePattern = true;
+        return {};
+    }
+    if (name == "--line-end") {
+        options.lineEnd = value;
+        given.lineEnd = true;
+        return {};
+    }
+    if (name == "--first" || name == "--last" || name == "--background") {
         const std::optional<Rgb> color = ReadColor(value);
         if (!color) {
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
                    " (expected six hex digits, optionally after '#')";
         }
-        (name == "--first" ? options.first : options.last) = *color;
+        (name == "--first"  ? options.first
+         : name == "--last" ? options.last
+                            : options.background) = *color;
+        given.background = given.background || name == "--background";
         return {};
     }
     const std::optional<GradientDirection> direction = ReadDirection(value);
@@ -71,11 +116,40 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--first" || name == "--last" || name == "--direction";
+    return name == "--first" || name == "--last" || name == "--direction" || name == "--format" ||
+           name == "--template" || name == "--line-end" || name == "--background";
 }
 
 bool IsFlag(std::string_view name) {
-    return name == "--no-limits" || name == "--help";
+    return name == "--no-limits" || name == "--help" || name == "--page";
+}
+
+void SetFlag(Options& options, std::string_view name) {
+    (name == "--help" ? options.help : name == "--page" ? options.page : options.noLimits) = true;
+}
+
+// The options that only mean something beside others. A pattern alone chooses
+// the template format.
+std::string CheckTogether(Options& options, const Given& given) {
+    if (given.templatePattern && !given.format) {
+        options.format = OutputFormat::Template;
+    }
+    const bool isTemplate = options.format == OutputFormat::Template;
+    if (isTemplate && !given.templatePattern) {
+        return "--format template needs --template PATTERN";
+    }
+    if (!isTemplate && (given.templatePattern || given.lineEnd)) {
+        return std::string(given.templatePattern ? "--template" : "--line-end") +
+               " goes with --format template, not " + std::string(InfoOf(options.format).name);
+    }
+    if (options.page && !InfoOf(options.format).html) {
+        return "--page needs an HTML format (font or span), not " +
+               std::string(InfoOf(options.format).name);
+    }
+    if (given.background && !options.page) {
+        return "--background is the colour of a page and goes with --page";
+    }
+    return {};
 }
 
 } // namespace
@@ -83,6 +157,7 @@ bool IsFlag(std::string_view name) {
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     ParsedOptions parsed;
     Options& options = parsed.options;
+    Given given;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (!argument.starts_with('-')) {
@@ -101,7 +176,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
                 parsed.error = "option " + std::string(name) + " takes no value";
                 return parsed;
             }
-            (name == "--help" ? options.help : options.noLimits) = true;
+            SetFlag(options, name);
         } else if (TakesValue(name)) {
             std::string_view value;
             if (equals != std::string_view::npos) {
@@ -112,7 +187,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
                 parsed.error = "option " + std::string(name) + " needs a value";
                 return parsed;
             }
-            parsed.error = ApplyValue(options, name, value);
+            parsed.error = ApplyValue(options, given, name, value);
             if (!parsed.error.empty()) {
                 return parsed;
             }
@@ -121,18 +196,34 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
             return parsed;
         }
     }
+    parsed.error = CheckTogether(options, given);
     return parsed;
 }
 
 std::string_view Usage() {
     return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input, as HTML in which every\n"
-           "character has its own colour on a gradient from the first colour to the last.\n"
+           "Writes the text of FILE, or of standard input, with every character in its\n"
+           "own colour on a gradient from the first colour to the last.\n"
            "\n"
            "  --first HEX      first colour, six hex digits, '#' allowed (default FF0000)\n"
            "  --last HEX       last colour (default 0000FF)\n"
            "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
            "                   2 or left-to-right, 3 or top-to-bottom\n"
+           "  --format F       how each character is written:\n"
+           "                     font      HTML <font color=RRGGBB>c</font>, <BR> (default)\n"
+           "                     span      HTML <span style=\"color:#rrggbb\">c</span>, <br>\n"
+           "                     bbcode    forum BBCode [color=#RRGGBB]c[/color]\n"
+           "                     codes     chat colour codes &#RRGGBBc\n"
+           "                     ansi      24-bit colour escapes, to show in a terminal\n"
+           "                     template  the pattern of --template\n"
+           "  --template P     each character as P: {c} the character, {RRGGBB} or\n"
+           "                   {rrggbb} its colour, {r} {g} {b} in decimal, {{ and }} braces;\n"
+           "                   chooses --format template\n"
+           "  --line-end T     what the template format writes after each line (default a\n"
+           "                   line feed); T is taken as it is, so write $'<br>\\n' in bash\n"
+           "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
+           "                   spaces kept\n"
+           "  --background HEX the page's background colour (default FFCC00, as in the window)\n"
            "  --no-limits      take every line and character, not only 14 lines of 47\n"
            "  --help           show this help and exit\n"
            "\n"

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/gradient.h"
+#include "core/output_format.h"
 #include "core/rgb.h"
+#include "core/template_pattern.h"
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hueloom::cli {
 
@@ -16,6 +19,11 @@ struct Options {
     bool noLimits = false;
     bool help = false;
     std::string inputPath; // standard input when empty
+    OutputFormat format = OutputFormat::Font;
+    std::vector<TemplatePiece> templatePieces; // the template format's pattern
+    std::string lineEnd = "\n";                // the template format's line end
+    bool page = false;                         // an HTML format as a complete page
+    Rgb background{0xFF, 0xCC, 0x00};          // the page's
 };
 
 struct ParsedOptions {

@@ -54,6 +54,43 @@ TEST(ParseOptions, DirectionsByNumberAndName) {
     }
 }
 
+TEST(ParseOptions, FormatsByName) {
+    EXPECT_EQ(Parse({}).options.format, OutputFormat::Font);
+    EXPECT_FALSE(Parse({}).options.page);
+    for (const OutputFormatInfo& info : kOutputFormats) {
+        const std::string argument = "--format=" + std::string(info.name);
+        std::vector<std::string_view> arguments = {argument};
+        if (info.format == OutputFormat::Template) {
+            arguments.push_back("--template={c}");
+        }
+        const ParsedOptions parsed = Parse(arguments);
+        EXPECT_EQ(parsed.error, "") << info.name;
+        EXPECT_EQ(parsed.options.format, info.format) << info.name;
+    }
+}
+
+TEST(ParseOptions, TemplateAndItsLineEnd) {
+    using Kind = TemplatePiece::Kind;
+    const ParsedOptions parsed = Parse({"--template", "<{RRGGBB}>{c}", "--line-end", ""});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.format, OutputFormat::Template);
+    EXPECT_EQ(
+        parsed.options.templatePieces,
+        (std::vector<TemplatePiece>{
+            {Kind::Text, "<"}, {Kind::HexUpper, ""}, {Kind::Text, ">"}, {Kind::Character, ""}}));
+    EXPECT_EQ(parsed.options.lineEnd, "");
+    EXPECT_EQ(Parse({"--format", "template", "--template", "{c}"}).options.lineEnd, "\n");
+}
+
+TEST(ParseOptions, PageOverItsBackground) {
+    EXPECT_EQ(Parse({}).options.background, (Rgb{0xFF, 0xCC, 0x00}));
+    const ParsedOptions parsed = Parse({"--format", "span", "--page", "--background", "#10a0Ff"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.page);
+    EXPECT_EQ(parsed.options.background, (Rgb{0x10, 0xA0, 0xFF}));
+    EXPECT_EQ(Parse({"--page"}).error, "");
+}
+
 TEST(ParseOptions, Help) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_NE(Usage().find("--no-limits"), std::string_view::npos);
@@ -99,7 +136,33 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{{"--help=1"}, "option --help takes no value"},
         ErrorCase{{"--colour", "red"}, "unknown option '--colour'"},
         ErrorCase{{"-x"}, "unknown option '-x'"},
-        ErrorCase{{"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"}));
+        ErrorCase{{"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"},
+        ErrorCase{{"--format", "html"},
+                  "unknown format for --format: 'html' (expected font, span, bbcode, codes, ansi "
+                  "or template)"},
+        ErrorCase{{"--format=ANSI"},
+                  "unknown format for --format: 'ANSI' (expected font, span, bbcode, codes, ansi "
+                  "or template)"},
+        ErrorCase{{"--format", "template"}, "--format template needs --template PATTERN"},
+        ErrorCase{{"--template", "{c}", "--format", "bbcode"},
+                  "--template goes with --format template, not bbcode"},
+        ErrorCase{{"--line-end", "<br>"}, "--line-end goes with --format template, not font"},
+        ErrorCase{{"--template", "{C}"},
+                  "invalid pattern for --template: unknown placeholder '{C}' in the template "
+                  "(known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {{ or }})"},
+        ErrorCase{{"--template", "{RRGGBB}"},
+                  "invalid pattern for --template: the template has no {c}, so the text would "
+                  "be lost"},
+        ErrorCase{{"--format", "ansi", "--page"},
+                  "--page needs an HTML format (font or span), not ansi"},
+        ErrorCase{{"--template={c}", "--page"},
+                  "--page needs an HTML format (font or span), not template"},
+        ErrorCase{{"--background", "FFFFFF"},
+                  "--background is the colour of a page and goes with --page"},
+        ErrorCase{{"--page", "--background", "white"},
+                  "invalid colour for --background: 'white' (expected six hex digits, optionally "
+                  "after '#')"},
+        ErrorCase{{"--page=yes"}, "option --page takes no value"}));
 
 } // namespace
 } // namespace hueloom::cli
