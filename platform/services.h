@@ -16,6 +16,9 @@ public:
 
     // Puts `text` on the clipboard as plain UTF-8 text.
     virtual void SetClipboardText(const QString& text) = 0;
+    // Puts `text` on the clipboard as plain text and `html` beside it as
+    // text/html, which programs that paste formatted text take.
+    virtual void SetClipboardTextAndHtml(const QString& text, const QString& html) = 0;
     // Opens a web or mailto: address with the user's default program; the
     // outcome is not reported.
     virtual void OpenUrl(const QString& url) = 0;
@@ -24,6 +27,12 @@ public:
     virtual void ShowHelp(QWidget* parent, const QString& fileName) = 0;
     // Asks a Yes/No question (Yes the default, no icon); true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // Asks where to save a file of the type that `filter` names, starting at
+    // `suggestedPath`; the path chosen, or an empty text when the user cancels.
+    virtual QString AskSaveFileName(QWidget* parent, const QString& caption,
+                                    const QString& suggestedPath, const QString& filter) = 0;
+    // Shows a warning that the user acknowledges with OK.
+    virtual void ShowWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
 };
 
 // Records every request and answers questions with a preset answer.
@@ -34,16 +43,31 @@ public:
         QString text;
     };
 
+    struct SaveQuestion {
+        QString caption;
+        QString suggestedPath;
+        QString filter;
+    };
+
     void SetClipboardText(const QString& text) override;
+    void SetClipboardTextAndHtml(const QString& text, const QString& html) override;
     void OpenUrl(const QString& url) override;
     void ShowHelp(QWidget* parent, const QString& fileName) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+    QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                            const QString& filter) override;
+    void ShowWarning(QWidget* parent, const QString& caption, const QString& text) override;
 
     QStringList clipboardTexts;
+    // The text/html flavour of each entry of clipboardTexts; empty where none.
+    QStringList clipboardHtml;
     QStringList openedUrls;
     QStringList helpFiles;
     QList<Question> questions;
     bool answerYes = false;
+    QList<SaveQuestion> saveQuestions;
+    QString savePath; // the answer to every save question; empty cancels
+    QList<Question> warnings;
 };
 
 } // namespace hueloom
