@@ -1,6 +1,7 @@
 // The largest block the window takes, 14 lines of 47 characters, in every
 // direction. Goals on the development machine: text to HTML within 4 us for
-// ASCII and 15 us for Cyrillic.
+// ASCII and 15 us for Cyrillic; every output format within 1.2 times the
+// time of font per byte written.
 #include "core/gradient.h"
 #include "core/text_block.h"
 
@@ -84,6 +85,40 @@ void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)())
         benchmark::DoNotOptimize(html.data());
     }
 }
+
+// Every format through the same writer as hueloom-html streams it, with the
+// bytes it writes, since the formats are compared per byte.
+void TextToOutput(benchmark::State& state, const hueloom::FormatDescription& format) {
+    const std::vector<std::string> lines = AsciiText();
+    const std::vector<std::string_view> views = Views(lines);
+    std::string out;
+    for (auto _ : state) {
+        const hueloom::TextBlock block = hueloom::TextBlock::FromLines(views);
+        out.clear();
+        hueloom::WriteGradient(block, kFirst, kLast, GradientDirection::DiagonalUp, format, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes_written"] = static_cast<double>(out.size());
+}
+
+hueloom::FormatDescription Described(hueloom::OutputFormat format) {
+    return hueloom::DescribeFormat(format);
+}
+
+// BBCode spelled by hand, so that the template's row says what a user's
+// pattern costs beside the built-in format it copies.
+hueloom::FormatDescription BBCodeTemplate() {
+    return hueloom::DescribeFormat(
+        hueloom::OutputFormat::Template,
+        hueloom::ParseTemplatePattern("[color={RRGGBB}]{c}[/color]").pieces, "\n");
+}
+
+BENCHMARK_CAPTURE(TextToOutput, font, Described(hueloom::OutputFormat::Font));
+BENCHMARK_CAPTURE(TextToOutput, span, Described(hueloom::OutputFormat::Span));
+BENCHMARK_CAPTURE(TextToOutput, bbcode, Described(hueloom::OutputFormat::BBCode));
+BENCHMARK_CAPTURE(TextToOutput, codes, Described(hueloom::OutputFormat::Codes));
+BENCHMARK_CAPTURE(TextToOutput, ansi, Described(hueloom::OutputFormat::Ansi));
+BENCHMARK_CAPTURE(TextToOutput, template, BBCodeTemplate());
 
 BENCHMARK_CAPTURE(GenerateOnBlock, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Cyrillic, CyrillicText)->DenseRange(0, 3);

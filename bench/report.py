@@ -16,6 +16,9 @@ START_UP_LIMIT = 1.2
 TOOLS_FACTOR = 3.0
 WINDOW_LIMIT = 1.2
 START_LIMIT_MS = 10.0
+# Every format, per byte written, at most this many times font's time.
+FORMAT_LIMIT = 1.2
+FORMATS = ("font", "span", "bbcode", "codes", "ansi", "template")
 
 PLATFORMS = {"offscreen": "offscreen", "xcb": "Xvfb (xcb)"}
 
@@ -122,6 +125,16 @@ def benchmark_median(path):
     raise ValueError(f"no median in {path}")
 
 
+def format_medians(path):
+    """Of each format's benchmark, the median time in ns and the bytes written."""
+    medians = {}
+    for entry in json.loads(Path(path).read_text())["benchmarks"]:
+        if entry.get("aggregate_name") == "median":
+            name = entry["run_name"].split("/")[-1]
+            medians[name] = (entry["real_time"], entry["bytes_written"])
+    return medians
+
+
 def median_of(blocks, name):
     return statistics.median(float(block[name]) for block in blocks)
 
@@ -155,6 +168,8 @@ class Results:
         self.windows = {platform: self.window(platform) for platform in PLATFORMS}
         self.ramps = benchmark_median(self.folder / "ramps.json")
         self.engine = benchmark_median(self.folder / "engine.json")
+        self.formats = format_medians(self.folder / "formats.json")
+        self.terminal = Rounds(self.folder.glob("terminal.*.json"))
 
     def window(self, platform):
         bare = key_values(self.folder / f"{platform}.bare_dialog.txt")
@@ -190,6 +205,22 @@ class Results:
 
     def start_ms(self, platform):
         return statistics.median(self.windows[platform]["presses"])
+
+    def per_byte(self, name):
+        time, written = self.formats[name]
+        return time / written
+
+    def format_ratio(self, name):
+        return self.per_byte(name) / self.per_byte("font")
+
+    def slowest_format(self):
+        return max(FORMATS, key=self.format_ratio)
+
+    def terminal_tools(self):
+        return ("toilet", "lolcat")
+
+    def ansi_lead(self, tool):
+        return self.terminal.ratio(tool, "hueloom-html")
 
 
 def header(results):
@@ -227,6 +258,18 @@ def goals(results):
         f"| hueloom-html at most {START_UP_LIMIT:g}× the copy-only program | {limit:.2f}× | "
         f"{verdict(limit <= START_UP_LIMIT)} |",
     ]
+    slowest = results.slowest_format()
+    ratio = results.format_ratio(slowest)
+    lines.append(
+        f"| every format at most {FORMAT_LIMIT:g}× font's time per byte written (slowest: "
+        f"{slowest}) | {ratio:.2f}× | {verdict(ratio <= FORMAT_LIMIT)} |"
+    )
+    for tool in results.terminal_tools():
+        lead = results.ansi_lead(tool)
+        lines.append(
+            f"| `hueloom-html --format ansi` ahead of {tool} for a terminal | {lead:.1f}× | "
+            f"{verdict(lead > 1)} |"
+        )
     for platform, name in PLATFORMS.items():
         ratio = results.window_ratio(platform)
         lines.append(
@@ -293,6 +336,46 @@ def tools(results):
         "",
     ]
     return lines
+
+
+def formats(results):
+    lines = [
+        "## The formats",
+        "",
+        "The largest block, 14 lines of 47 characters, from text to output in every format "
+        "through the one writer (`hueloom_bench`, TextToOutput, diagonal up; the template is "
+        "`[color={RRGGBB}]{c}[/color]`, BBCode spelled by hand). Formats differ in how many "
+        "bytes they write, so they are compared per byte written.",
+        "",
+        "| Format | Bytes written | Time | Per byte | ÷ font per byte |",
+        "|---|---|---|---|---|",
+    ]
+    for name in FORMATS:
+        time, written = results.formats[name]
+        lines.append(
+            f"| {name} | {written:,.0f} | {duration(time, 'ns')} | "
+            f"{results.per_byte(name):.2f} ns | {results.format_ratio(name):.2f} |"
+        )
+    terminal = results.terminal
+    commands = {
+        "hueloom-html": "`hueloom-html --format ansi < input`",
+        "toilet": "`toilet -f term -F gay < input`",
+        "lolcat": "`lolcat -f < input`",
+    }
+    lines += [
+        "",
+        "For a terminal, whole process, the same input, side by side in one hyperfine call "
+        "through a shell:",
+        "",
+        "| Tool | Command | Median | Runs | Time ÷ hueloom-html |",
+        "|---|---|---|---|---|",
+    ]
+    for name, command in commands.items():
+        lines.append(
+            f"| {name} | {command} | {ms(terminal.median(name))} | {terminal.runs(name)} | "
+            f"{terminal.ratio(name, 'hueloom-html'):.2f} |"
+        )
+    return lines + [""]
 
 
 def window_start_up(results, platform, name):
@@ -482,6 +565,15 @@ def shortfalls(results):
             "than it. Against lolcat and gradient-string, hueloom-html is "
             f"{ratio('lolcat'):.0f}× and {ratio('gradient-string'):.0f}× faster."
         )
+    slowest = results.slowest_format()
+    if results.format_ratio(slowest) > FORMAT_LIMIT:
+        lines.append(
+            f"- {slowest} takes {results.format_ratio(slowest):.2f}× font's time per byte "
+            "written, more than the limit."
+        )
+    for tool in results.terminal_tools():
+        if results.ansi_lead(tool) <= 1:
+            lines.append(f"- `hueloom-html --format ansi` is not ahead of {tool}.")
     if results.limit_ratio() > START_UP_LIMIT:
         lines.append(
             "- hueloom-html takes more than 1.2× the copy-only program. Both load only libc; "
@@ -510,6 +602,7 @@ def main():
         header(results)
         + goals(results)
         + tools(results)
+        + formats(results)
         + window(results)
         + profiles(results)
         + shortfalls(results)

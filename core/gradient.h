@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/output_format.h"
 #include "core/rgb.h"
 #include "core/text_block.h"
 
@@ -43,10 +44,20 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
                                 GradientDirection direction, const PreviewMetrics& metrics);
 
-// The HTML alone, appended to `out` line by line through `flush`, which is
+// The same in another format: the output instead of the HTML, the same glyphs.
+GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
+                                GradientDirection direction, const PreviewMetrics& metrics,
+                                const FormatDescription& format);
+
+// The output alone, appended to `out` line by line through `flush`, which is
 // called after each line with the text so far (and may empty it) so that a
 // caller can stream blocks of any size; within a long line it is also called
 // whenever the text so far reaches 64 KiB.
+void WriteGradient(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                   const FormatDescription& format, std::string& out,
+                   const std::function<void(std::string&)>& flush = {});
+
+// WriteGradient in the font format.
 void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
                        std::string& out, const std::function<void(std::string&)>& flush = {});
 

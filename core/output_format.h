@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/template_pattern.h"
+
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace hueloom {
 
@@ -27,5 +31,24 @@ inline constexpr std::array<OutputFormatInfo, 6> kOutputFormats = {{
 
 const OutputFormatInfo& InfoOf(OutputFormat format);
 std::optional<OutputFormat> OutputFormatNamed(std::string_view name);
+
+// A format as the writer follows it: each character spelled by a pattern of
+// the template format's pieces, filled in with its colour, and a text after
+// every line. Every format, the user's template included, is one of these.
+struct FormatDescription {
+    std::vector<TemplatePiece> cell;
+    std::string lineEnd;
+    // Each control character (C0 but tab, DEL, C1) written as U+FFFD, so that
+    // the text cannot drive the terminal that shows the output.
+    bool controlsReplaced = false;
+
+    friend bool operator==(const FormatDescription&, const FormatDescription&) = default;
+};
+
+// The description of a built-in format. For Template it is `pattern` (read
+// by ParseTemplatePattern) and `lineEnd`; the others ignore both.
+FormatDescription DescribeFormat(OutputFormat format,
+                                 const std::vector<TemplatePiece>& pattern = {},
+                                 std::string_view lineEnd = "\n");
 
 } // namespace hueloom

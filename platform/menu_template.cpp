@@ -1,6 +1,8 @@
 #include "platform/menu_template.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <vector>
 
@@ -9,6 +11,16 @@ namespace {
 
 const char* const kCommandProperty = "command";
 
+// The one group of exclusive choices of a pop-up.
+QActionGroup* RadioGroupOf(QMenu* popup) {
+    auto* group = popup->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QActionGroup(popup);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    return group;
+}
+
 } // namespace
 
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
@@ -16,8 +28,12 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
     QMenuBar* rightBar = nullptr;
     std::vector<QMenu*> open; // the pop-up at each depth
     for (const MenuEntry& entry : menu.entries) {
-        const QString text = QCoreApplication::translate(menu.name, entry.text);
         open.resize(entry.depth);
+        if (entry.kind == MenuItemKind::Separator) {
+            open.back()->addSeparator();
+            continue;
+        }
+        const QString text = QCoreApplication::translate(menu.name, entry.text);
         if (entry.command == 0) {
             QMenu* popup = nullptr;
             if (entry.depth > 0) {
@@ -36,9 +52,15 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
         }
         QAction* action = open.back()->addAction(text);
         action->setProperty(kCommandProperty, entry.command);
-        // Only items that the template marks can carry a mark later.
-        action->setCheckable(entry.checked);
+        // Plain items that the template does not mark never carry a mark.
+        action->setCheckable(entry.checked || entry.kind != MenuItemKind::Plain);
         action->setChecked(entry.checked);
+        if (entry.kind == MenuItemKind::Radio) {
+            RadioGroupOf(open.back())->addAction(action);
+        }
+        if (entry.shortcut) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        }
     }
     return bar;
 }
