@@ -1,5 +1,8 @@
 #include "cli/output.h"
 
+#include "core/gradient.h"
+#include "core/html_page.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -7,24 +10,32 @@ namespace hueloom::cli {
 
 namespace {
 
-// Thrown out of the flush to stop making HTML that can no longer be written.
+// Thrown out of the flush to stop making output that can no longer be written.
 struct WriteFailed {
     int error;
 };
 
 } // namespace
 
-std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      std::FILE* stream) {
-    std::string html;
+std::string WriteOutput(const TextBlock& block, const Options& options, std::FILE* stream) {
+    std::string output;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
             throw WriteFailed{errno};
         }
         text.clear();
     };
+    const FormatDescription format =
+        DescribeFormat(options.format, options.templatePieces, options.lineEnd);
     try {
-        WriteGradientHtml(block, first, last, direction, html, flush);
+        if (options.page) {
+            output = HtmlPageStart(options.background);
+        }
+        WriteGradient(block, options.first, options.last, options.direction, format, output, flush);
+        if (options.page) {
+            output += HtmlPageEnd();
+        }
+        flush(output);
     } catch (const WriteFailed& failure) {
         return std::strerror(failure.error);
     }

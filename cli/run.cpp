@@ -75,8 +75,7 @@ int Run(std::span<const std::string_view> arguments) {
     if (!block) {
         return kExitFailure;
     }
-    const std::string failure =
-        WriteHtml(*block, options.first, options.last, options.direction, stdout);
+    const std::string failure = WriteOutput(*block, options, stdout);
     if (!failure.empty()) {
         Complain("cannot write the output: " + failure);
         return kExitFailure;

@@ -12,7 +12,6 @@
 #include <QUrl>
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -76,17 +75,17 @@ struct Band {
 
 QList<Band> InkBands(const QImage& image, QRgb background) {
     QList<Band> bands;
-    std::optional<int> top;
+    int top = -1; // of the band being read
     for (int y = 0; y <= image.height(); ++y) {
         bool ink = false;
         for (int x = 0; y < image.height() && x < image.width() && !ink; ++x) {
             ink = (image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
         }
-        if (ink && !top) {
+        if (ink && top < 0) {
             top = y;
-        } else if (!ink && top) {
-            bands.append({*top, y});
-            top.reset();
+        } else if (!ink && top >= 0) {
+            bands.append({top, y});
+            top = -1;
         }
     }
     return bands;
