@@ -1,13 +1,16 @@
 // Any bytes as the text of one run: text that is not UTF-8 is refused, and the
 // HTML of a UTF-8 text, under the window's limits and without them, is one
 // element per character that gives the text back, in colours on the gradient
-// that the glyph list repeats.
+// that the glyph list repeats; every other format spells the same characters
+// in the same colours.
 #include "cli/input.h"
 #include "core/gradient.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
+#include "format_readers.h"
 #include "fuzz_check.h"
 #include "strict_utf8.h"
+#include "tests/support/format_model.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -197,6 +200,81 @@ void CheckStreamed(const TextBlock& block, const GradientResult& result, const R
     FUZZ_CHECK(streamed + pending == result.html);
 }
 
+struct FormatUnderTest {
+    OutputFormat format;
+    model::Spelling spelling;
+    std::string_view pattern; // template only
+    std::string_view lineEnd; // template only
+};
+
+// Every format; the template twice: once in a form that its reader takes
+// apart, once with every placeholder, two characters a cell and text too
+// long for the writer's short way.
+constexpr FormatUnderTest kFormatsUnderTest[] = {
+    {OutputFormat::Font, model::Spelling::Font, "", ""},
+    {OutputFormat::Span, model::Spelling::Span, "", ""},
+    {OutputFormat::BBCode, model::Spelling::BBCode, "", ""},
+    {OutputFormat::Codes, model::Spelling::Codes, "", ""},
+    {OutputFormat::Ansi, model::Spelling::Ansi, "", ""},
+    {OutputFormat::Template, model::Spelling::Template, fuzz::kReadableTemplate,
+     fuzz::kReadableTemplateLineEnd},
+    {OutputFormat::Template, model::Spelling::Template,
+     "{{{c}|{RRGGBB}|{rrggbb}|{r};{g};{b}|{c}}} and some text to make it longer than a short cell",
+     ""},
+};
+
+// What a character reads back as: a terminal sees no control characters.
+std::string Shown(const FormatUnderTest& format, std::string_view character) {
+    if (format.spelling == model::Spelling::Ansi && model::IsControl(character)) {
+        return "\xEF\xBF\xBD";
+    }
+    return std::string(character);
+}
+
+// In every format, the streamed output is the model's spelling of the
+// glyphs' characters and colours (which CheckHtml holds to the gradient), and
+// taking the syntax away gives each line's text back with each character in
+// its colour.
+void CheckFormats(const TextBlock& block, const GradientResult& result, const Run& run) {
+    std::vector<model::Line> cells;
+    auto glyph = result.glyphs.begin();
+    for (const int length : block.lineLengths()) {
+        model::Line& line = cells.emplace_back();
+        for (int i = 0; i < length; ++i, ++glyph) {
+            line.push_back({std::string(glyph->character), glyph->color});
+        }
+    }
+    for (const FormatUnderTest& format : kFormatsUnderTest) {
+        const FormatDescription description = DescribeFormat(
+            format.format, ParseTemplatePattern(format.pattern).pieces, format.lineEnd);
+        std::string written;
+        std::string pending;
+        WriteGradient(block, run.first, run.last, run.direction, description, pending,
+                      [&written](std::string& text) {
+                          written += text;
+                          text.clear();
+                      });
+        written += pending;
+        const model::Format spelled{format.spelling, std::string(format.pattern),
+                                    std::string(format.lineEnd)};
+        FUZZ_CHECK(written == model::Spell(spelled, cells));
+        if (format.spelling == model::Spelling::Template &&
+            format.pattern != fuzz::kReadableTemplate) {
+            continue;
+        }
+        const std::optional<std::vector<model::Line>> read =
+            fuzz::ReadOutput(fuzz::GrammarOf(format.spelling), written);
+        FUZZ_CHECK(read && read->size() == cells.size());
+        for (std::size_t r = 0; r < cells.size(); ++r) {
+            FUZZ_CHECK((*read)[r].size() == cells[r].size());
+            for (std::size_t i = 0; i < cells[r].size(); ++i) {
+                FUZZ_CHECK((*read)[r][i].character == Shown(format, cells[r][i].character));
+                FUZZ_CHECK((*read)[r][i].color == cells[r][i].color);
+            }
+        }
+    }
+}
+
 void CheckRefused(std::string_view text, std::size_t offset) {
     FUZZ_CHECK(offset < text.size() && !FindInvalidUtf8(text.substr(0, offset)));
     const std::optional<cli::TextPosition> position = cli::FindInvalidUtf8Position(text);
@@ -239,6 +317,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             GenerateGradient(block, run.first, run.last, run.direction, run.metrics);
         CheckHtml(block, result, run);
         CheckStreamed(block, result, run);
+        CheckFormats(block, result, run);
     }
     return 0;
 }
