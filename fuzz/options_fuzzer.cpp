@@ -19,7 +19,46 @@ using hueloom::cli::ParsedOptions;
 
 bool Same(const Options& a, const Options& b) {
     return a.first == b.first && a.last == b.last && a.direction == b.direction &&
-           a.noLimits == b.noLimits && a.help == b.help && a.inputPath == b.inputPath;
+           a.noLimits == b.noLimits && a.help == b.help && a.inputPath == b.inputPath &&
+           a.format == b.format && a.templatePieces == b.templatePieces && a.lineEnd == b.lineEnd &&
+           a.page == b.page && a.background == b.background;
+}
+
+// The pattern that reads as these pieces.
+std::string PatternOf(const std::vector<hueloom::TemplatePiece>& pieces) {
+    using Kind = hueloom::TemplatePiece::Kind;
+    std::string pattern;
+    for (const hueloom::TemplatePiece& piece : pieces) {
+        switch (piece.kind) {
+        case Kind::Text:
+            for (const char c : piece.text) {
+                pattern += c;
+                if (c == '{' || c == '}') {
+                    pattern += c;
+                }
+            }
+            break;
+        case Kind::Character:
+            pattern += "{c}";
+            break;
+        case Kind::HexUpper:
+            pattern += "{RRGGBB}";
+            break;
+        case Kind::HexLower:
+            pattern += "{rrggbb}";
+            break;
+        case Kind::Red:
+            pattern += "{r}";
+            break;
+        case Kind::Green:
+            pattern += "{g}";
+            break;
+        case Kind::Blue:
+            pattern += "{b}";
+            break;
+        }
+    }
+    return pattern;
 }
 
 bool Same(const ParsedOptions& a, const ParsedOptions& b) {
@@ -53,6 +92,14 @@ void CheckWrittenOut(const Options& options) {
     if (options.help) {
         written.emplace_back("--help");
     }
+    written.push_back("--format=" + std::string(hueloom::InfoOf(options.format).name));
+    if (options.format == hueloom::OutputFormat::Template) {
+        written.insert(written.end(), {"--template", PatternOf(options.templatePieces),
+                                       "--line-end=" + options.lineEnd});
+    }
+    if (options.page) {
+        written.insert(written.end(), {"--page", "--background", Hex(options.background)});
+    }
     if (!options.inputPath.empty()) {
         written.push_back(options.inputPath);
     }
@@ -70,7 +117,8 @@ void CheckValueForms(const std::vector<std::string_view>& arguments, const Parse
     const std::size_t equals = first.find('=');
     const std::string_view name = first.substr(0, equals);
     if (equals == std::string_view::npos ||
-        (name != "--first" && name != "--last" && name != "--direction")) {
+        (name != "--first" && name != "--last" && name != "--direction" && name != "--format" &&
+         name != "--template" && name != "--line-end" && name != "--background")) {
         return;
     }
     std::vector<std::string_view> split = {name, first.substr(equals + 1)};
