@@ -121,6 +121,7 @@ void CMainDialog::ConnectEvents() {
     connect(FindCommand(menu, kExitCommand), &QAction::triggered, this, &CMainDialog::OnExit);
     connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
     connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
+    ConnectOutputCommands(menu);
     for (int id : {kFirstHexEdit, kLastHexEdit, kBackgroundHexEdit}) {
         connect(Control<HexField>(m_clientArea, id), &QPlainTextEdit::textChanged, this,
                 &CMainDialog::OnHexEditUpdate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/output_format.h"
 #include "core/rgb.h"
 #include "platform/canvas.h"
 
@@ -50,6 +51,12 @@ public:
         kAboutCommand = 40003,
         kEnglishCommand = 40004,
         kRussianCommand = 40005,
+        kSaveAsCommand = 40020,
+        kFontOutputCommand = 40021,
+        kSpanOutputCommand = 40022,
+        kBBCodeOutputCommand = 40023,
+        kCodesOutputCommand = 40024,
+        kFormattedCopyCommand = 40025,
     };
 
     CMainDialog(Services& services, const QIcon& icon);
@@ -69,6 +76,10 @@ public:
     TextBox* m_textBox = nullptr;
     QComboBox* m_directionList = nullptr;
     QString m_language;
+    // What Start copies: the format of Settings > Output, and whether an HTML
+    // format also goes on the clipboard as formatted text.
+    OutputFormat m_outputFormat = OutputFormat::Font;
+    bool m_formattedCopy = false;
 
     void OnStart();
 
@@ -100,6 +111,11 @@ private:
     void OnExit();
     void OnHelp();
     void OnAbout();
+
+    // Output commands.
+    void OnOutputFormat(OutputFormat format);
+    void OnFormattedCopy(bool on);
+    void ConnectOutputCommands(const QMenuBar* menu);
 
     Services& m_services;
 

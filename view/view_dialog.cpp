@@ -1,6 +1,7 @@
 #include "view/view_dialog.h"
 
 #include "app/main_dialog.h"
+#include "core/html_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
 #include "platform/colors.h"
@@ -89,15 +90,33 @@ void CViewDialog::DrawFrame() {
                         ToColorRef(g_mainDialog->m_backgroundColor));
 }
 
-// The caption says that the HTML was copied only when it was; a run with
+// The caption's two pieces for what was copied: the name of the format, and
+// the rest. Both HTML formats keep the caption of HTML.
+QStringList CViewDialog::CaptionPieces(OutputFormat format) {
+    switch (format) {
+    case OutputFormat::BBCode:
+        //: Follows "BBCode", drawn in another colour; starts with a blank.
+        return {QStringLiteral("BBCode"), tr(" has been copied to the Clipboard!")};
+    case OutputFormat::Codes:
+        return {//: Colour codes of game-server chats; drawn first, in green.
+                tr("Chat codes"),
+                //: Follows "Chat codes", drawn in another colour; starts with a blank.
+                tr(" have been copied to the Clipboard!")};
+    default:
+        return {QStringLiteral("HTML"), tr(" code has been copied to the Clipboard!")};
+    }
+}
+
+// The caption says that the output was copied only when it was; a run with
 // nothing to copy leaves the clipboard as it was and says so, since pasting
 // stale contents after a false claim would surprise the user.
 void CViewDialog::DrawCaption(bool copied) {
     const QFont font = FixedFont();
     const QFontMetrics metrics(font);
-    const QString first = QStringLiteral("HTML");
-    const QString second = copied ? tr(" code has been copied to the Clipboard!")
-                                  : tr("Nothing to copy: the Clipboard is unchanged.");
+    const QStringList pieces = CaptionPieces(g_mainDialog->m_outputFormat);
+    const QString first = pieces.at(0);
+    const QString second =
+        copied ? pieces.at(1) : tr("Nothing to copy: the Clipboard is unchanged.");
     const QString full = copied ? first + second : second;
     // The division truncates toward zero, so a caption wider than the window
     // starts further left by one pixel less than a floor would put it.
@@ -137,8 +156,10 @@ bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
         return advances.Of(Utf8Text(character));
     };
     const TextBlock block = ReadBlock();
-    GradientResult result = GenerateGradient(block, g_mainDialog->m_firstColor,
-                                             g_mainDialog->m_lastColor, direction, previewMetrics);
+    const OutputFormat format = g_mainDialog->m_outputFormat;
+    GradientResult result =
+        GenerateGradient(block, g_mainDialog->m_firstColor, g_mainDialog->m_lastColor, direction,
+                         previewMetrics, DescribeFormat(format));
     std::vector<Canvas::TextCell> cells;
     cells.reserve(result.glyphs.size());
     for (const PreviewGlyph& glyph : result.glyphs) {
@@ -149,8 +170,13 @@ bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
     if (m_html.empty()) {
         return false;
     }
-    g_mainDialog->services().SetClipboardText(
-        QString::fromUtf8(m_html.data(), static_cast<qsizetype>(m_html.size())));
+    const QString text = Utf8Text(m_html);
+    if (g_mainDialog->m_formattedCopy && InfoOf(format).html) {
+        g_mainDialog->services().SetClipboardTextAndHtml(
+            text, Utf8Text(HtmlFragmentStart()) + text + Utf8Text(HtmlFragmentEnd()));
+    } else {
+        g_mainDialog->services().SetClipboardText(text);
+    }
     return true;
 }
 

@@ -32,6 +32,7 @@ private:
     TextBlock ReadBlock() const;
     bool GenerateAndCopy(GradientDirection direction);
     void DrawCaption(bool copied);
+    static QStringList CaptionPieces(OutputFormat format);
 
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;

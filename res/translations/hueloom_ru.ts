@@ -70,6 +70,21 @@
         <source>Nothing to copy: the Clipboard is unchanged.</source>
         <translation>Копировать нечего: Clipboard не изменён.</translation>
     </message>
+    <message>
+        <source> has been copied to the Clipboard!</source>
+        <extracomment>Follows &quot;BBCode&quot;, drawn in another colour; starts with a blank.</extracomment>
+        <translation> скопирован в Clipboard!</translation>
+    </message>
+    <message>
+        <source>Chat codes</source>
+        <extracomment>Colour codes of game-server chats; drawn first, in green.</extracomment>
+        <translation>Коды чата</translation>
+    </message>
+    <message>
+        <source> have been copied to the Clipboard!</source>
+        <extracomment>Follows &quot;Chat codes&quot;, drawn in another colour; starts with a blank.</extracomment>
+        <translation> скопированы в Clipboard!</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::HelpViewer</name>

@@ -1,0 +1,43 @@
+// Settings > Output: what Start copies, and Files > Save As.
+#include "app/main_dialog.h"
+#include "platform/menu_template.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+namespace hueloom {
+namespace {
+
+struct OutputCommand {
+    int command;
+    OutputFormat format;
+};
+
+constexpr OutputCommand kOutputCommands[] = {
+    {CMainDialog::kFontOutputCommand, OutputFormat::Font},
+    {CMainDialog::kSpanOutputCommand, OutputFormat::Span},
+    {CMainDialog::kBBCodeOutputCommand, OutputFormat::BBCode},
+    {CMainDialog::kCodesOutputCommand, OutputFormat::Codes},
+};
+
+} // namespace
+
+void CMainDialog::ConnectOutputCommands(const QMenuBar* menu) {
+    for (const OutputCommand& each : kOutputCommands) {
+        connect(FindCommand(menu, each.command), &QAction::triggered, this,
+                [this, format = each.format] { OnOutputFormat(format); });
+    }
+    connect(FindCommand(menu, kFormattedCopyCommand), &QAction::toggled, this,
+            &CMainDialog::OnFormattedCopy);
+}
+
+// The menu's group keeps the mark on the chosen item.
+void CMainDialog::OnOutputFormat(OutputFormat format) {
+    m_outputFormat = format;
+}
+
+void CMainDialog::OnFormattedCopy(bool on) {
+    m_formattedCopy = on;
+}
+
+} // namespace hueloom
