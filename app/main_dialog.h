@@ -116,6 +116,8 @@ private:
     void OnOutputFormat(OutputFormat format);
     void OnFormattedCopy(bool on);
     void ConnectOutputCommands(const QMenuBar* menu);
+    void OnSaveAs();
+    QByteArray SavedBytes() const;
 
     Services& m_services;
 
@@ -140,6 +142,8 @@ private:
     QIcon m_icon;
     QTranslator m_russianTranslator;
     QTranslator m_qtRussianTranslator;
+    // Where Save As wrote last, for the folder it suggests next.
+    QString m_lastSavePath;
 };
 
 // The one main window, from early in its start-up until the end.

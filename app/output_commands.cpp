@@ -29,6 +29,7 @@ void CMainDialog::ConnectOutputCommands(const QMenuBar* menu) {
     }
     connect(FindCommand(menu, kFormattedCopyCommand), &QAction::toggled, this,
             &CMainDialog::OnFormattedCopy);
+    connect(FindCommand(menu, kSaveAsCommand), &QAction::triggered, this, &CMainDialog::OnSaveAs);
 }
 
 // The menu's group keeps the mark on the chosen item.

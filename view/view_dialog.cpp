@@ -11,6 +11,7 @@
 #include "platform/text_advances.h"
 #include "platform/text_box.h"
 #include "res/templates.h"
+#include "view/displayed_block.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -20,7 +21,6 @@
 namespace hueloom {
 namespace {
 
-constexpr int kLinesRead = 14;
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kCaptionFirstColor = 0x649600;  // RGB(0, 150, 100)
 constexpr COLORREF kCaptionSecondColor = 0xFF0000; // RGB(0, 0, 255)
@@ -30,22 +30,6 @@ COLORREF MenuColorRef() {
     return ToColorRef(Rgb{static_cast<std::uint8_t>(menu.red()),
                           static_cast<std::uint8_t>(menu.green()),
                           static_cast<std::uint8_t>(menu.blue())});
-}
-
-// A displayed line as UTF-8 for the engine. The HTML goes to the clipboard as
-// text, which a NUL would cut short for most programs that paste it, and UTF-8
-// has no form for half a surrogate pair (Qt would write '?'); each becomes
-// U+FFFD, the usual stand-in, so every character still gets its element.
-QByteArray ClipboardSafeUtf8(QString line) {
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
-            ++i;
-        } else if (c.isSurrogate() || c.isNull()) {
-            line[i] = QChar::ReplacementCharacter;
-        }
-    }
-    return line.toUtf8();
 }
 
 QString Utf8Text(std::string_view bytes) {
@@ -132,21 +116,6 @@ void CViewDialog::DrawCaption(bool copied) {
     }
 }
 
-// Lines 0 to 13 as the text box displays them, at most 47 characters each.
-TextBlock CViewDialog::ReadBlock() const {
-    std::vector<QByteArray> utf8;
-    utf8.reserve(kLinesRead);
-    for (int line = 0; line < kLinesRead; ++line) {
-        utf8.push_back(ClipboardSafeUtf8(g_mainDialog->m_textBox->DisplayedLine(line)));
-    }
-    std::vector<std::string_view> lines;
-    lines.reserve(utf8.size());
-    for (const QByteArray& line : utf8) {
-        lines.emplace_back(line.constData(), line.size());
-    }
-    return TextBlock::FromLines(lines);
-}
-
 bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
     const QFont font = FixedFont();
     TextAdvances advances(font);
@@ -155,7 +124,7 @@ bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
     previewMetrics.charWidth = [&advances](std::string_view character) {
         return advances.Of(Utf8Text(character));
     };
-    const TextBlock block = ReadBlock();
+    const TextBlock block = ReadDisplayedBlock(*g_mainDialog->m_textBox);
     const OutputFormat format = g_mainDialog->m_outputFormat;
     GradientResult result =
         GenerateGradient(block, g_mainDialog->m_firstColor, g_mainDialog->m_lastColor, direction,

@@ -29,7 +29,6 @@ public:
 private:
     void OnInitDialog();
     void DrawFrame();
-    TextBlock ReadBlock() const;
     bool GenerateAndCopy(GradientDirection direction);
     void DrawCaption(bool copied);
     static QStringList CaptionPieces(OutputFormat format);

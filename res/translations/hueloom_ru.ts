@@ -59,6 +59,25 @@
         <source>Exit the Hueloom ?</source>
         <translation>Выйти из Hueloom ?</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Веб-страницы (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.
+Nothing on the disk was changed.</source>
+        <extracomment>%1 is the file, %2 the reason the system gives.</extracomment>
+        <translation>Не удалось сохранить %1: %2.
+На диске ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::CViewDialog</name>

@@ -1,12 +1,11 @@
 // Saving a file whole or not at all.
 #include "platform/atomic_file.h"
+#include "support/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace hueloom {
 namespace {
@@ -21,27 +20,6 @@ void Put(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
 }
-
-// While it lives, no file of this process may grow beyond `bytes`: a write past
-// that fails with EFBIG, as on a full disk, also for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 
@@ -70,7 +48,7 @@ void TestAtomicFile::aFailedWriteKeepsTheOldFile() {
     Put(path, "old page");
     QString error;
     {
-        const FileSizeLimit limit(64);
+        const testing::FileSizeLimit limit(64);
         error = WriteFileAtomically(path, QByteArray(4096, 'x'));
     }
     QVERIFY(!error.isEmpty());
