@@ -87,13 +87,13 @@ void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)())
 }
 
 // Every format through the same writer as hueloom-html streams it, with the
-// bytes it writes, since the formats are compared per byte.
-void TextToOutput(benchmark::State& state, const hueloom::FormatDescription& format) {
+// bytes it writes, since the formats are compared per byte. The block is read
+// once outside: reading the text is the same work for every format.
+void WriteOutput(benchmark::State& state, const hueloom::FormatDescription& format) {
     const std::vector<std::string> lines = AsciiText();
-    const std::vector<std::string_view> views = Views(lines);
+    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
     std::string out;
     for (auto _ : state) {
-        const hueloom::TextBlock block = hueloom::TextBlock::FromLines(views);
         out.clear();
         hueloom::WriteGradient(block, kFirst, kLast, GradientDirection::DiagonalUp, format, out);
         benchmark::DoNotOptimize(out.data());
@@ -113,12 +113,12 @@ hueloom::FormatDescription BBCodeTemplate() {
         hueloom::ParseTemplatePattern("[color={RRGGBB}]{c}[/color]").pieces, "\n");
 }
 
-BENCHMARK_CAPTURE(TextToOutput, font, Described(hueloom::OutputFormat::Font));
-BENCHMARK_CAPTURE(TextToOutput, span, Described(hueloom::OutputFormat::Span));
-BENCHMARK_CAPTURE(TextToOutput, bbcode, Described(hueloom::OutputFormat::BBCode));
-BENCHMARK_CAPTURE(TextToOutput, codes, Described(hueloom::OutputFormat::Codes));
-BENCHMARK_CAPTURE(TextToOutput, ansi, Described(hueloom::OutputFormat::Ansi));
-BENCHMARK_CAPTURE(TextToOutput, template, BBCodeTemplate());
+BENCHMARK_CAPTURE(WriteOutput, font, Described(hueloom::OutputFormat::Font));
+BENCHMARK_CAPTURE(WriteOutput, span, Described(hueloom::OutputFormat::Span));
+BENCHMARK_CAPTURE(WriteOutput, bbcode, Described(hueloom::OutputFormat::BBCode));
+BENCHMARK_CAPTURE(WriteOutput, codes, Described(hueloom::OutputFormat::Codes));
+BENCHMARK_CAPTURE(WriteOutput, ansi, Described(hueloom::OutputFormat::Ansi));
+BENCHMARK_CAPTURE(WriteOutput, template, BBCodeTemplate());
 
 BENCHMARK_CAPTURE(GenerateOnBlock, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Cyrillic, CyrillicText)->DenseRange(0, 3);

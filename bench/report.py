@@ -19,6 +19,7 @@ START_LIMIT_MS = 10.0
 # Every format, per byte written, at most this many times font's time.
 FORMAT_LIMIT = 1.2
 FORMATS = ("font", "span", "bbcode", "codes", "ansi", "template")
+CHARACTERS = 14 * 47
 
 PLATFORMS = {"offscreen": "offscreen", "xcb": "Xvfb (xcb)"}
 
@@ -342,19 +343,20 @@ def formats(results):
     lines = [
         "## The formats",
         "",
-        "The largest block, 14 lines of 47 characters, from text to output in every format "
-        "through the one writer (`hueloom_bench`, TextToOutput, diagonal up; the template is "
+        "The largest block, 14 lines of 47 characters, already read, written in every format "
+        "through the one writer (`hueloom_bench`, WriteOutput, diagonal up; the template is "
         "`[color={RRGGBB}]{c}[/color]`, BBCode spelled by hand). Formats differ in how many "
-        "bytes they write, so they are compared per byte written.",
+        "bytes they write, so they are compared per byte written, and per character.",
         "",
-        "| Format | Bytes written | Time | Per byte | ÷ font per byte |",
-        "|---|---|---|---|---|",
+        "| Format | Bytes written | Time | Per byte | ÷ font per byte | Per character |",
+        "|---|---|---|---|---|---|",
     ]
     for name in FORMATS:
         time, written = results.formats[name]
         lines.append(
             f"| {name} | {written:,.0f} | {duration(time, 'ns')} | "
-            f"{results.per_byte(name):.2f} ns | {results.format_ratio(name):.2f} |"
+            f"{results.per_byte(name):.2f} ns | {results.format_ratio(name):.2f} | "
+            f"{time / CHARACTERS:.1f} ns |"
         )
     terminal = results.terminal
     commands = {
