@@ -15,12 +15,9 @@ namespace hueloom {
 namespace {
 
 constexpr int kPenOrigin = 10;
-constexpr std::string_view kElementOpen = "<font color=";
-constexpr std::string_view kElementClose = "</font>";
-constexpr std::string_view kLineEnd = "<BR>";
-// "<font color=RRGGBB>"
-constexpr std::size_t kPrefixSize = kElementOpen.size() + 6 + 1;
-constexpr std::size_t kElementMarkup = kPrefixSize + kElementClose.size();
+// Room an element needs beyond its character: the opening and the closing are
+// each copied as a whole block of markup, of which only their length counts.
+constexpr std::size_t kElementRoom = 2 * kMaxMarkup;
 // Streamed text is handed on at least this often, also inside one long line.
 constexpr std::size_t kStreamChunk = 64 * 1024;
 // The most colours kept formatted at once; only streamed blocks of huge span reach it.
@@ -56,16 +53,19 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
 struct ColorEntry {
     int k = -1;
     Rgb color;
-    std::array<char, kPrefixSize> prefix;
+    std::uint8_t openingSize = 0;
+    std::uint8_t closingSize = 0;
+    Markup opening;
+    Markup closing;
 };
 
-// The colour and opening tag of each place along the gradient, each made once:
+// The colour, opening and closing of each place along the gradient, each made once:
 // a block has at most d + 1 colours but many more characters. Direct-mapped on
 // k, so that streamed blocks of huge span stay within a fixed size.
 class ColorTable {
 public:
-    ColorTable(Rgb first, Rgb last, int span)
-        : m_first(first), m_last(last), m_span(span),
+    ColorTable(const OutputFormat& format, Rgb first, Rgb last, int span)
+        : m_format(format), m_first(first), m_last(last), m_span(span),
           m_entries(std::bit_ceil(std::min(static_cast<std::size_t>(span) + 1, kMaxCachedColors))),
           m_mask(m_entries.size() - 1) {
         Fill(m_firstEntry, first);
@@ -84,15 +84,13 @@ public:
     }
 
 private:
-    static void Fill(ColorEntry& entry, Rgb color) {
+    void Fill(ColorEntry& entry, Rgb color) const {
         entry.color = color;
-        std::array<char, 8> hex;
-        FormatHexColor(color.red, color.green, color.blue, hex);
-        auto out = std::copy(kElementOpen.begin(), kElementOpen.end(), entry.prefix.begin());
-        out = std::copy_n(hex.begin(), 6, out);
-        *out = '>';
+        entry.openingSize = static_cast<std::uint8_t>(m_format.opening(m_format, color, entry.opening));
+        entry.closingSize = static_cast<std::uint8_t>(m_format.closing(m_format, color, entry.closing));
     }
 
+    const OutputFormat& m_format;
     Rgb m_first;
     Rgb m_last;
     int m_span;
@@ -101,11 +99,15 @@ private:
     std::size_t m_mask;
 };
 
-// Writes the HTML through a pointer into a string it sizes ahead: a
+// Writes the output through a pointer into a string it sizes ahead: a
 // std::string append per piece costs more than copying the piece.
-class HtmlWriter {
+class OutputWriter {
 public:
-    explicit HtmlWriter(std::string& out) : m_out(out) { Resume(); }
+    OutputWriter(const OutputFormat& format, std::string& out)
+        : m_lineEndSize(format.lineEnd.size()), m_out(&out) {
+        std::copy(format.lineEnd.begin(), format.lineEnd.end(), m_lineEnd.begin());
+        Resume();
+    }
 
     // Makes room for `bytes` more at once, so that writing them never grows the string.
     void Reserve(std::size_t bytes) {
@@ -114,12 +116,16 @@ public:
         }
     }
 
+    // A copy of known size is a few moves; one of a size known only at run
+    // time is a call, which costs more than the element. So each piece is
+    // copied as a whole block and the pointer moves by its length.
     void Element(const ColorEntry& entry, std::string_view character) {
-        const std::size_t bytes = kElementMarkup + character.size();
+        const std::size_t bytes = kElementRoom + character.size();
         if (Room() < bytes) {
             Grow(std::max(bytes, kGrowth));
         }
-        m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
+        std::memcpy(m_pos, entry.opening.data(), kMaxMarkup);
+        m_pos += entry.openingSize;
         // Most characters are one or two bytes; a memcpy call of unknown size
         // costs more than the element.
         if (character.size() <= 2) {
@@ -129,27 +135,29 @@ public:
         } else {
             m_pos = Copy(m_pos, character.data(), character.size());
         }
-        m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
+        std::memcpy(m_pos, entry.closing.data(), kMaxMarkup);
+        m_pos += entry.closingSize;
     }
 
     void LineEnd() {
-        if (Room() < kLineEnd.size()) {
+        if (Room() < kMaxMarkup) {
             Grow(kGrowth);
         }
-        m_pos = Copy(m_pos, kLineEnd.data(), kLineEnd.size());
+        std::memcpy(m_pos, m_lineEnd.data(), kMaxMarkup);
+        m_pos += m_lineEndSize;
     }
 
-    std::size_t Used() const { return static_cast<std::size_t>(m_pos - m_out.data()); }
+    std::size_t Used() const { return static_cast<std::size_t>(m_pos - m_out->data()); }
 
     // Cuts the string to what has been written, for whoever reads it next.
     std::string& Commit() {
-        m_out.resize(Used());
-        return m_out;
+        m_out->resize(Used());
+        return *m_out;
     }
 
     // Carries on at the end of the string, which someone else may have changed.
     void Resume() {
-        m_pos = m_out.data() + m_out.size();
+        m_pos = m_out->data() + m_out->size();
         m_end = m_pos;
     }
 
@@ -161,9 +169,9 @@ private:
 
     void Grow(std::size_t bytes) {
         const std::size_t used = Used();
-        m_out.resize(used + bytes);
-        m_pos = m_out.data() + used;
-        m_end = m_out.data() + m_out.size();
+        m_out->resize(used + bytes);
+        m_pos = m_out->data() + used;
+        m_end = m_out->data() + m_out->size();
     }
 
     static char* Copy(char* to, const char* from, std::size_t bytes) {
@@ -171,7 +179,9 @@ private:
         return to + bytes;
     }
 
-    std::string& m_out;
+    Markup m_lineEnd{};
+    std::size_t m_lineEndSize;
+    std::string* m_out;
     char* m_pos = nullptr;
     char* m_end = nullptr;
 };
@@ -192,17 +202,19 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
     }
 }
 
-// The one procedure behind every direction and both outputs: writes the HTML
-// of each line and reports each character with its colour, then each line's end.
+// The one procedure behind every direction, format and caller: writes the
+// output of each line and reports each character with its colour, then each
+// line's end.
 template <typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-               HtmlWriter& html, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+void WalkBlock(const GradientRequest& request, const OutputFormat& format, OutputWriter& writer,
+               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const TextBlock& block = request.text;
     const int lineCount = block.lineCount();
     if (lineCount == 0) {
         return;
     }
-    const Course course = CourseOf(direction, lineCount, block.longestLine());
-    ColorTable colors(first, last, course.span);
+    const Course course = CourseOf(request.direction, lineCount, block.longestLine());
+    ColorTable colors(format, request.first(), request.last(), course.span);
     for (int r = 0; r < lineCount; ++r) {
         const auto line = static_cast<std::size_t>(r);
         const int length = block.lineLengths()[line];
@@ -211,11 +223,11 @@ void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection di
         int k = course.firstK + course.kPerLine * r;
         ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
             const ColorEntry& entry = degenerate ? colors.First() : colors.At(k);
-            html.Element(entry, character);
+            writer.Element(entry, character);
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
         });
-        html.LineEnd();
+        writer.LineEnd();
         onLineEnd();
     }
 }
@@ -228,10 +240,11 @@ std::size_t CharacterCount(const TextBlock& block) {
     return count;
 }
 
-std::size_t HtmlSize(const TextBlock& block) {
-    std::size_t size = CharacterCount(block) * kElementMarkup;
+// Enough for the whole output, with the room the last piece's block copy needs.
+std::size_t OutputRoom(const TextBlock& block, const OutputFormat& format) {
+    std::size_t size = CharacterCount(block) * format.markupPerCharacter + kElementRoom;
     for (const std::string& line : block.lines()) {
-        size += line.size() + kLineEnd.size();
+        size += line.size() + format.lineEnd.size();
     }
     return size;
 }
@@ -266,41 +279,42 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
                channel(first.blue, last.blue)};
 }
 
-GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics) {
+GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
+    const OutputFormat& format = FormatOf(request.format);
     GradientResult result;
-    HtmlWriter html(result.html);
-    html.Reserve(HtmlSize(block));
-    result.glyphs.reserve(CharacterCount(block));
+    OutputWriter writer(format, result.output);
+    writer.Reserve(OutputRoom(request.text, format));
+    result.glyphs.reserve(CharacterCount(request.text));
     WalkBlock(
-        block, first, last, direction, html,
+        request, format, writer,
         [&result](std::string_view character, Rgb color) {
             result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
         },
         [] {});
-    html.Commit();
-    PlacePens(result.glyphs, block.lineLengths(), metrics);
+    writer.Commit();
+    PlacePens(result.glyphs, request.text.lineLengths(), metrics);
     return result;
 }
 
-void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush) {
-    HtmlWriter html(out);
+void WriteGradient(const GradientRequest& request, std::string& out,
+                   const std::function<void(std::string&)>& flush) {
+    const OutputFormat& format = FormatOf(request.format);
+    OutputWriter writer(format, out);
     const auto handOn = [&] {
         if (flush) {
-            flush(html.Commit());
-            html.Resume();
+            flush(writer.Commit());
+            writer.Resume();
         }
     };
     WalkBlock(
-        block, first, last, direction, html,
+        request, format, writer,
         [&](std::string_view, Rgb) {
-            if (html.Used() >= kStreamChunk) {
+            if (writer.Used() >= kStreamChunk) {
                 handOn();
             }
         },
         handOn);
-    html.Commit();
+    writer.Commit();
 }
 
 } // namespace hueloom
