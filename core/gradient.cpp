@@ -15,9 +15,6 @@ namespace hueloom {
 namespace {
 
 constexpr int kPenOrigin = 10;
-// Room an element needs beyond its character: the opening and the closing are
-// each copied as a whole block of markup, of which only their length counts.
-constexpr std::size_t kElementRoom = 2 * kMaxMarkup;
 // Streamed text is handed on at least this often, also inside one long line.
 constexpr std::size_t kStreamChunk = 64 * 1024;
 // The most colours kept formatted at once; only streamed blocks of huge span reach it.
@@ -50,22 +47,26 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
     throw std::invalid_argument("unknown gradient direction");
 }
 
-struct ColorEntry {
+// The markup around one character, beside the character's own bytes.
+template <typename Spelling>
+constexpr std::size_t kElementMarkup = Spelling::kOpeningSize + Spelling::kClosing.size();
+
+template <typename Spelling> struct ColorEntry {
     int k = -1;
     Rgb color;
-    std::uint8_t openingSize = 0;
-    std::uint8_t closingSize = 0;
-    Markup opening;
-    Markup closing;
+    std::array<char, Spelling::kOpeningSize> prefix;
 };
 
-// The colour, opening and closing of each place along the gradient, each made once:
+// The colour and opening of each place along the gradient, each made once:
 // a block has at most d + 1 colours but many more characters. Direct-mapped on
 // k, so that streamed blocks of huge span stay within a fixed size.
-class ColorTable {
+template <typename Spelling> class ColorTable {
+    using ColorEntry = hueloom::ColorEntry<Spelling>;
+
+
 public:
-    ColorTable(const OutputFormat& format, Rgb first, Rgb last, int span)
-        : m_format(format), m_first(first), m_last(last), m_span(span),
+    ColorTable(Rgb first, Rgb last, int span)
+        : m_first(first), m_last(last), m_span(span),
           m_entries(std::bit_ceil(std::min(static_cast<std::size_t>(span) + 1, kMaxCachedColors))),
           m_mask(m_entries.size() - 1) {
         Fill(m_firstEntry, first);
@@ -84,13 +85,11 @@ public:
     }
 
 private:
-    void Fill(ColorEntry& entry, Rgb color) const {
+    static void Fill(ColorEntry& entry, Rgb color) {
         entry.color = color;
-        entry.openingSize = static_cast<std::uint8_t>(m_format.opening(m_format, color, entry.opening));
-        entry.closingSize = static_cast<std::uint8_t>(m_format.closing(m_format, color, entry.closing));
+        Spelling::Opening(color, entry.prefix);
     }
 
-    const OutputFormat& m_format;
     Rgb m_first;
     Rgb m_last;
     int m_span;
@@ -101,13 +100,13 @@ private:
 
 // Writes the output through a pointer into a string it sizes ahead: a
 // std::string append per piece costs more than copying the piece.
-class OutputWriter {
+template <typename Spelling> class OutputWriter {
+    static constexpr std::size_t kPrefixSize = Spelling::kOpeningSize;
+    static constexpr std::string_view kElementClose = Spelling::kClosing;
+    static constexpr std::string_view kLineEnd = Spelling::kLineEnd;
+
 public:
-    OutputWriter(const OutputFormat& format, std::string& out)
-        : m_lineEndSize(format.lineEnd.size()), m_out(&out) {
-        std::copy(format.lineEnd.begin(), format.lineEnd.end(), m_lineEnd.begin());
-        Resume();
-    }
+    explicit OutputWriter(std::string& out) : m_out(out) { Resume(); }
 
     // Makes room for `bytes` more at once, so that writing them never grows the string.
     void Reserve(std::size_t bytes) {
@@ -116,16 +115,12 @@ public:
         }
     }
 
-    // A copy of known size is a few moves; one of a size known only at run
-    // time is a call, which costs more than the element. So each piece is
-    // copied as a whole block and the pointer moves by its length.
-    void Element(const ColorEntry& entry, std::string_view character) {
-        const std::size_t bytes = kElementRoom + character.size();
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        const std::size_t bytes = kElementMarkup<Spelling> + character.size();
         if (Room() < bytes) {
             Grow(std::max(bytes, kGrowth));
         }
-        std::memcpy(m_pos, entry.opening.data(), kMaxMarkup);
-        m_pos += entry.openingSize;
+        m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
         // Most characters are one or two bytes; a memcpy call of unknown size
         // costs more than the element.
         if (character.size() <= 2) {
@@ -135,29 +130,27 @@ public:
         } else {
             m_pos = Copy(m_pos, character.data(), character.size());
         }
-        std::memcpy(m_pos, entry.closing.data(), kMaxMarkup);
-        m_pos += entry.closingSize;
+        m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
     }
 
     void LineEnd() {
-        if (Room() < kMaxMarkup) {
+        if (Room() < kLineEnd.size()) {
             Grow(kGrowth);
         }
-        std::memcpy(m_pos, m_lineEnd.data(), kMaxMarkup);
-        m_pos += m_lineEndSize;
+        m_pos = Copy(m_pos, kLineEnd.data(), kLineEnd.size());
     }
 
-    std::size_t Used() const { return static_cast<std::size_t>(m_pos - m_out->data()); }
+    std::size_t Used() const { return static_cast<std::size_t>(m_pos - m_out.data()); }
 
     // Cuts the string to what has been written, for whoever reads it next.
     std::string& Commit() {
-        m_out->resize(Used());
-        return *m_out;
+        m_out.resize(Used());
+        return m_out;
     }
 
     // Carries on at the end of the string, which someone else may have changed.
     void Resume() {
-        m_pos = m_out->data() + m_out->size();
+        m_pos = m_out.data() + m_out.size();
         m_end = m_pos;
     }
 
@@ -169,9 +162,9 @@ private:
 
     void Grow(std::size_t bytes) {
         const std::size_t used = Used();
-        m_out->resize(used + bytes);
-        m_pos = m_out->data() + used;
-        m_end = m_out->data() + m_out->size();
+        m_out.resize(used + bytes);
+        m_pos = m_out.data() + used;
+        m_end = m_out.data() + m_out.size();
     }
 
     static char* Copy(char* to, const char* from, std::size_t bytes) {
@@ -179,9 +172,7 @@ private:
         return to + bytes;
     }
 
-    Markup m_lineEnd{};
-    std::size_t m_lineEndSize;
-    std::string* m_out;
+    std::string& m_out;
     char* m_pos = nullptr;
     char* m_end = nullptr;
 };
@@ -205,8 +196,8 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
 // The one procedure behind every direction, format and caller: writes the
 // output of each line and reports each character with its colour, then each
 // line's end.
-template <typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const GradientRequest& request, const OutputFormat& format, OutputWriter& writer,
+template <typename Spelling, typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const GradientRequest& request, OutputWriter<Spelling>& writer,
                OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const TextBlock& block = request.text;
     const int lineCount = block.lineCount();
@@ -214,7 +205,7 @@ void WalkBlock(const GradientRequest& request, const OutputFormat& format, Outpu
         return;
     }
     const Course course = CourseOf(request.direction, lineCount, block.longestLine());
-    ColorTable colors(format, request.first(), request.last(), course.span);
+    ColorTable<Spelling> colors(request.first(), request.last(), course.span);
     for (int r = 0; r < lineCount; ++r) {
         const auto line = static_cast<std::size_t>(r);
         const int length = block.lineLengths()[line];
@@ -222,7 +213,7 @@ void WalkBlock(const GradientRequest& request, const OutputFormat& format, Outpu
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
         ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
-            const ColorEntry& entry = degenerate ? colors.First() : colors.At(k);
+            const ColorEntry<Spelling>& entry = degenerate ? colors.First() : colors.At(k);
             writer.Element(entry, character);
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
@@ -240,11 +231,10 @@ std::size_t CharacterCount(const TextBlock& block) {
     return count;
 }
 
-// Enough for the whole output, with the room the last piece's block copy needs.
-std::size_t OutputRoom(const TextBlock& block, const OutputFormat& format) {
-    std::size_t size = CharacterCount(block) * format.markupPerCharacter + kElementRoom;
+template <typename Spelling> std::size_t OutputSize(const TextBlock& block) {
+    std::size_t size = CharacterCount(block) * kElementMarkup<Spelling>;
     for (const std::string& line : block.lines()) {
-        size += line.size() + format.lineEnd.size();
+        size += line.size() + Spelling::kLineEnd.size();
     }
     return size;
 }
@@ -280,41 +270,43 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
 }
 
 GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
-    const OutputFormat& format = FormatOf(request.format);
     GradientResult result;
-    OutputWriter writer(format, result.output);
-    writer.Reserve(OutputRoom(request.text, format));
-    result.glyphs.reserve(CharacterCount(request.text));
-    WalkBlock(
-        request, format, writer,
-        [&result](std::string_view character, Rgb color) {
-            result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
-        },
-        [] {});
-    writer.Commit();
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(result.output);
+        writer.Reserve(OutputSize<Spelling>(request.text));
+        result.glyphs.reserve(CharacterCount(request.text));
+        WalkBlock(
+            request, writer,
+            [&result](std::string_view character, Rgb color) {
+                result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
+            },
+            [] {});
+        writer.Commit();
+    });
     PlacePens(result.glyphs, request.text.lineLengths(), metrics);
     return result;
 }
 
 void WriteGradient(const GradientRequest& request, std::string& out,
                    const std::function<void(std::string&)>& flush) {
-    const OutputFormat& format = FormatOf(request.format);
-    OutputWriter writer(format, out);
-    const auto handOn = [&] {
-        if (flush) {
-            flush(writer.Commit());
-            writer.Resume();
-        }
-    };
-    WalkBlock(
-        request, format, writer,
-        [&](std::string_view, Rgb) {
-            if (writer.Used() >= kStreamChunk) {
-                handOn();
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(out);
+        const auto handOn = [&] {
+            if (flush) {
+                flush(writer.Commit());
+                writer.Resume();
             }
-        },
-        handOn);
-    writer.Commit();
+        };
+        WalkBlock(
+            request, writer,
+            [&](std::string_view, Rgb) {
+                if (writer.Used() >= kStreamChunk) {
+                    handOn();
+                }
+            },
+            handOn);
+        writer.Commit();
+    });
 }
 
 } // namespace hueloom

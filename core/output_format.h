@@ -2,9 +2,11 @@
 
 #include "core/rgb.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace hueloom {
@@ -12,32 +14,52 @@ namespace hueloom {
 // The formats the output can be written in; Font is the default.
 enum class OutputFormatId { Font };
 
-// The most bytes of one opening, one closing or one line end. The writer
-// copies pieces in blocks of this size, which is what keeps it fast.
-inline constexpr std::size_t kMaxMarkup = 48;
-using Markup = std::array<char, kMaxMarkup>;
+// How a format spells a coloured character and a line end. The walk over the
+// block knows nothing else of the format: it caches each colour's opening once
+// and writes opening, character bytes (unchanged) and closing. A spelling says:
+//   kOpeningSize      bytes of each opening;
+//   Opening(color, out)  writes the opening of `color` to out[0, kOpeningSize);
+//   kClosing, kLineEnd   the fixed texts after each character and each line.
+// The sizes are known when the walk is compiled, so that each piece is a few
+// moves rather than a call: that is what keeps the writer fast.
 
-// How one format spells a coloured character and a line end. The walk over
-// the block knows nothing else of the format: it caches each colour's opening
-// and closing once and writes them around the character's bytes, unchanged.
-struct OutputFormat {
-    OutputFormatId id;
-    std::string_view name; // as the user names it
-    // Write what stands before and after a character of `color` into `out`
-    // and return its length, at most kMaxMarkup.
-    std::size_t (*opening)(const OutputFormat& format, Rgb color, Markup& out);
-    std::size_t (*closing)(const OutputFormat& format, Rgb color, Markup& out);
-    std::string_view lineEnd; // at most kMaxMarkup bytes
-    // The most bytes that one opening and its closing take together.
-    std::size_t markupPerCharacter;
+// "<font color=RRGGBB>c</font>", "<BR>" after each line: no number sign, no
+// quotation marks, upper-case digits.
+struct FontSpelling {
+    static constexpr std::string_view kOpen = "<font color=";
+    static constexpr std::size_t kOpeningSize = kOpen.size() + 6 + 1;
+    static constexpr std::string_view kClosing = "</font>";
+    static constexpr std::string_view kLineEnd = "<BR>";
+
+    static void Opening(Rgb color, std::array<char, kOpeningSize>& out) {
+        std::array<char, 8> hex;
+        FormatHexColor(color.red, color.green, color.blue, hex);
+        auto end = std::copy(kOpen.begin(), kOpen.end(), out.begin());
+        end = std::copy_n(hex.begin(), 6, end);
+        *end = '>';
+    }
 };
 
-// Every format, the default first.
-std::span<const OutputFormat> OutputFormats();
+// One row per format: its id, the name the user gives it, and its spelling.
+struct OutputFormatInfo {
+    OutputFormatId id;
+    std::string_view name;
+};
 
-const OutputFormat& FormatOf(OutputFormatId id);
+inline constexpr std::array<OutputFormatInfo, 1> kOutputFormats = {{
+    {OutputFormatId::Font, "font"},
+}};
 
-// The format the user calls `name`, or null.
-const OutputFormat* FindOutputFormat(std::string_view name);
+// The format the user calls `name`, or nothing.
+std::optional<OutputFormatId> FormatNamed(std::string_view name);
+
+// Calls `use` with the spelling of format `id`, as a value of its type.
+template <typename Use> decltype(auto) WithSpelling(OutputFormatId id, Use&& use) {
+    switch (id) {
+    case OutputFormatId::Font:
+        return use(FontSpelling{});
+    }
+    throw std::invalid_argument("unknown output format");
+}
 
 } // namespace hueloom
