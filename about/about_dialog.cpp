@@ -12,7 +12,6 @@
 namespace hueloom {
 namespace {
 
-constexpr int kOkId = 1;
 constexpr COLORREF kLinkColor = 0xFF0000; // RGB(0, 0, 255)
 
 // Right and bottom excluded.
@@ -45,7 +44,7 @@ CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent
     setWindowTitle(QString::fromLatin1(dialogTemplate.caption));
     setFixedSize(ClientSize(dialogTemplate));
     BuildControls(dialogTemplate, this);
-    auto* ok = Control<QPushButton>(this, kOkId);
+    auto* ok = Control<QPushButton>(this, kOkButton);
     ok->setDefault(true);
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     OnInitDialog();

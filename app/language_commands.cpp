@@ -3,6 +3,7 @@
 // Russian texts come from the embedded translation.
 #include "app/main_dialog.h"
 
+#include "core/gradient_direction.h"
 #include "platform/menu_template.h"
 
 #include <QAction>
@@ -18,15 +19,6 @@ namespace {
 
 const char* const kEnglishTag = "ENGLISH";
 const char* const kRussianTag = "RUSSIA";
-
-// By position, which is the gradient direction; the list is never sorted.
-const char* const kDirections[] = {
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from below to upwards"),
-    //: Keeps its trailing blank.
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from above to downwards "),
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From left to right"),
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From above to downwards"),
-};
 
 } // namespace
 
@@ -64,8 +56,9 @@ void CMainDialog::SetCaptions() {
 void CMainDialog::RebuildDirectionList() {
     const int selected = m_directionList->currentIndex();
     m_directionList->clear();
-    for (int position = 0; position < 4; ++position) {
-        m_directionList->insertItem(position, tr(kDirections[position]));
+    int position = 0;
+    for (const DirectionInfo& direction : Directions()) {
+        m_directionList->insertItem(position++, tr(direction.caption));
     }
     m_directionList->setCurrentIndex(selected);
     m_directionList->adjustSize();

@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::size_t kHexDigits = 6;
 
-constexpr std::array<std::string_view, 4> kDirectionNames = {"diagonal-up", "diagonal-down",
-                                                             "left-to-right", "top-to-bottom"};
-
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -33,16 +30,6 @@ std::optional<Rgb> ReadColor(std::string_view text) {
     return ParseHexColor(upper);
 }
 
-std::optional<GradientDirection> ReadDirection(std::string_view text) {
-    for (std::size_t index = 0; index < kDirectionNames.size(); ++index) {
-        if (text == kDirectionNames[index] ||
-            (text.size() == 1 && text[0] == static_cast<char>('0' + index))) {
-            return static_cast<GradientDirection>(index);
-        }
-    }
-    return std::nullopt;
-}
-
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '\'');
     quoted.append(text);
@@ -58,15 +45,16 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
                    " (expected six hex digits, optionally after '#')";
         }
-        (name == "--first" ? options.first : options.last) = *color;
+        (name == "--first" ? options.gradient.stops.front() : options.gradient.stops.back()) =
+            *color;
         return {};
     }
-    const std::optional<GradientDirection> direction = ReadDirection(value);
+    const std::optional<GradientDirection> direction = DirectionNamed(value);
     if (!direction) {
         return "invalid direction for --direction: " + Quoted(value) +
                " (expected 0-3, diagonal-up, diagonal-down, left-to-right or top-to-bottom)";
     }
-    options.direction = *direction;
+    options.gradient.direction = *direction;
     return {};
 }
 
