@@ -6,6 +6,7 @@
 #include "core/rgb.h"
 #include "core/text_block.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -27,12 +28,14 @@ struct Savings {
     friend bool operator==(const Savings&, const Savings&) = default;
 };
 
+inline constexpr std::array<Rgb, 2> kDefaultStops{kDefaultFirstColor, kDefaultLastColor};
+
 // Everything one gradient needs: the window's Start and the command line each
 // build one, and the engine, the view and the tests take it as it is.
 struct GradientRequest {
     TextBlock text;
     // From the first colour to the last; two stops for now.
-    std::vector<Rgb> stops{kDefaultFirstColor, kDefaultLastColor};
+    std::vector<Rgb> stops{kDefaultStops.begin(), kDefaultStops.end()};
     GradientDirection direction = GradientDirection::DiagonalUp;
     ColorSpace colorSpace = ColorSpace::Rgb;
     bool mirror = false;
