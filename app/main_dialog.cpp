@@ -3,6 +3,7 @@
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
 #include "core/rgb.h"
+#include "hueloom_version.h"
 #include "platform/canvas_widget.h"
 #include "platform/colors.h"
 #include "platform/canvas_window.h"
@@ -32,7 +33,8 @@ namespace {
 
 // Six empty lines, then the banner on the seventh: the text of the automatic
 // first Start.
-const char* const kBanner = "\r\n\r\n\r\n\r\n\r\n\r\n         The Hueloom program ver 4.0";
+const char* const kBanner =
+    "\r\n\r\n\r\n\r\n\r\n\r\n         The Hueloom program ver " HUELOOM_VERSION;
 
 constexpr int kLinesRead = 14;
 

@@ -8,6 +8,7 @@ enum ControlId : int {
     kNoControlId = -1, // a control that no code addresses
     kOkButton = 1,     // OK of the view and the About box
     kAboutIconId = 110, // the About box's icon; any id no other control of the box has
+    kAboutVersionBox = 111, // the About box's frame, whose caption names the version
     kFirstColorRadio = 1001,
     kLastColorRadio = 1002,
     kBackgroundColorRadio = 1003,

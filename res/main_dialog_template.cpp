@@ -1,5 +1,7 @@
 #include "res/templates.h"
 
+#include "hueloom_version.h"
+
 namespace hueloom {
 namespace {
 
@@ -26,6 +28,6 @@ const ControlTemplate kControls[] = {
 
 } // namespace
 
-const DialogTemplate kMainDialogTemplate{"MAIN_DIALOG", "Hueloom ver 4.0", 402, 202, kControls};
+const DialogTemplate kMainDialogTemplate{"MAIN_DIALOG", "Hueloom ver " HUELOOM_VERSION, 402, 202, kControls};
 
 } // namespace hueloom
