@@ -1,6 +1,7 @@
 // The interface language: English or Russian, switched at once by the two
 // commands of the Settings menu. English and Russian share one code path; the
 // Russian texts come from the embedded translation.
+#include "app/language_tag.h"
 #include "app/main_dialog.h"
 
 #include "core/gradient_direction.h"
@@ -15,12 +16,6 @@
 #include <QRadioButton>
 
 namespace hueloom {
-namespace {
-
-const char* const kEnglishTag = "ENGLISH";
-const char* const kRussianTag = "RUSSIA";
-
-} // namespace
 
 void CMainDialog::OnEnglish() { SetLanguage(kEnglishTag, kEnglishCommand, kRussianCommand); }
 
@@ -35,7 +30,7 @@ void CMainDialog::SetLanguage(const char* tag, int ownCommand, int otherCommand)
     }
     for (QTranslator* translator : {&m_russianTranslator, &m_qtRussianTranslator}) {
         QCoreApplication::removeTranslator(translator);
-        if (m_language == QLatin1String(kRussianTag)) {
+        if (IsRussian(m_language)) {
             QCoreApplication::installTranslator(translator);
         }
     }

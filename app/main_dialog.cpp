@@ -1,5 +1,6 @@
 #include "app/main_dialog.h"
 
+#include "app/language_tag.h"
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
 #include "core/rgb.h"
@@ -129,7 +130,7 @@ void CMainDialog::OnInitDialog() {
     m_backgroundHexEdit->SetText(HexText(m_backgroundColor));
     OnColorRadio();
     m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    m_language = QStringLiteral("ENGLISH");
+    m_language = QLatin1String(kEnglishTag);
     OnEnglish();
     m_directionList->setCurrentIndex(0);
     m_firstColorRadio->setFocus();
