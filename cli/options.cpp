@@ -66,6 +66,32 @@ bool IsFlag(std::string_view name) {
     return name == "--no-limits" || name == "--help";
 }
 
+std::string Hex(Rgb color) {
+    std::array<char, 8> text;
+    FormatHexColor(color.red, color.green, color.blue, text);
+    return text.data();
+}
+
+std::string UsageText() {
+    return "Usage: hueloom-html [OPTION]... [FILE]\n"
+           "Writes the text of FILE, or of standard input, as HTML in which every\n"
+           "character has its own colour on a gradient from the first colour to the last.\n"
+           "\n"
+           "  --first HEX      first colour, six hex digits, '#' allowed (default " +
+           Hex(kDefaultFirstColor) +
+           ")\n"
+           "  --last HEX       last colour (default " +
+           Hex(kDefaultLastColor) +
+           ")\n"
+           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
+           "                   2 or left-to-right, 3 or top-to-bottom\n"
+           "  --no-limits      take every line and character, not only 14 lines of 47\n"
+           "  --help           show this help and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
+           "write, 2 on a bad option.\n";
+}
+
 } // namespace
 
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
@@ -112,20 +138,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     return parsed;
 }
 
+// Made on first use: the program has no static initialisers, which would
+// lengthen every start-up.
 std::string_view Usage() {
-    return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input, as HTML in which every\n"
-           "character has its own colour on a gradient from the first colour to the last.\n"
-           "\n"
-           "  --first HEX      first colour, six hex digits, '#' allowed (default FF0000)\n"
-           "  --last HEX       last colour (default 0000FF)\n"
-           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
-           "                   2 or left-to-right, 3 or top-to-bottom\n"
-           "  --no-limits      take every line and character, not only 14 lines of 47\n"
-           "  --help           show this help and exit\n"
-           "\n"
-           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
-           "write, 2 on a bad option.\n";
+    static const std::string usage = UsageText();
+    return usage;
 }
 
 } // namespace hueloom::cli
