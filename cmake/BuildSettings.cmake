@@ -1,6 +1,8 @@
 # Addresses and names that the About box, the AppStream metadata and the
 # Debian package all show; set them once here, e.g. -DHUELOOM_HOME_PAGE_URL=...
 set(HUELOOM_APP_ID org.example.Hueloom)
+# The sizes of the program's icon as PNG, beside its scalable SVG.
+set(HUELOOM_ICON_SIZES 32 48 256)
 set(HUELOOM_HOME_PAGE_TEXT "www.example.org/hueloom" CACHE STRING "Home-page link text of the About box")
 set(HUELOOM_HOME_PAGE_URL "https://www.example.org/hueloom" CACHE STRING "Web address the home-page link opens")
 set(HUELOOM_SCREENSHOTS_URL "${HUELOOM_HOME_PAGE_URL}/screenshots" CACHE STRING

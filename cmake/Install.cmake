@@ -16,7 +16,7 @@ install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/res/icons/hueloom.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${HUELOOM_APP_ID}.svg)
-foreach(size 32 48 256)
+foreach(size IN LISTS HUELOOM_ICON_SIZES)
   install(FILES ${PROJECT_SOURCE_DIR}/res/icons/hueloom_${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${HUELOOM_APP_ID}.png)

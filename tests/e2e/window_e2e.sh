@@ -104,6 +104,12 @@ start_and_close_view() {
   window "HTML view" >/dev/null && sleep 0.2 && close_view
 }
 
+icon_sizes() { # window id: the sizes of the icons it gives the window manager, sorted
+  xprop -len 16000000 -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
+    awk 'skip > 0 { skip--; next } w == "" { w = $1; next } { print w "x" $1; skip = w * $1; w = "" }' |
+    sort -n | tr '\n' ' '
+}
+
 visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 
 more_windows_than() { # count; returns once more windows of Hueloom show
@@ -164,6 +170,11 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 client_y=$((HEIGHT - 328))
 origin_x=$X
 origin_y=$((Y + client_y))
+
+# Docks on dense screens take the largest icon: every installed size is there.
+sizes=$(icon_sizes "$main")
+check "the main window carries its icon in every installed size (got: $sizes)" \
+  test "$sizes" = "32x32 48x48 256x256 "
 
 # Typed text, ASCII and Cyrillic, replacing the banner.
 click_client 389 151
