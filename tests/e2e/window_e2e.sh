@@ -40,13 +40,8 @@ fail_now() {
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail_now "install into a temporary prefix"
 bin=$work/prefix/bin
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-exec 3>&-
-export DISPLAY=:$(cat "$work/display")
+source "$(dirname "$0")/../../scripts/x_server.sh"
+start_x_server "$work" || fail_now "a private X server starts"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
