@@ -21,7 +21,9 @@ check() { # description, then a command that must succeed
   fi
 }
 
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+source "$(dirname "$0")/keep_manifest.sh"
+if ! keeping_manifest "$build" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" \
+  >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   echo "FAILED: cpack -G DEB"
   exit 1

@@ -37,7 +37,9 @@ fail_now() {
   exit 1
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail_now "install into a temporary prefix"
+source "$(dirname "$0")/keep_manifest.sh"
+keeping_manifest "$build" cmake --install "$build" --prefix "$work/prefix" >/dev/null ||
+  fail_now "install into a temporary prefix"
 bin=$work/prefix/bin
 
 source "$(dirname "$0")/../../scripts/x_server.sh"
