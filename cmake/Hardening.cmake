@@ -9,9 +9,11 @@ if(HUELOOM_HARDENING)
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-  # Fortification needs the optimiser; without it glibc warns, and the
-  # warnings are errors here.
-  add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+  # Fortification needs the optimiser; without it glibc warns. A level given
+  # in the flags already (a distribution's own) is left as it is.
+  if(NOT "${CMAKE_CXX_FLAGS}" MATCHES "_FORTIFY_SOURCE")
+    add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+  endif()
   add_compile_options(-fstack-protector-strong)
   add_link_options(LINKER:-z,relro LINKER:-z,now)
 endif()
