@@ -1,6 +1,5 @@
 # What a Linux desktop needs to find Hueloom: its menu entry, its metadata for
 # software centres, its icon in the hicolor theme, and the manual pages.
-
 install(FILES ${PROJECT_SOURCE_DIR}/res/linux/${HUELOOM_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The metadata's addresses are the build settings, escaped for XML.
