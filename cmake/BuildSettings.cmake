@@ -11,13 +11,15 @@ set(HUELOOM_AUTHOR_NAME "The Hueloom authors" CACHE STRING "Author link text of 
 set(HUELOOM_AUTHOR_MAIL "mailto:hueloom@example.org" CACHE STRING "mailto: address the author link opens")
 set(HUELOOM_COPYRIGHT "© 2000 Hueloom authors" CACHE STRING "Copyright line of the About box")
 
-# A link opens only a web page or a new mail, whatever the settings say.
+# A link opens only a web page or a new mail, whatever the settings say; an
+# address has no blanks or line breaks, which would also split the package's
+# control fields.
 foreach(address HUELOOM_HOME_PAGE_URL HUELOOM_SCREENSHOTS_URL)
-  if(NOT ${address} MATCHES "^https?://")
-    message(FATAL_ERROR "${address} must start with https:// or http://")
+  if(NOT ${address} MATCHES "^https?://[^ \t\r\n]+$")
+    message(FATAL_ERROR "${address} must start with https:// or http:// and hold no blanks")
   endif()
 endforeach()
-if(NOT HUELOOM_AUTHOR_MAIL MATCHES "^mailto:")
-  message(FATAL_ERROR "HUELOOM_AUTHOR_MAIL must start with mailto:")
+if(NOT HUELOOM_AUTHOR_MAIL MATCHES "^mailto:[^ \t\r\n]+$")
+  message(FATAL_ERROR "HUELOOM_AUTHOR_MAIL must start with mailto: and hold no blanks")
 endif()
 string(REGEX REPLACE "^mailto:" "" HUELOOM_AUTHOR_ADDRESS "${HUELOOM_AUTHOR_MAIL}")
