@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/output_format.h"
+#include "core/gradient_request.h"
 #include "core/rgb.h"
 #include "platform/canvas.h"
+#include "res/control_ids.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -29,35 +30,9 @@ class CMainDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The control ids the other windows and the tests address.
-    enum ControlId {
-        kFirstColorRadio = 1001,
-        kLastColorRadio = 1002,
-        kBackgroundColorRadio = 1003,
-        kFirstHexEdit = 1004,
-        kLastHexEdit = 1005,
-        kBackgroundHexEdit = 1006,
-        kGreenSlider = 1007,
-        kRedSlider = 1008,
-        kBlueSlider = 1009,
-        kTextBox = 1010,
-        kStartButton = 1011,
-        kDirectionList = 1012,
-        kTextPrompt = 1013,
-    };
-    enum MenuCommand {
-        kExitCommand = 40001,
-        kHelpCommand = 40002,
-        kAboutCommand = 40003,
-        kEnglishCommand = 40004,
-        kRussianCommand = 40005,
-        kSaveAsCommand = 40020,
-        kFontOutputCommand = 40021,
-        kSpanOutputCommand = 40022,
-        kBBCodeOutputCommand = 40023,
-        kCodesOutputCommand = 40024,
-        kFormattedCopyCommand = 40025,
-    };
+    // The ids of its controls and commands, as the tests address them.
+    using enum ControlId;
+    using enum MenuCommand;
 
     CMainDialog(Services& services, const QIcon& icon);
     ~CMainDialog() override;
@@ -78,10 +53,12 @@ public:
     QString m_language;
     // What Start copies: the format of Settings > Output, and whether an HTML
     // format also goes on the clipboard as formatted text.
-    OutputFormat m_outputFormat = OutputFormat::Font;
+    OutputFormatId m_outputFormat = OutputFormatId::Font;
     bool m_formattedCopy = false;
 
     void OnStart();
+    // What a Start now would colour, from the text box, colours and direction.
+    GradientRequest Request() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -113,7 +90,7 @@ private:
     void OnAbout();
 
     // Output commands.
-    void OnOutputFormat(OutputFormat format);
+    void OnOutputFormat(OutputFormatId format);
     void OnFormattedCopy(bool on);
     void ConnectOutputCommands(const QMenuBar* menu);
     void OnSaveAs();

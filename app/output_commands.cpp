@@ -10,14 +10,14 @@ namespace {
 
 struct OutputCommand {
     int command;
-    OutputFormat format;
+    OutputFormatId format;
 };
 
 constexpr OutputCommand kOutputCommands[] = {
-    {CMainDialog::kFontOutputCommand, OutputFormat::Font},
-    {CMainDialog::kSpanOutputCommand, OutputFormat::Span},
-    {CMainDialog::kBBCodeOutputCommand, OutputFormat::BBCode},
-    {CMainDialog::kCodesOutputCommand, OutputFormat::Codes},
+    {CMainDialog::kFontOutputCommand, OutputFormatId::Font},
+    {CMainDialog::kSpanOutputCommand, OutputFormatId::Span},
+    {CMainDialog::kBBCodeOutputCommand, OutputFormatId::BBCode},
+    {CMainDialog::kCodesOutputCommand, OutputFormatId::Codes},
 };
 
 } // namespace
@@ -33,7 +33,7 @@ void CMainDialog::ConnectOutputCommands(const QMenuBar* menu) {
 }
 
 // The menu's group keeps the mark on the chosen item.
-void CMainDialog::OnOutputFormat(OutputFormat format) {
+void CMainDialog::OnOutputFormat(OutputFormatId format) {
     m_outputFormat = format;
 }
 

@@ -4,9 +4,7 @@
 #include "core/html_page.h"
 #include "platform/atomic_file.h"
 #include "platform/services.h"
-#include "view/displayed_block.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,17 +13,12 @@ namespace hueloom {
 // HTML is saved as a page over the window's background, so that the file
 // opens in a browser as the preview looks; other formats as the bare text.
 QByteArray CMainDialog::SavedBytes() const {
-    const int selected = m_directionList->currentIndex();
-    if (selected < 0 || selected > 3) {
-        return {};
-    }
     std::string output;
     const bool html = InfoOf(m_outputFormat).html;
     if (html) {
         output = HtmlPageStart(m_backgroundColor);
     }
-    WriteGradient(ReadDisplayedBlock(*m_textBox), m_firstColor, m_lastColor,
-                  static_cast<GradientDirection>(selected), DescribeFormat(m_outputFormat), output);
+    WriteGradient(Request(), output);
     if (html) {
         output += HtmlPageEnd();
     }

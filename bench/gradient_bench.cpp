@@ -6,6 +6,8 @@
 #include "core/text_block.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,30 +47,36 @@ std::vector<std::string_view> Views(const std::vector<std::string>& lines) {
     return {lines.begin(), lines.end()};
 }
 
+hueloom::GradientRequest Request(hueloom::TextBlock text, std::int64_t direction) {
+    hueloom::GradientRequest request;
+    request.text = std::move(text);
+    request.stops = {kFirst, kLast};
+    request.direction = static_cast<GradientDirection>(direction);
+    return request;
+}
+
 hueloom::PreviewMetrics ConstantMetrics() {
     return hueloom::PreviewMetrics{16, [](std::string_view) { return 8; }};
 }
 
 void GenerateOnBlock(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
-    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
-    const auto direction = static_cast<GradientDirection>(state.range(0));
+    const hueloom::GradientRequest request = Request(hueloom::TextBlock::FromLines(Views(lines)),
+                                                     state.range(0));
     const hueloom::PreviewMetrics metrics = ConstantMetrics();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            hueloom::GenerateGradient(block, kFirst, kLast, direction, metrics));
+        benchmark::DoNotOptimize(hueloom::GenerateGradient(request, metrics));
     }
 }
 
 void TextToHtml(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
     const std::vector<std::string_view> views = Views(lines);
-    const auto direction = static_cast<GradientDirection>(state.range(0));
     const hueloom::PreviewMetrics metrics = ConstantMetrics();
     for (auto _ : state) {
-        const hueloom::TextBlock block = hueloom::TextBlock::FromLines(views);
-        benchmark::DoNotOptimize(
-            hueloom::GenerateGradient(block, kFirst, kLast, direction, metrics));
+        const hueloom::GradientRequest request =
+            Request(hueloom::TextBlock::FromLines(views), state.range(0));
+        benchmark::DoNotOptimize(hueloom::GenerateGradient(request, metrics));
     }
 }
 
@@ -76,12 +84,12 @@ void TextToHtml(benchmark::State& state, std::vector<std::string> (*text)()) {
 void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
     const std::vector<std::string_view> views = Views(lines);
-    const auto direction = static_cast<GradientDirection>(state.range(0));
     std::string html;
     for (auto _ : state) {
-        const hueloom::TextBlock block = hueloom::TextBlock::FromLines(views);
+        const hueloom::GradientRequest request =
+            Request(hueloom::TextBlock::FromLines(views), state.range(0));
         html.clear();
-        hueloom::WriteGradientHtml(block, kFirst, kLast, direction, html);
+        hueloom::WriteGradient(request, html);
         benchmark::DoNotOptimize(html.data());
     }
 }
@@ -89,36 +97,29 @@ void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)())
 // Every format through the same writer as hueloom-html streams it, with the
 // bytes it writes, since the formats are compared per byte. The block is read
 // once outside: reading the text is the same work for every format.
-void WriteOutput(benchmark::State& state, const hueloom::FormatDescription& format) {
+void WriteOutput(benchmark::State& state, hueloom::OutputFormatId format) {
     const std::vector<std::string> lines = AsciiText();
-    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
+    hueloom::GradientRequest request = Request(hueloom::TextBlock::FromLines(Views(lines)), 0);
+    request.format = format;
+    // BBCode spelled by hand, so that the template's row says what a user's
+    // pattern costs beside the built-in format it copies.
+    request.userTemplate = {hueloom::ParseTemplatePattern("[color=#{RRGGBB}]{c}[/color]").pieces,
+                            "\n"};
     std::string out;
     for (auto _ : state) {
         out.clear();
-        hueloom::WriteGradient(block, kFirst, kLast, GradientDirection::DiagonalUp, format, out);
+        hueloom::WriteGradient(request, out);
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["bytes_written"] = static_cast<double>(out.size());
 }
 
-hueloom::FormatDescription Described(hueloom::OutputFormat format) {
-    return hueloom::DescribeFormat(format);
-}
-
-// BBCode spelled by hand, so that the template's row says what a user's
-// pattern costs beside the built-in format it copies.
-hueloom::FormatDescription BBCodeTemplate() {
-    return hueloom::DescribeFormat(
-        hueloom::OutputFormat::Template,
-        hueloom::ParseTemplatePattern("[color={RRGGBB}]{c}[/color]").pieces, "\n");
-}
-
-BENCHMARK_CAPTURE(WriteOutput, font, Described(hueloom::OutputFormat::Font));
-BENCHMARK_CAPTURE(WriteOutput, span, Described(hueloom::OutputFormat::Span));
-BENCHMARK_CAPTURE(WriteOutput, bbcode, Described(hueloom::OutputFormat::BBCode));
-BENCHMARK_CAPTURE(WriteOutput, codes, Described(hueloom::OutputFormat::Codes));
-BENCHMARK_CAPTURE(WriteOutput, ansi, Described(hueloom::OutputFormat::Ansi));
-BENCHMARK_CAPTURE(WriteOutput, template, BBCodeTemplate());
+BENCHMARK_CAPTURE(WriteOutput, font, hueloom::OutputFormatId::Font);
+BENCHMARK_CAPTURE(WriteOutput, span, hueloom::OutputFormatId::Span);
+BENCHMARK_CAPTURE(WriteOutput, bbcode, hueloom::OutputFormatId::BBCode);
+BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes);
+BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi);
+BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template);
 
 BENCHMARK_CAPTURE(GenerateOnBlock, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Cyrillic, CyrillicText)->DenseRange(0, 3);

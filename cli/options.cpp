@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::size_t kHexDigits = 6;
 
-constexpr std::array<std::string_view, 4> kDirectionNames = {"diagonal-up", "diagonal-down",
-                                                             "left-to-right", "top-to-bottom"};
-
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -33,16 +30,6 @@ std::optional<Rgb> ReadColor(std::string_view text) {
     return ParseHexColor(upper);
 }
 
-std::optional<GradientDirection> ReadDirection(std::string_view text) {
-    for (std::size_t index = 0; index < kDirectionNames.size(); ++index) {
-        if (text == kDirectionNames[index] ||
-            (text.size() == 1 && text[0] == static_cast<char>('0' + index))) {
-            return static_cast<GradientDirection>(index);
-        }
-    }
-    return std::nullopt;
-}
-
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '\'');
     quoted.append(text);
@@ -59,7 +46,7 @@ std::string FormatNames() {
     return names;
 }
 
-// What the options given on the command line, beyond their values, say.
+// Which of the options that only mean something beside others were given.
 struct Given {
     bool format = false;
     bool templatePattern = false;
@@ -67,16 +54,23 @@ struct Given {
     bool background = false;
 };
 
+Rgb& ColorNamed(Options& options, std::string_view name) {
+    if (name == "--first") {
+        return options.gradient.stops.front();
+    }
+    return name == "--last" ? options.gradient.stops.back() : options.background;
+}
+
 // Applies one option with a value; returns the error, or nothing.
 std::string ApplyValue(Options& options, Given& given, std::string_view name,
                        std::string_view value) {
     if (name == "--format") {
-        const std::optional<OutputFormat> format = OutputFormatNamed(value);
+        const std::optional<OutputFormatId> format = FormatNamed(value);
         if (!format) {
             return "unknown format for --format: " + Quoted(value) + " (expected " + FormatNames() +
                    ")";
         }
-        options.format = *format;
+        options.gradient.format = *format;
         given.format = true;
         return {};
     }
@@ -85,12 +79,12 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
         if (!pattern.error.empty()) {
             return "invalid pattern for --template: " + pattern.error;
         }
-        options.templatePieces = std::move(pattern.pieces);
+        options.gradient.userTemplate.pieces = std::move(pattern.pieces);
         given.templatePattern = true;
         return {};
     }
     if (name == "--line-end") {
-        options.lineEnd = value;
+        options.gradient.userTemplate.lineEnd = value;
         given.lineEnd = true;
         return {};
     }
@@ -100,18 +94,16 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
                    " (expected six hex digits, optionally after '#')";
         }
-        (name == "--first"  ? options.first
-         : name == "--last" ? options.last
-                            : options.background) = *color;
+        ColorNamed(options, name) = *color;
         given.background = given.background || name == "--background";
         return {};
     }
-    const std::optional<GradientDirection> direction = ReadDirection(value);
+    const std::optional<GradientDirection> direction = DirectionNamed(value);
     if (!direction) {
         return "invalid direction for --direction: " + Quoted(value) +
                " (expected 0-3, diagonal-up, diagonal-down, left-to-right or top-to-bottom)";
     }
-    options.direction = *direction;
+    options.gradient.direction = *direction;
     return {};
 }
 
@@ -131,25 +123,69 @@ void SetFlag(Options& options, std::string_view name) {
 // The options that only mean something beside others. A pattern alone chooses
 // the template format.
 std::string CheckTogether(Options& options, const Given& given) {
+    OutputFormatId& format = options.gradient.format;
     if (given.templatePattern && !given.format) {
-        options.format = OutputFormat::Template;
+        format = OutputFormatId::Template;
     }
-    const bool isTemplate = options.format == OutputFormat::Template;
+    const bool isTemplate = format == OutputFormatId::Template;
+    const std::string name(InfoOf(format).name);
     if (isTemplate && !given.templatePattern) {
         return "--format template needs --template PATTERN";
     }
     if (!isTemplate && (given.templatePattern || given.lineEnd)) {
         return std::string(given.templatePattern ? "--template" : "--line-end") +
-               " goes with --format template, not " + std::string(InfoOf(options.format).name);
+               " goes with --format template, not " + name;
     }
-    if (options.page && !InfoOf(options.format).html) {
-        return "--page needs an HTML format (font or span), not " +
-               std::string(InfoOf(options.format).name);
+    if (options.page && !InfoOf(format).html) {
+        return "--page needs an HTML format (font or span), not " + name;
     }
     if (given.background && !options.page) {
         return "--background is the colour of a page and goes with --page";
     }
     return {};
+}
+
+std::string Hex(Rgb color) {
+    std::array<char, 8> text;
+    FormatHexColor(color.red, color.green, color.blue, text);
+    return text.data();
+}
+
+std::string UsageText() {
+    return "Usage: hueloom-html [OPTION]... [FILE]\n"
+           "Writes the text of FILE, or of standard input, with every character in its\n"
+           "own colour on a gradient from the first colour to the last.\n"
+           "\n"
+           "  --first HEX      first colour, six hex digits, '#' allowed (default " +
+           Hex(kDefaultFirstColor) +
+           ")\n"
+           "  --last HEX       last colour (default " +
+           Hex(kDefaultLastColor) +
+           ")\n"
+           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
+           "                   2 or left-to-right, 3 or top-to-bottom\n"
+           "  --format F       how each character is written:\n"
+           "                     font      HTML <font color=RRGGBB>c</font>, <BR> (default)\n"
+           "                     span      HTML <span style=\"color:#rrggbb\">c</span>, <br>\n"
+           "                     bbcode    forum BBCode [color=#RRGGBB]c[/color]\n"
+           "                     codes     chat colour codes &#RRGGBBc\n"
+           "                     ansi      24-bit colour escapes, to show in a terminal\n"
+           "                     template  the pattern of --template\n"
+           "  --template P     each character as P: {c} the character (once), {RRGGBB}\n"
+           "                   or {rrggbb} its colour, {r} {g} {b} in decimal, {{ and }}\n"
+           "                   braces; chooses --format template\n"
+           "  --line-end T     what the template format writes after each line (default a\n"
+           "                   line feed); T is taken as it is, so write $'<br>\\n' in bash\n"
+           "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
+           "                   spaces kept\n"
+           "  --background HEX the page's background colour (default " +
+           Hex(kDefaultBackgroundColor) +
+           ", as in the window)\n"
+           "  --no-limits      take every line and character, not only 14 lines of 47\n"
+           "  --help           show this help and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
+           "write, 2 on a bad option.\n";
 }
 
 } // namespace
@@ -200,35 +236,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     return parsed;
 }
 
+// Made on first use: the program has no static initialisers, which would
+// lengthen every start-up.
 std::string_view Usage() {
-    return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input, with every character in its\n"
-           "own colour on a gradient from the first colour to the last.\n"
-           "\n"
-           "  --first HEX      first colour, six hex digits, '#' allowed (default FF0000)\n"
-           "  --last HEX       last colour (default 0000FF)\n"
-           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
-           "                   2 or left-to-right, 3 or top-to-bottom\n"
-           "  --format F       how each character is written:\n"
-           "                     font      HTML <font color=RRGGBB>c</font>, <BR> (default)\n"
-           "                     span      HTML <span style=\"color:#rrggbb\">c</span>, <br>\n"
-           "                     bbcode    forum BBCode [color=#RRGGBB]c[/color]\n"
-           "                     codes     chat colour codes &#RRGGBBc\n"
-           "                     ansi      24-bit colour escapes, to show in a terminal\n"
-           "                     template  the pattern of --template\n"
-           "  --template P     each character as P: {c} the character, {RRGGBB} or\n"
-           "                   {rrggbb} its colour, {r} {g} {b} in decimal, {{ and }} braces;\n"
-           "                   chooses --format template\n"
-           "  --line-end T     what the template format writes after each line (default a\n"
-           "                   line feed); T is taken as it is, so write $'<br>\\n' in bash\n"
-           "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
-           "                   spaces kept\n"
-           "  --background HEX the page's background colour (default FFCC00, as in the window)\n"
-           "  --no-limits      take every line and character, not only 14 lines of 47\n"
-           "  --help           show this help and exit\n"
-           "\n"
-           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
-           "write, 2 on a bad option.\n";
+    static const std::string usage = UsageText();
+    return usage;
 }
 
 } // namespace hueloom::cli

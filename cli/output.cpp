@@ -1,6 +1,5 @@
 #include "cli/output.h"
 
-#include "core/gradient.h"
 #include "core/html_page.h"
 
 #include <cerrno>
@@ -17,7 +16,8 @@ struct WriteFailed {
 
 } // namespace
 
-std::string WriteOutput(const TextBlock& block, const Options& options, std::FILE* stream) {
+std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageBackground,
+                        std::FILE* stream) {
     std::string output;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
@@ -25,14 +25,12 @@ std::string WriteOutput(const TextBlock& block, const Options& options, std::FIL
         }
         text.clear();
     };
-    const FormatDescription format =
-        DescribeFormat(options.format, options.templatePieces, options.lineEnd);
     try {
-        if (options.page) {
-            output = HtmlPageStart(options.background);
+        if (pageBackground) {
+            output = HtmlPageStart(*pageBackground);
         }
-        WriteGradient(block, options.first, options.last, options.direction, format, output, flush);
-        if (options.page) {
+        WriteGradient(request, output, flush);
+        if (pageBackground) {
             output += HtmlPageEnd();
         }
         flush(output);

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "cli/options.h"
-#include "core/text_block.h"
+#include "core/gradient.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace hueloom::cli {
 
-// Writes the block's output in the options' format (inside a page when they
-// ask for one) to `stream` while it is made, so that even the output of a
-// huge block never sits in memory whole. Returns why writing failed, or an
-// empty text.
-std::string WriteOutput(const TextBlock& block, const Options& options, std::FILE* stream);
+// Writes the gradient to `stream` while it is made, so that even the output
+// of a huge block never sits in memory whole; with a page background, inside
+// a complete HTML page. Returns why writing failed, or an empty text.
+std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageBackground,
+                        std::FILE* stream);
 
 } // namespace hueloom::cli

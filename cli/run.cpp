@@ -71,11 +71,14 @@ int Run(std::span<const std::string_view> arguments) {
         }
         return 0;
     }
-    const std::optional<TextBlock> block = ReadBlock(options);
+    std::optional<TextBlock> block = ReadBlock(options);
     if (!block) {
         return kExitFailure;
     }
-    const std::string failure = WriteOutput(*block, options, stdout);
+    GradientRequest request = options.gradient;
+    request.text = std::move(*block);
+    const std::string failure = WriteOutput(
+        request, options.page ? std::optional(options.background) : std::nullopt, stdout);
     if (!failure.empty()) {
         Complain("cannot write the output: " + failure);
         return kExitFailure;

@@ -19,12 +19,6 @@ constexpr int kPenOrigin = 10;
 constexpr std::size_t kStreamChunk = 64 * 1024;
 // The most colours kept formatted at once; only streamed blocks of huge span reach it.
 constexpr std::size_t kMaxCachedColors = 4096;
-// What the text around a character takes at most to be copied in one fixed
-// step; longer patterns, and those with more than one {c}, take the long way.
-constexpr std::size_t kPieceRoom = 32;
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-using Kind = TemplatePiece::Kind;
 
 // How a direction places a character along the gradient:
 // k = firstK + kPerLine * r + kPerCharacter * i, over a span d.
@@ -53,96 +47,65 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
     throw std::invalid_argument("unknown gradient direction");
 }
 
-// The most bytes a piece can fill in.
-std::size_t LargestFill(const TemplatePiece& piece) {
-    switch (piece.kind) {
-    case Kind::Text:
-        return piece.text.size();
-    case Kind::HexUpper:
-    case Kind::HexLower:
-        return 6;
-    case Kind::Red:
-    case Kind::Green:
-    case Kind::Blue:
-        return 3;
-    case Kind::Character:
-        return 0;
-    }
-    return 0;
-}
-
-void AppendDecimal(std::string& out, std::uint8_t value) {
-    if (value >= 100) {
-        out.push_back(static_cast<char>('0' + value / 100));
-    }
-    if (value >= 10) {
-        out.push_back(static_cast<char>('0' + value / 10 % 10));
-    }
-    out.push_back(static_cast<char>('0' + value % 10));
-}
-
-// The text of one piece for a colour; a character piece gives nothing.
-void AppendFill(std::string& out, const TemplatePiece& piece, Rgb color) {
-    std::array<char, 8> hex;
-    switch (piece.kind) {
-    case Kind::Text:
-        out += piece.text;
-        return;
-    case Kind::HexUpper:
-    case Kind::HexLower:
-        FormatHexColor(color.red, color.green, color.blue, hex);
-        if (piece.kind == Kind::HexLower) {
-            std::transform(hex.begin(), hex.begin() + 6, hex.begin(), [](char c) {
-                return c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
-            });
-        }
-        out.append(hex.data(), 6);
-        return;
-    case Kind::Red:
-        AppendDecimal(out, color.red);
-        return;
-    case Kind::Green:
-        AppendDecimal(out, color.green);
-        return;
-    case Kind::Blue:
-        AppendDecimal(out, color.blue);
-        return;
-    case Kind::Character:
-        return;
-    }
-}
-
-// A piece of text of at most kPieceRoom bytes, copied in one fixed step.
-struct ShortText {
-    std::array<char, kPieceRoom> bytes{};
-    std::size_t size = 0;
+// What a spelling says beyond the fixed texts (see output_format.h).
+template <typename Spelling> constexpr bool kOpeningVaries = requires {
+    requires Spelling::kOpeningVaries;
+};
+template <typename Spelling> constexpr bool kClosingVaries = requires {
+    requires Spelling::kClosingVaries;
+};
+template <typename Spelling> constexpr bool kShowsOtherwise = requires(std::string_view c) {
+    Spelling::Shown(c);
 };
 
-struct ColorEntry {
+// The room of a closing: its fixed text, or the most a varying one takes.
+template <typename Spelling> constexpr std::size_t ClosingRoom() {
+    if constexpr (kClosingVaries<Spelling>) {
+        return Spelling::kClosingSize;
+    } else {
+        return Spelling::kClosing.size();
+    }
+}
+
+// The markup around one character, beside the character's own bytes; for a
+// spelling whose texts vary, the most it can take.
+template <typename Spelling>
+constexpr std::size_t kElementMarkup = Spelling::kOpeningSize + ClosingRoom<Spelling>();
+
+// What follows each line: the spelling's fixed text, or its own.
+template <typename Spelling> std::string_view LineEndOf(const Spelling& spelling) {
+    if constexpr (requires { Spelling::kLineEnd; }) {
+        return Spelling::kLineEnd;
+    } else {
+        return spelling.LineEnd();
+    }
+}
+
+// The longest a character can become: U+FFFD for a control of one byte.
+constexpr std::size_t kLargestGrowth = 2;
+
+template <typename Spelling> struct ColorEntry {
     int k = -1;
     Rgb color;
-    // The cell's text before and after its one character, when both are short.
-    ShortText open;
-    ShortText close;
-    // Otherwise the text between the characters: one more than there are {c}.
-    std::vector<std::string> between;
+    std::array<char, Spelling::kOpeningSize> prefix;
+    std::size_t prefixSize = Spelling::kOpeningSize;
+    std::array<char, kClosingVaries<Spelling> ? ClosingRoom<Spelling>() : 0> suffix;
+    std::size_t suffixSize = 0;
 };
 
-// The colour and the spelled text of each place along the gradient, each made
-// once: a block has at most d + 1 colours but many more characters.
-// Direct-mapped on k, so that streamed blocks of huge span stay within a
-// fixed size.
-class ColorTable {
+// The colour and opening of each place along the gradient, each made once:
+// a block has at most d + 1 colours but many more characters. Direct-mapped on
+// k, so that streamed blocks of huge span stay within a fixed size.
+template <typename Spelling> class ColorTable {
+    using ColorEntry = hueloom::ColorEntry<Spelling>;
+
 public:
-    ColorTable(Rgb first, Rgb last, int span, const FormatDescription& format)
-        : m_first(first), m_last(last), m_span(span), m_format(format), m_short(IsShort(format)),
+    ColorTable(const Spelling& spelling, Rgb first, Rgb last, int span)
+        : m_spelling(spelling), m_first(first), m_last(last), m_span(span),
           m_entries(std::bit_ceil(std::min(static_cast<std::size_t>(span) + 1, kMaxCachedColors))),
           m_mask(m_entries.size() - 1) {
         Fill(m_firstEntry, first);
     }
-
-    // Whether every entry has its text in `open` and `close`.
-    bool IsShort() const { return m_short; }
 
     // Degenerate characters take the first colour without the division.
     const ColorEntry& First() const { return m_firstEntry; }
@@ -157,41 +120,22 @@ public:
     }
 
 private:
-    static bool IsShort(const FormatDescription& format) {
-        std::size_t characters = 0;
-        std::size_t room[2] = {0, 0};
-        for (const TemplatePiece& piece : format.cell) {
-            characters += piece.kind == Kind::Character ? 1 : 0;
-            room[std::min<std::size_t>(characters, 1)] += LargestFill(piece);
-        }
-        return characters == 1 && room[0] <= kPieceRoom && room[1] <= kPieceRoom;
-    }
-
     void Fill(ColorEntry& entry, Rgb color) const {
         entry.color = color;
-        entry.between.assign(1, std::string());
-        for (const TemplatePiece& piece : m_format.cell) {
-            if (piece.kind == Kind::Character) {
-                entry.between.emplace_back();
-            } else {
-                AppendFill(entry.between.back(), piece, color);
-            }
+        if constexpr (kOpeningVaries<Spelling>) {
+            entry.prefixSize = m_spelling.Opening(color, entry.prefix);
+        } else {
+            m_spelling.Opening(color, entry.prefix);
         }
-        if (m_short) {
-            for (auto [text, piece] : {std::pair{&entry.open, &entry.between[0]},
-                                       std::pair{&entry.close, &entry.between[1]}}) {
-                text->size = piece->size();
-                std::copy(piece->begin(), piece->end(), text->bytes.begin());
-            }
-            entry.between.clear();
+        if constexpr (kClosingVaries<Spelling>) {
+            entry.suffixSize = m_spelling.Closing(color, entry.suffix);
         }
     }
 
+    const Spelling& m_spelling;
     Rgb m_first;
     Rgb m_last;
     int m_span;
-    const FormatDescription& m_format;
-    bool m_short;
     ColorEntry m_firstEntry;
     std::vector<ColorEntry> m_entries;
     std::size_t m_mask;
@@ -199,11 +143,11 @@ private:
 
 // Writes the output through a pointer into a string it sizes ahead: a
 // std::string append per piece costs more than copying the piece.
-class OutputWriter {
+template <typename Spelling> class OutputWriter {
+    static constexpr std::size_t kPrefixSize = Spelling::kOpeningSize;
+
 public:
-    OutputWriter(std::string& out, const FormatDescription& format, bool shortCells)
-        : m_out(out), m_lineEnd(format.lineEnd), m_controlsReplaced(format.controlsReplaced),
-          m_shortCells(shortCells) {
+    OutputWriter(const Spelling& spelling, std::string& out) : m_spelling(spelling), m_out(out) {
         Resume();
     }
 
@@ -214,31 +158,22 @@ public:
         }
     }
 
-    void Cell(const ColorEntry& entry, std::string_view character) {
-        if (m_controlsReplaced && IsControlCharacter(character)) {
-            character = kReplacementCharacter;
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        if constexpr (kShowsOtherwise<Spelling>) {
+            character = Spelling::Shown(character);
         }
-        if (!m_shortCells) {
-            LongCell(entry, character);
-            return;
+        const std::size_t bytes = kElementMarkup<Spelling> + character.size();
+        if (Room() < bytes) {
+            Grow(std::max(bytes, kGrowth));
         }
-        // The text around the character is copied in steps of a fixed size,
-        // which the compiler turns into a few moves, and the pointer then
-        // advances by its real size; near the end of the room it is exact.
-        const std::size_t bytes = entry.open.size + character.size() + entry.close.size;
-        if (Room() < bytes + 2 * kPieceRoom) {
-            if (Room() < bytes) {
-                Grow(std::max(bytes, kGrowth));
-            }
-            m_pos = Copy(m_pos, entry.open.bytes.data(), entry.open.size);
-            m_pos = Copy(m_pos, character.data(), character.size());
-            m_pos = Copy(m_pos, entry.close.bytes.data(), entry.close.size);
-            return;
+        // A text that varies is copied with its whole room, a fixed number of
+        // moves, and the pointer then moves on by the text's own size.
+        m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
+        if constexpr (kOpeningVaries<Spelling>) {
+            m_pos -= kPrefixSize - entry.prefixSize;
         }
-        std::memcpy(m_pos, entry.open.bytes.data(), kPieceRoom);
-        m_pos += entry.open.size;
         // Most characters are one or two bytes; a memcpy call of unknown size
-        // costs more than the cell.
+        // costs more than the element.
         if (character.size() <= 2) {
             m_pos[0] = character[0];
             m_pos[character.size() - 1] = character.back();
@@ -246,15 +181,20 @@ public:
         } else {
             m_pos = Copy(m_pos, character.data(), character.size());
         }
-        std::memcpy(m_pos, entry.close.bytes.data(), kPieceRoom);
-        m_pos += entry.close.size;
+        if constexpr (kClosingVaries<Spelling>) {
+            m_pos = Copy(m_pos, entry.suffix.data(), entry.suffix.size());
+            m_pos -= entry.suffix.size() - entry.suffixSize;
+        } else {
+            m_pos = Copy(m_pos, Spelling::kClosing.data(), Spelling::kClosing.size());
+        }
     }
 
     void LineEnd() {
-        if (Room() < m_lineEnd.size()) {
-            Grow(std::max(m_lineEnd.size(), kGrowth));
+        const std::string_view lineEnd = LineEndOf(m_spelling);
+        if (Room() < lineEnd.size()) {
+            Grow(std::max(lineEnd.size(), kGrowth));
         }
-        m_pos = Copy(m_pos, m_lineEnd.data(), m_lineEnd.size());
+        m_pos = Copy(m_pos, lineEnd.data(), lineEnd.size());
     }
 
     std::size_t Used() const { return static_cast<std::size_t>(m_pos - m_out.data()); }
@@ -275,22 +215,6 @@ private:
     // The step in which the string grows when its size was not reserved ahead.
     static constexpr std::size_t kGrowth = 4096;
 
-    void LongCell(const ColorEntry& entry, std::string_view character) {
-        std::size_t bytes = 0;
-        for (const std::string& text : entry.between) {
-            bytes += text.size() + character.size();
-        }
-        if (Room() < bytes) {
-            Grow(std::max(bytes, kGrowth));
-        }
-        for (std::size_t piece = 0; piece < entry.between.size(); ++piece) {
-            if (piece > 0) {
-                m_pos = Copy(m_pos, character.data(), character.size());
-            }
-            m_pos = Copy(m_pos, entry.between[piece].data(), entry.between[piece].size());
-        }
-    }
-
     std::size_t Room() const { return static_cast<std::size_t>(m_end - m_pos); }
 
     void Grow(std::size_t bytes) {
@@ -305,10 +229,8 @@ private:
         return to + bytes;
     }
 
+    const Spelling& m_spelling;
     std::string& m_out;
-    std::string_view m_lineEnd;
-    bool m_controlsReplaced;
-    bool m_shortCells;
     char* m_pos = nullptr;
     char* m_end = nullptr;
 };
@@ -329,25 +251,32 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
     }
 }
 
-// The one procedure behind every direction, every format and both callers:
-// writes each line and reports each character with its colour, then each
+// The one procedure behind every direction, format and caller: writes the
+// output of each line and reports each character with its colour, then each
 // line's end.
-template <typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const TextBlock& block, const Course& course, ColorTable& colors,
-               OutputWriter& output, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
-    for (int r = 0; r < block.lineCount(); ++r) {
+template <typename Spelling, typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const GradientRequest& request, const Spelling& spelling,
+               OutputWriter<Spelling>& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const TextBlock& block = request.text;
+    const int lineCount = block.lineCount();
+    if (lineCount == 0) {
+        return;
+    }
+    const Course course = CourseOf(request.direction, lineCount, block.longestLine());
+    ColorTable<Spelling> colors(spelling, request.first(), request.last(), course.span);
+    for (int r = 0; r < lineCount; ++r) {
         const auto line = static_cast<std::size_t>(r);
         const int length = block.lineLengths()[line];
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
         ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
-            const ColorEntry& entry = degenerate ? colors.First() : colors.At(k);
-            output.Cell(entry, character);
+            const ColorEntry<Spelling>& entry = degenerate ? colors.First() : colors.At(k);
+            writer.Element(entry, character);
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
         });
-        output.LineEnd();
+        writer.LineEnd();
         onLineEnd();
     }
 }
@@ -360,20 +289,15 @@ std::size_t CharacterCount(const TextBlock& block) {
     return count;
 }
 
-// The most that the block's output can take: for the formats of fixed-size
-// cells (font among them) exactly what it takes.
-std::size_t LargestOutput(const TextBlock& block, const FormatDescription& format) {
-    std::size_t markup = 0;
-    std::size_t characters = 0;
-    for (const TemplatePiece& piece : format.cell) {
-        markup += LargestFill(piece);
-        characters += piece.kind == Kind::Character ? 1 : 0;
-    }
-    // A replaced control takes the three bytes of U+FFFD instead of one or two.
-    const std::size_t largestGrowth = format.controlsReplaced ? 2 : 0;
-    std::size_t size = CharacterCount(block) * (markup + characters * largestGrowth);
+// What the output takes: exactly, for spellings of fixed texts (font among
+// them); at most, for the others.
+template <typename Spelling>
+std::size_t OutputSize(const TextBlock& block, const Spelling& spelling) {
+    const std::size_t lineEnd = LineEndOf(spelling).size();
+    const std::size_t growth = kShowsOtherwise<Spelling> ? kLargestGrowth : 0;
+    std::size_t size = CharacterCount(block) * (kElementMarkup<Spelling> + growth);
     for (const std::string& line : block.lines()) {
-        size += line.size() * characters + format.lineEnd.size();
+        size += line.size() + lineEnd;
     }
     return size;
 }
@@ -408,64 +332,44 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
                channel(first.blue, last.blue)};
 }
 
-GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics,
-                                const FormatDescription& format) {
+GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
     GradientResult result;
-    if (block.lineCount() == 0) {
-        return result;
-    }
-    const Course course = CourseOf(direction, block.lineCount(), block.longestLine());
-    ColorTable colors(first, last, course.span, format);
-    OutputWriter output(result.html, format, colors.IsShort());
-    output.Reserve(LargestOutput(block, format));
-    result.glyphs.reserve(CharacterCount(block));
-    WalkBlock(
-        block, course, colors, output,
-        [&result](std::string_view character, Rgb color) {
-            result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
-        },
-        [] {});
-    output.Commit();
-    PlacePens(result.glyphs, block.lineLengths(), metrics);
+    WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+        OutputWriter<Spelling> writer(spelling, result.output);
+        writer.Reserve(OutputSize(request.text, spelling));
+        result.glyphs.reserve(CharacterCount(request.text));
+        WalkBlock(
+            request, spelling, writer,
+            [&result](std::string_view character, Rgb color) {
+                result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
+            },
+            [] {});
+        writer.Commit();
+    });
+    PlacePens(result.glyphs, request.text.lineLengths(), metrics);
     return result;
 }
 
-GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics) {
-    return GenerateGradient(block, first, last, direction, metrics,
-                            DescribeFormat(OutputFormat::Font));
-}
-
-void WriteGradient(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                   const FormatDescription& format, std::string& out,
+void WriteGradient(const GradientRequest& request, std::string& out,
                    const std::function<void(std::string&)>& flush) {
-    if (block.lineCount() == 0) {
-        return;
-    }
-    const Course course = CourseOf(direction, block.lineCount(), block.longestLine());
-    ColorTable colors(first, last, course.span, format);
-    OutputWriter output(out, format, colors.IsShort());
-    const auto handOn = [&] {
-        if (flush) {
-            flush(output.Commit());
-            output.Resume();
-        }
-    };
-    WalkBlock(
-        block, course, colors, output,
-        [&](std::string_view, Rgb) {
-            if (output.Used() >= kStreamChunk) {
-                handOn();
+    WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+        OutputWriter<Spelling> writer(spelling, out);
+        const auto handOn = [&] {
+            if (flush) {
+                flush(writer.Commit());
+                writer.Resume();
             }
-        },
-        handOn);
-    output.Commit();
-}
-
-void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush) {
-    WriteGradient(block, first, last, direction, DescribeFormat(OutputFormat::Font), out, flush);
+        };
+        WalkBlock(
+            request, spelling, writer,
+            [&](std::string_view, Rgb) {
+                if (writer.Used() >= kStreamChunk) {
+                    handOn();
+                }
+            },
+            handOn);
+        writer.Commit();
+    });
 }
 
 } // namespace hueloom

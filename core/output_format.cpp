@@ -1,53 +1,110 @@
 #include "core/output_format.h"
 
-#include <algorithm>
+#include "core/utf8_text.h"
+
+#include <string>
 
 namespace hueloom {
 namespace {
 
-struct BuiltIn {
-    OutputFormat format;
-    std::string_view cell;
-    std::string_view lineEnd;
-    bool controlsReplaced;
-};
+constexpr char kUpperDigits[] = "0123456789ABCDEF";
+constexpr char kLowerDigits[] = "0123456789abcdef";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
-// Every format's spelling, as the template format's patterns.
-constexpr std::array<BuiltIn, 5> kBuiltIns = {{
-    {OutputFormat::Font, "<font color={RRGGBB}>{c}</font>", "<BR>", false},
-    {OutputFormat::Span, "<span style=\"color:#{rrggbb}\">{c}</span>", "<br>", false},
-    {OutputFormat::BBCode, "[color=#{RRGGBB}]{c}[/color]", "\n", false},
-    {OutputFormat::Codes, "&#{RRGGBB}{c}", "\n", false},
-    {OutputFormat::Ansi, "\x1b[38;2;{r};{g};{b}m{c}", "\x1b[0m\n", true},
-}};
+using Kind = TemplatePiece::Kind;
+
+char* Fill(const TemplatePiece& piece, Rgb color, char* out) {
+    switch (piece.kind) {
+    case Kind::Text:
+        return std::copy(piece.text.begin(), piece.text.end(), out);
+    case Kind::HexUpper:
+    case Kind::HexLower:
+        return WriteHexColor(color, piece.kind == Kind::HexUpper, out);
+    case Kind::Red:
+        return WriteDecimal(color.red, out);
+    case Kind::Green:
+        return WriteDecimal(color.green, out);
+    case Kind::Blue:
+        return WriteDecimal(color.blue, out);
+    case Kind::Character:
+        return out;
+    }
+    return out;
+}
+
+// The pieces before {c} (or after it) filled in for `color`; the parser has
+// held each side to kTemplateSideRoom bytes.
+template <typename Pieces>
+std::size_t FillSide(const Pieces& pieces, bool afterCharacter, Rgb color, char* out) {
+    char* end = out;
+    bool after = false;
+    for (const TemplatePiece& piece : pieces) {
+        if (piece.kind == Kind::Character) {
+            after = true;
+        } else if (after == afterCharacter) {
+            end = Fill(piece, color, end);
+        }
+    }
+    return static_cast<std::size_t>(end - out);
+}
 
 } // namespace
 
-const OutputFormatInfo& InfoOf(OutputFormat format) {
+char* WriteHexColor(Rgb color, bool upper, char* out) {
+    const char* digits = upper ? kUpperDigits : kLowerDigits;
+    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
+        *out++ = digits[channel >> 4];
+        *out++ = digits[channel & 0xF];
+    }
+    return out;
+}
+
+char* WriteDecimal(std::uint8_t value, char* out) {
+    if (value >= 100) {
+        *out++ = static_cast<char>('0' + value / 100);
+    }
+    if (value >= 10) {
+        *out++ = static_cast<char>('0' + value / 10 % 10);
+    }
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+std::size_t AnsiSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out) {
+    char* end = std::copy(kOpen.begin(), kOpen.end(), out.data());
+    end = WriteDecimal(color.red, end);
+    *end++ = ';';
+    end = WriteDecimal(color.green, end);
+    *end++ = ';';
+    end = WriteDecimal(color.blue, end);
+    *end++ = 'm';
+    return static_cast<std::size_t>(end - out.data());
+}
+
+std::string_view AnsiSpelling::Shown(std::string_view character) {
+    return IsControlCharacter(character) ? kReplacementCharacter : character;
+}
+
+std::size_t TemplateSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out) const {
+    return FillSide(m_user.pieces, false, color, out.data());
+}
+
+std::size_t TemplateSpelling::Closing(Rgb color, std::array<char, kClosingSize>& out) const {
+    return FillSide(m_user.pieces, true, color, out.data());
+}
+
+std::optional<OutputFormatId> FormatNamed(std::string_view name) {
+    for (const OutputFormatInfo& format : kOutputFormats) {
+        if (format.name == name) {
+            return format.id;
+        }
+    }
+    return std::nullopt;
+}
+
+const OutputFormatInfo& InfoOf(OutputFormatId id) {
     return *std::find_if(kOutputFormats.begin(), kOutputFormats.end(),
-                         [format](const OutputFormatInfo& info) { return info.format == format; });
-}
-
-std::optional<OutputFormat> OutputFormatNamed(std::string_view name) {
-    const auto info =
-        std::find_if(kOutputFormats.begin(), kOutputFormats.end(),
-                     [name](const OutputFormatInfo& each) { return each.name == name; });
-    if (info == kOutputFormats.end()) {
-        return std::nullopt;
-    }
-    return info->format;
-}
-
-FormatDescription DescribeFormat(OutputFormat format, const std::vector<TemplatePiece>& pattern,
-                                 std::string_view lineEnd) {
-    const auto builtIn =
-        std::find_if(kBuiltIns.begin(), kBuiltIns.end(),
-                     [format](const BuiltIn& each) { return each.format == format; });
-    if (builtIn == kBuiltIns.end()) {
-        return FormatDescription{pattern, std::string(lineEnd), false};
-    }
-    return FormatDescription{ParseTemplatePattern(builtIn->cell).pieces,
-                             std::string(builtIn->lineEnd), builtIn->controlsReplaced};
+                         [id](const OutputFormatInfo& info) { return info.id == id; });
 }
 
 } // namespace hueloom

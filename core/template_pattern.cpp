@@ -62,11 +62,47 @@ TemplatePattern ParseTemplatePattern(std::string_view pattern) {
             AppendText(parsed.pieces, pattern[i]);
         }
     }
-    if (std::none_of(parsed.pieces.begin(), parsed.pieces.end(),
-                     [](const TemplatePiece& piece) { return piece.kind == Kind::Character; })) {
+    const auto character =
+        std::find_if(parsed.pieces.begin(), parsed.pieces.end(),
+                     [](const TemplatePiece& piece) { return piece.kind == Kind::Character; });
+    if (character == parsed.pieces.end()) {
         return Refused("the template has no {c}, so the text would be lost");
     }
+    if (std::find_if(character + 1, parsed.pieces.end(), [](const TemplatePiece& piece) {
+            return piece.kind == Kind::Character;
+        }) != parsed.pieces.end()) {
+        return Refused("the template has {c} more than once");
+    }
+    const auto fill = [](auto from, auto to) {
+        std::size_t bytes = 0;
+        for (; from != to; ++from) {
+            bytes += LargestFill(*from);
+        }
+        return bytes;
+    };
+    if (fill(parsed.pieces.begin(), character) > kTemplateSideRoom ||
+        fill(character + 1, parsed.pieces.end()) > kTemplateSideRoom) {
+        return Refused("the template's text before or after {c} is longer than " +
+                       std::to_string(kTemplateSideRoom) + " bytes");
+    }
     return parsed;
+}
+
+std::size_t LargestFill(const TemplatePiece& piece) {
+    switch (piece.kind) {
+    case Kind::Text:
+        return piece.text.size();
+    case Kind::HexUpper:
+    case Kind::HexLower:
+        return 6;
+    case Kind::Red:
+    case Kind::Green:
+    case Kind::Blue:
+        return 3;
+    case Kind::Character:
+        return 0;
+    }
+    return 0;
 }
 
 } // namespace hueloom

@@ -18,10 +18,8 @@ using hueloom::cli::Options;
 using hueloom::cli::ParsedOptions;
 
 bool Same(const Options& a, const Options& b) {
-    return a.first == b.first && a.last == b.last && a.direction == b.direction &&
-           a.noLimits == b.noLimits && a.help == b.help && a.inputPath == b.inputPath &&
-           a.format == b.format && a.templatePieces == b.templatePieces && a.lineEnd == b.lineEnd &&
-           a.page == b.page && a.background == b.background;
+    return a.gradient == b.gradient && a.noLimits == b.noLimits && a.help == b.help &&
+           a.inputPath == b.inputPath && a.page == b.page && a.background == b.background;
 }
 
 // The pattern that reads as these pieces.
@@ -83,19 +81,20 @@ std::string Hex(hueloom::Rgb color) {
 
 // Accepted options, written out in both value forms and with '#' on one colour.
 void CheckWrittenOut(const Options& options) {
-    std::vector<std::string> written = {"--first=" + Hex(options.first), "--last",
-                                        "#" + Hex(options.last), "--direction",
-                                        std::to_string(static_cast<int>(options.direction))};
+    std::vector<std::string> written = {"--first=" + Hex(options.gradient.first()), "--last",
+                                        "#" + Hex(options.gradient.last()), "--direction",
+                                        std::to_string(static_cast<int>(options.gradient.direction))};
     if (options.noLimits) {
         written.emplace_back("--no-limits");
     }
     if (options.help) {
         written.emplace_back("--help");
     }
-    written.push_back("--format=" + std::string(hueloom::InfoOf(options.format).name));
-    if (options.format == hueloom::OutputFormat::Template) {
-        written.insert(written.end(), {"--template", PatternOf(options.templatePieces),
-                                       "--line-end=" + options.lineEnd});
+    const hueloom::GradientRequest& gradient = options.gradient;
+    written.push_back("--format=" + std::string(hueloom::InfoOf(gradient.format).name));
+    if (gradient.format == hueloom::OutputFormatId::Template) {
+        written.insert(written.end(), {"--template", PatternOf(gradient.userTemplate.pieces),
+                                       "--line-end=" + gradient.userTemplate.lineEnd});
     }
     if (options.page) {
         written.insert(written.end(), {"--page", "--background", Hex(options.background)});
@@ -133,8 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SplitAtNul(std::string_view(reinterpret_cast<const char*>(data), size));
     const ParsedOptions parsed = hueloom::cli::ParseOptions(arguments);
     if (parsed.error.empty()) {
-        FUZZ_CHECK(static_cast<int>(parsed.options.direction) >= 0 &&
-                   static_cast<int>(parsed.options.direction) <= 3);
+        FUZZ_CHECK(static_cast<int>(parsed.options.gradient.direction) >= 0 &&
+                   static_cast<int>(parsed.options.gradient.direction) <= 3);
         FUZZ_CHECK(!parsed.options.inputPath.starts_with('-'));
         CheckWrittenOut(parsed.options);
     }

@@ -39,6 +39,14 @@ struct Run {
     PreviewMetrics metrics;
 };
 
+GradientRequest RequestOf(const TextBlock& block, const Run& run) {
+    GradientRequest request;
+    request.text = block;
+    request.stops = {run.first, run.last};
+    request.direction = run.direction;
+    return request;
+}
+
 struct Element {
     Rgb color;
     std::string_view character;
@@ -157,7 +165,7 @@ void CheckBlock(const std::vector<std::string_view>& lines, const TextBlock& blo
 }
 
 void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& run) {
-    std::string_view html = result.html;
+    std::string_view html = result.output;
     auto glyph = result.glyphs.begin();
     for (int r = 0; r < block.lineCount(); ++r) {
         const std::optional<std::vector<Element>> elements = ReadLine(html);
@@ -185,42 +193,39 @@ void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& 
     for (const PreviewGlyph& each : result.glyphs) {
         size += kElementMarkup + each.character.size();
     }
-    FUZZ_CHECK(result.html.size() == size);
+    FUZZ_CHECK(result.output.size() == size);
 }
 
 // The streamed HTML of the command-line program is the same text.
 void CheckStreamed(const TextBlock& block, const GradientResult& result, const Run& run) {
     std::string streamed;
     std::string pending;
-    WriteGradientHtml(block, run.first, run.last, run.direction, pending,
-                      [&streamed](std::string& text) {
-                          streamed += text;
-                          text.clear();
-                      });
-    FUZZ_CHECK(streamed + pending == result.html);
+    WriteGradient(RequestOf(block, run), pending, [&streamed](std::string& text) {
+        streamed += text;
+        text.clear();
+    });
+    FUZZ_CHECK(streamed + pending == result.output);
 }
 
 struct FormatUnderTest {
-    OutputFormat format;
+    OutputFormatId format;
     model::Spelling spelling;
     std::string_view pattern; // template only
     std::string_view lineEnd; // template only
 };
 
 // Every format; the template twice: once in a form that its reader takes
-// apart, once with every placeholder, two characters a cell and text too
-// long for the writer's short way.
+// apart, once with every placeholder and the most text it may have after {c}.
 constexpr FormatUnderTest kFormatsUnderTest[] = {
-    {OutputFormat::Font, model::Spelling::Font, "", ""},
-    {OutputFormat::Span, model::Spelling::Span, "", ""},
-    {OutputFormat::BBCode, model::Spelling::BBCode, "", ""},
-    {OutputFormat::Codes, model::Spelling::Codes, "", ""},
-    {OutputFormat::Ansi, model::Spelling::Ansi, "", ""},
-    {OutputFormat::Template, model::Spelling::Template, fuzz::kReadableTemplate,
+    {OutputFormatId::Font, model::Spelling::Font, "", ""},
+    {OutputFormatId::Span, model::Spelling::Span, "", ""},
+    {OutputFormatId::BBCode, model::Spelling::BBCode, "", ""},
+    {OutputFormatId::Codes, model::Spelling::Codes, "", ""},
+    {OutputFormatId::Ansi, model::Spelling::Ansi, "", ""},
+    {OutputFormatId::Template, model::Spelling::Template, fuzz::kReadableTemplate,
      fuzz::kReadableTemplateLineEnd},
-    {OutputFormat::Template, model::Spelling::Template,
-     "{{{c}|{RRGGBB}|{rrggbb}|{r};{g};{b}|{c}}} and some text to make it longer than a short cell",
-     ""},
+    {OutputFormatId::Template, model::Spelling::Template,
+     "{{{c}|{RRGGBB}|{rrggbb}|{r};{g};{b}}} and text to fill the room after it", ""},
 };
 
 // What a character reads back as: a terminal sees no control characters.
@@ -245,15 +250,19 @@ void CheckFormats(const TextBlock& block, const GradientResult& result, const Ru
         }
     }
     for (const FormatUnderTest& format : kFormatsUnderTest) {
-        const FormatDescription description = DescribeFormat(
-            format.format, ParseTemplatePattern(format.pattern).pieces, format.lineEnd);
+        GradientRequest request = RequestOf(block, run);
+        request.format = format.format;
+        if (format.format == OutputFormatId::Template) {
+            const TemplatePattern pattern = ParseTemplatePattern(format.pattern);
+            FUZZ_CHECK(pattern.error.empty());
+            request.userTemplate = {pattern.pieces, std::string(format.lineEnd)};
+        }
         std::string written;
         std::string pending;
-        WriteGradient(block, run.first, run.last, run.direction, description, pending,
-                      [&written](std::string& text) {
-                          written += text;
-                          text.clear();
-                      });
+        WriteGradient(request, pending, [&written](std::string& text) {
+            written += text;
+            text.clear();
+        });
         written += pending;
         const model::Format spelled{format.spelling, std::string(format.pattern),
                                     std::string(format.lineEnd)};
@@ -313,9 +322,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TextBlock::Trimmed trimmed;
         const TextBlock block = TextBlock::FromLines(lines, limits, &trimmed);
         CheckBlock(lines, block, limits, trimmed);
-        const GradientResult result =
-            GenerateGradient(block, run.first, run.last, run.direction, run.metrics);
-        CheckHtml(block, result, run);
+        const GradientRequest request = RequestOf(block, run);
+        const GradientResult result = GenerateGradient(request, run.metrics);
+        CheckHtml(request.text, result, run);
         CheckStreamed(block, result, run);
         CheckFormats(block, result, run);
     }

@@ -8,8 +8,8 @@ class QWidget;
 namespace hueloom {
 
 // Everything the windows ask of the world outside the program. The program
-// uses DesktopServices; tests put in RecordingServices, so that no test
-// launches a browser or waits on a question.
+// uses DesktopServices; tests put in the recording fake of their support
+// library, so that no test launches a browser or waits on a question.
 class Services {
 public:
     virtual ~Services() = default;
@@ -33,41 +33,6 @@ public:
                                     const QString& suggestedPath, const QString& filter) = 0;
     // Shows a warning that the user acknowledges with OK.
     virtual void ShowWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
-};
-
-// Records every request and answers questions with a preset answer.
-class RecordingServices : public Services {
-public:
-    struct Question {
-        QString caption;
-        QString text;
-    };
-
-    struct SaveQuestion {
-        QString caption;
-        QString suggestedPath;
-        QString filter;
-    };
-
-    void SetClipboardText(const QString& text) override;
-    void SetClipboardTextAndHtml(const QString& text, const QString& html) override;
-    void OpenUrl(const QString& url) override;
-    void ShowHelp(QWidget* parent, const QString& fileName) override;
-    bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
-    QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
-                            const QString& filter) override;
-    void ShowWarning(QWidget* parent, const QString& caption, const QString& text) override;
-
-    QStringList clipboardTexts;
-    // The text/html flavour of each entry of clipboardTexts; empty where none.
-    QStringList clipboardHtml;
-    QStringList openedUrls;
-    QStringList helpFiles;
-    QList<Question> questions;
-    bool answerYes = false;
-    QList<SaveQuestion> saveQuestions;
-    QString savePath; // the answer to every save question; empty cancels
-    QList<Question> warnings;
 };
 
 } // namespace hueloom

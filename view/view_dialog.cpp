@@ -1,6 +1,5 @@
 #include "view/view_dialog.h"
 
-#include "app/main_dialog.h"
 #include "core/html_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
@@ -9,11 +8,8 @@
 #include "platform/fonts.h"
 #include "platform/services.h"
 #include "platform/text_advances.h"
-#include "platform/text_box.h"
 #include "res/templates.h"
-#include "view/displayed_block.h"
 
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <vector>
@@ -38,14 +34,17 @@ QString Utf8Text(std::string_view bytes) {
 
 } // namespace
 
-CViewDialog::CViewDialog(QWidget* parent)
+CViewDialog::CViewDialog(const GradientRequest& request, Rgb background, Services& services,
+                         QWidget* parent, bool formattedCopy)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint),
+      m_request(request), m_background(background), m_services(services),
+      m_formattedCopy(formattedCopy) {
     CanvasClient client = SetUpCanvasClient(this, kViewTemplate);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
 
-    auto* ok = Control<QPushButton>(m_clientArea, 1);
+    auto* ok = Control<QPushButton>(m_clientArea, kOkButton);
     ok->setDefault(true);
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     OnInitDialog();
@@ -58,12 +57,7 @@ void CViewDialog::OnInitDialog() {
     m_html.clear();
     m_clientRect = QRect(QPoint(0, 0), ClientSize(kViewTemplate));
     DrawFrame();
-    bool copied = false;
-    const int selected = g_mainDialog->m_directionList->currentIndex();
-    if (selected >= 0 && selected <= 3) {
-        copied = GenerateAndCopy(static_cast<GradientDirection>(selected));
-    }
-    DrawCaption(copied);
+    DrawCaption(GenerateAndCopy());
 }
 
 void CViewDialog::DrawFrame() {
@@ -71,17 +65,17 @@ void CViewDialog::DrawFrame() {
     const int right = m_clientRect.width();
     const int bottom = m_clientRect.height();
     m_canvas->Rectangle(5, 5, right - 5, bottom - 65, kWhite,
-                        ToColorRef(g_mainDialog->m_backgroundColor));
+                        ToColorRef(m_background));
 }
 
 // The caption's two pieces for what was copied: the name of the format, and
 // the rest. Both HTML formats keep the caption of HTML.
-QStringList CViewDialog::CaptionPieces(OutputFormat format) {
+QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
     switch (format) {
-    case OutputFormat::BBCode:
+    case OutputFormatId::BBCode:
         //: Follows "BBCode", drawn in another colour; starts with a blank.
         return {QStringLiteral("BBCode"), tr(" has been copied to the Clipboard!")};
-    case OutputFormat::Codes:
+    case OutputFormatId::Codes:
         return {//: Colour codes of game-server chats; drawn first, in green.
                 tr("Chat codes"),
                 //: Follows "Chat codes", drawn in another colour; starts with a blank.
@@ -97,7 +91,7 @@ QStringList CViewDialog::CaptionPieces(OutputFormat format) {
 void CViewDialog::DrawCaption(bool copied) {
     const QFont font = FixedFont();
     const QFontMetrics metrics(font);
-    const QStringList pieces = CaptionPieces(g_mainDialog->m_outputFormat);
+    const QStringList pieces = CaptionPieces(m_request.format);
     const QString first = pieces.at(0);
     const QString second =
         copied ? pieces.at(1) : tr("Nothing to copy: the Clipboard is unchanged.");
@@ -116,7 +110,7 @@ void CViewDialog::DrawCaption(bool copied) {
     }
 }
 
-bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
+bool CViewDialog::GenerateAndCopy() {
     const QFont font = FixedFont();
     TextAdvances advances(font);
     PreviewMetrics previewMetrics;
@@ -124,27 +118,23 @@ bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
     previewMetrics.charWidth = [&advances](std::string_view character) {
         return advances.Of(Utf8Text(character));
     };
-    const TextBlock block = ReadDisplayedBlock(*g_mainDialog->m_textBox);
-    const OutputFormat format = g_mainDialog->m_outputFormat;
-    GradientResult result =
-        GenerateGradient(block, g_mainDialog->m_firstColor, g_mainDialog->m_lastColor, direction,
-                         previewMetrics, DescribeFormat(format));
+    GradientResult result = GenerateGradient(m_request, previewMetrics);
     std::vector<Canvas::TextCell> cells;
     cells.reserve(result.glyphs.size());
     for (const PreviewGlyph& glyph : result.glyphs) {
         cells.push_back({glyph.x, glyph.y, Utf8Text(glyph.character), ToColorRef(glyph.color)});
     }
-    m_canvas->TextCells(cells, font, ToColorRef(g_mainDialog->m_backgroundColor));
-    m_html = std::move(result.html);
+    m_canvas->TextCells(cells, font, ToColorRef(m_background));
+    m_html = std::move(result.output);
     if (m_html.empty()) {
         return false;
     }
     const QString text = Utf8Text(m_html);
-    if (g_mainDialog->m_formattedCopy && InfoOf(format).html) {
-        g_mainDialog->services().SetClipboardTextAndHtml(
-            text, Utf8Text(HtmlFragmentStart()) + text + Utf8Text(HtmlFragmentEnd()));
+    if (m_formattedCopy && InfoOf(m_request.format).html) {
+        m_services.SetClipboardTextAndHtml(text, Utf8Text(HtmlFragmentStart()) + text +
+                                                     Utf8Text(HtmlFragmentEnd()));
     } else {
-        g_mainDialog->services().SetClipboardText(text);
+        m_services.SetClipboardText(text);
     }
     return true;
 }

@@ -10,16 +10,20 @@
 namespace hueloom {
 
 class CanvasWidget;
+class Services;
 
 // The window that one Start opens. Everything happens while it initialises:
-// it reads the main window, generates the HTML, draws the preview into its
-// canvas and puts the HTML on the clipboard. Afterwards painting only copies
-// the canvas, until OK closes it.
+// it generates the HTML of the request it is given, draws the preview into its
+// canvas, with the frame filled in `background`, and puts the HTML on the
+// clipboard. Afterwards painting only copies the canvas, until OK closes it.
 class CViewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CViewDialog(QWidget* parent);
+    // With `formattedCopy`, an HTML output also goes on the clipboard as
+    // formatted text.
+    CViewDialog(const GradientRequest& request, Rgb background, Services& services, QWidget* parent,
+                bool formattedCopy = false);
     ~CViewDialog() override;
 
     const Canvas& canvas() const { return *m_canvas; }
@@ -29,10 +33,15 @@ public:
 private:
     void OnInitDialog();
     void DrawFrame();
-    bool GenerateAndCopy(GradientDirection direction);
+    bool GenerateAndCopy();
     void DrawCaption(bool copied);
-    static QStringList CaptionPieces(OutputFormat format);
+    static QStringList CaptionPieces(OutputFormatId format);
 
+    // The glyphs of a run point into the request's text, so the view keeps it.
+    const GradientRequest m_request;
+    const Rgb m_background;
+    Services& m_services;
+    const bool m_formattedCopy;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
     std::string m_html;

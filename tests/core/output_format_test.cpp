@@ -1,6 +1,7 @@
 // Every format's bytes, checked against the plain model of tests/support,
 // which spells each format from (character, colour) pairs on its own.
 #include "core/gradient.h"
+#include "core/gradient_request.h"
 #include "core/output_format.h"
 #include "tests/support/format_model.h"
 
@@ -19,14 +20,25 @@ using model::Spelling;
 
 struct FormatCase {
     const char* name;
-    OutputFormat format;
+    OutputFormatId format;
     Spelling spelling;
     std::string pattern; // template only
     std::string lineEnd; // template only
 };
 
-FormatDescription Describe(const FormatCase& c) {
-    return DescribeFormat(c.format, ParseTemplatePattern(c.pattern).pieces, c.lineEnd);
+GradientRequest Request(const TextBlock& block, GradientDirection direction,
+                        const FormatCase& format) {
+    GradientRequest request;
+    request.text = block;
+    request.stops = {kRed, kBlue};
+    request.direction = direction;
+    request.format = format.format;
+    if (format.format == OutputFormatId::Template) {
+        const TemplatePattern pattern = ParseTemplatePattern(format.pattern);
+        EXPECT_EQ(pattern.error, "") << format.pattern;
+        request.userTemplate = {pattern.pieces, format.lineEnd};
+    }
+    return request;
 }
 
 model::Format ModelOf(const FormatCase& c) {
@@ -34,16 +46,18 @@ model::Format ModelOf(const FormatCase& c) {
 }
 
 const std::vector<FormatCase> kFormats = {
-    {"font", OutputFormat::Font, Spelling::Font, "", ""},
-    {"span", OutputFormat::Span, Spelling::Span, "", ""},
-    {"bbcode", OutputFormat::BBCode, Spelling::BBCode, "", ""},
-    {"codes", OutputFormat::Codes, Spelling::Codes, "", ""},
-    {"ansi", OutputFormat::Ansi, Spelling::Ansi, "", ""},
-    {"template", OutputFormat::Template, Spelling::Template,
+    {"font", OutputFormatId::Font, Spelling::Font, "", ""},
+    {"span", OutputFormatId::Span, Spelling::Span, "", ""},
+    {"bbcode", OutputFormatId::BBCode, Spelling::BBCode, "", ""},
+    {"codes", OutputFormatId::Codes, Spelling::Codes, "", ""},
+    {"ansi", OutputFormatId::Ansi, Spelling::Ansi, "", ""},
+    {"template", OutputFormatId::Template, Spelling::Template,
      "<{RRGGBB}|{rrggbb}|{r},{g},{b}>{c}{{}}", "¶\n"},
-    // Two characters a cell, and text around them too long for the short way.
-    {"template_long", OutputFormat::Template, Spelling::Template,
-     "<span title=\"{r} {g} {b} {rrggbb} {RRGGBB}\">{c}</span><!-- {c} -->", ""},
+    // As long as a side may be: 64 bytes before {c} at the most, 64 after.
+    {"template_longest", OutputFormatId::Template, Spelling::Template,
+     "<span title=\"{r} {g} {b}\" style=\"color:#{rrggbb};font:bold\">{c}"
+     "</span><!-- {RRGGBB} {r},{g},{b} .......................... -->",
+     ""},
 };
 
 const std::vector<GradientDirection> kDirections = {
@@ -91,10 +105,12 @@ class EveryFormatTest : public testing::TestWithParam<Param> {};
 TEST_P(EveryFormatTest, SpellsWhatTheModelSpells) {
     const auto& [format, direction, blockCase] = GetParam();
     const TextBlock block = Block(blockCase.lines);
-    const GradientResult font = GenerateGradient(block, kRed, kBlue, direction, FixedMetrics());
-    const GradientResult result =
-        GenerateGradient(block, kRed, kBlue, direction, FixedMetrics(), Describe(format));
-    EXPECT_EQ(result.html, model::Spell(ModelOf(format), Cells(block, font.glyphs)));
+    // The glyphs point into their request's text, which must outlive them.
+    const GradientRequest fontRequest = Request(block, direction, kFormats[0]);
+    const GradientRequest request = Request(block, direction, format);
+    const GradientResult font = GenerateGradient(fontRequest, FixedMetrics());
+    const GradientResult result = GenerateGradient(request, FixedMetrics());
+    EXPECT_EQ(result.output, model::Spell(ModelOf(format), Cells(fontRequest.text, font.glyphs)));
     // The same characters, colours and places in every format.
     ASSERT_EQ(result.glyphs.size(), font.glyphs.size());
     for (std::size_t i = 0; i < font.glyphs.size(); ++i) {
@@ -110,15 +126,12 @@ TEST_P(EveryFormatTest, StreamsTheSameOutput) {
     const TextBlock block = Block(blockCase.lines);
     std::string streamed = "kept:";
     std::string flushed;
-    WriteGradient(block, kRed, kBlue, direction, Describe(format), streamed,
-                  [&flushed](std::string& text) {
-                      flushed += text;
-                      text.clear();
-                  });
-    EXPECT_EQ(
-        flushed + streamed,
-        "kept:" +
-            GenerateGradient(block, kRed, kBlue, direction, FixedMetrics(), Describe(format)).html);
+    WriteGradient(Request(block, direction, format), streamed, [&flushed](std::string& text) {
+        flushed += text;
+        text.clear();
+    });
+    EXPECT_EQ(flushed + streamed,
+              "kept:" + GenerateGradient(Request(block, direction, format), FixedMetrics()).output);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryFormatTest,
@@ -134,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(All, EveryFormatTest,
 // The worked example, AB over C on a diagonal from below, spelled out by hand
 // in each format: A 80007F, B 0000FF, C FF0000.
 struct Spelled {
-    OutputFormat format;
+    OutputFormatId format;
     std::string_view pattern;
     std::string_view lineEnd;
     std::string_view bytes;
@@ -145,54 +158,59 @@ class WorkedExampleInEachFormat : public testing::TestWithParam<Spelled> {};
 TEST_P(WorkedExampleInEachFormat, IsExact) {
     const Spelled& s = GetParam();
     std::string out;
-    WriteGradient(Block({"AB", "C"}), kRed, kBlue, GradientDirection::DiagonalUp,
-                  DescribeFormat(s.format, ParseTemplatePattern(s.pattern).pieces, s.lineEnd), out);
+    WriteGradient(Request(Block({"AB", "C"}), GradientDirection::DiagonalUp,
+                          FormatCase{"", s.format, Spelling::Font, std::string(s.pattern),
+                                     std::string(s.lineEnd)}),
+                  out);
     EXPECT_EQ(out, s.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, WorkedExampleInEachFormat,
     testing::Values(
-        Spelled{OutputFormat::Font, "", "",
+        Spelled{OutputFormatId::Font, "", "",
                 "<font color=80007F>A</font><font color=0000FF>B</font><BR>"
                 "<font color=FF0000>C</font><BR>"},
-        Spelled{OutputFormat::Span, "", "",
+        Spelled{OutputFormatId::Span, "", "",
                 "<span style=\"color:#80007f\">A</span><span style=\"color:#0000ff\">B</span><br>"
                 "<span style=\"color:#ff0000\">C</span><br>"},
-        Spelled{OutputFormat::BBCode, "", "",
+        Spelled{OutputFormatId::BBCode, "", "",
                 "[color=#80007F]A[/color][color=#0000FF]B[/color]\n[color=#FF0000]C[/color]\n"},
-        Spelled{OutputFormat::Codes, "", "", "&#80007FA&#0000FFB\n&#FF0000C\n"},
-        Spelled{OutputFormat::Ansi, "", "",
+        Spelled{OutputFormatId::Codes, "", "", "&#80007FA&#0000FFB\n&#FF0000C\n"},
+        Spelled{OutputFormatId::Ansi, "", "",
                 "\x1b[38;2;128;0;127mA\x1b[38;2;0;0;255mB\x1b[0m\n\x1b[38;2;255;0;0mC\x1b[0m\n"},
-        Spelled{OutputFormat::Template, "{{{c}:{r}.{g}.{b}}}", "<br>\n",
+        Spelled{OutputFormatId::Template, "{{{c}:{r}.{g}.{b}}}", "<br>\n",
                 "{A:128.0.127}{B:0.0.255}<br>\n{C:255.0.0}<br>\n"}));
 
 // A text cannot drive the terminal: every control but tab shows as U+FFFD,
 // in its own colour, and only in the terminal format.
 TEST(AnsiFormat, ShowsControlCharactersAsReplacements) {
-    const TextBlock block = Block({"\x1b[2J\a\t\x7f\u009b\u0085x"});
+    GradientRequest request;
+    request.text = Block({"\x1b[2J\a\t\x7f\u009b\u0085x"});
     const Rgb teal{0x00, 0x80, 0x80};
+    request.stops = {teal, teal};
+    request.format = OutputFormatId::Ansi;
     std::string ansi;
-    WriteGradient(block, teal, teal, GradientDirection::LeftToRight,
-                  DescribeFormat(OutputFormat::Ansi), ansi);
+    WriteGradient(request, ansi);
     const std::string cell = "\x1b[38;2;0;128;128m";
     const std::string replaced = cell + "\xEF\xBF\xBD";
     EXPECT_EQ(ansi, replaced + cell + "[" + cell + "2" + cell + "J" + replaced + cell + "\t" +
                         replaced + replaced + replaced + cell + "x\x1b[0m\n");
+    request.format = OutputFormatId::Font;
     std::string font;
-    WriteGradientHtml(block, teal, teal, GradientDirection::LeftToRight, font);
+    WriteGradient(request, font);
     EXPECT_NE(font.find("<font color=008080>\x1b</font>"), std::string::npos);
 }
 
 TEST(OutputFormats, NamesAndKindsFromOneTable) {
     for (const OutputFormatInfo& info : kOutputFormats) {
-        EXPECT_EQ(OutputFormatNamed(info.name), info.format);
-        EXPECT_EQ(&InfoOf(info.format), &info);
-        EXPECT_EQ(info.html, info.format == OutputFormat::Font || info.format == OutputFormat::Span)
+        EXPECT_EQ(FormatNamed(info.name), info.id);
+        EXPECT_EQ(&InfoOf(info.id), &info);
+        EXPECT_EQ(info.html, info.id == OutputFormatId::Font || info.id == OutputFormatId::Span)
             << info.name;
     }
-    EXPECT_EQ(OutputFormatNamed("FONT"), std::nullopt);
-    EXPECT_EQ(OutputFormatNamed(""), std::nullopt);
+    EXPECT_EQ(FormatNamed("FONT"), std::nullopt);
+    EXPECT_EQ(FormatNamed(""), std::nullopt);
 }
 
 } // namespace

@@ -39,7 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
                               Slot(Kind::Blue), Slot(Kind::Character)}},
                     // Doubled braces stand for themselves, also next to a placeholder.
                     Accepted{"{{{c}}}", {Text("{"), Slot(Kind::Character), Text("}")}},
-                    Accepted{"{c}{c}", {Slot(Kind::Character), Slot(Kind::Character)}},
+                    // Filled in, 64 bytes on each side at most.
+                    Accepted{std::string(58, 'x') + "{RRGGBB}{c}{r}{g}{b}" + std::string(55, 'y'),
+                             {Text(std::string(58, 'x')), Slot(Kind::HexUpper),
+                              Slot(Kind::Character), Slot(Kind::Red), Slot(Kind::Green),
+                              Slot(Kind::Blue), Text(std::string(55, 'y'))}},
                     Accepted{"Ж {c} ☺", {Text("Ж "), Slot(Kind::Character), Text(" ☺")}}));
 
 struct Refused {
@@ -67,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "the '{' at byte 2 of the template is not closed (write '{{' for a brace)"},
         Refused{"{c}}", "a single '}' at byte 4 of the template (write '}}' for a brace)"},
         Refused{"{RRGGBB}", "the template has no {c}, so the text would be lost"},
-        Refused{"", "the template has no {c}, so the text would be lost"}));
+        Refused{"", "the template has no {c}, so the text would be lost"},
+        Refused{"{c}{c}", "the template has {c} more than once"},
+        Refused{std::string(59, 'x') + "{RRGGBB}{c}",
+                "the template's text before or after {c} is longer than 64 bytes"},
+        Refused{"{c}{r}" + std::string(62, 'y'),
+                "the template's text before or after {c} is longer than 64 bytes"}));
 
 } // namespace
 } // namespace hueloom

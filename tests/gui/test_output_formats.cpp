@@ -57,7 +57,7 @@ QImage StartAndShoot(MainWindowFixture& window) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(hueloom::OutputFormat)
+Q_DECLARE_METATYPE(hueloom::OutputFormatId)
 
 class TestOutputFormats : public QObject {
     Q_OBJECT
@@ -73,21 +73,21 @@ private slots:
 
 void TestOutputFormats::choiceChangesWhatStartCopies_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<OutputFormat>("format");
+    QTest::addColumn<OutputFormatId>("format");
     QTest::addColumn<int>("command");
-    QTest::newRow("HTML span") << QStringLiteral("HTML span") << OutputFormat::Span
+    QTest::newRow("HTML span") << QStringLiteral("HTML span") << OutputFormatId::Span
                                << int(CMainDialog::kSpanOutputCommand);
-    QTest::newRow("BBCode") << QStringLiteral("BBCode") << OutputFormat::BBCode
+    QTest::newRow("BBCode") << QStringLiteral("BBCode") << OutputFormatId::BBCode
                             << int(CMainDialog::kBBCodeOutputCommand);
-    QTest::newRow("Chat codes") << QStringLiteral("Chat codes") << OutputFormat::Codes
+    QTest::newRow("Chat codes") << QStringLiteral("Chat codes") << OutputFormatId::Codes
                                 << int(CMainDialog::kCodesOutputCommand);
-    QTest::newRow("back to HTML font") << QStringLiteral("HTML font") << OutputFormat::Font
+    QTest::newRow("back to HTML font") << QStringLiteral("HTML font") << OutputFormatId::Font
                                        << int(CMainDialog::kFontOutputCommand);
 }
 
 void TestOutputFormats::choiceChangesWhatStartCopies() {
     QFETCH(QString, item);
-    QFETCH(OutputFormat, format);
+    QFETCH(OutputFormatId, format);
     QFETCH(int, command);
     MainWindowFixture window;
     QVERIFY(Command(window, CMainDialog::kFontOutputCommand)->isChecked());
@@ -194,13 +194,13 @@ void TestOutputFormats::formattedFlavourOnlyForHtml() {
     QVERIFY(ChooseOutput(window, QStringLiteral("HTML span")));
     window.PressStart();
     QCOMPARE(window.services.clipboardTexts.constLast().toStdString(),
-             ExpectedOutput(kLines, OutputFormat::Span));
+             ExpectedOutput(kLines, OutputFormatId::Span));
     QVERIFY(window.services.clipboardHtml.constLast().contains(
         window.services.clipboardTexts.constLast()));
     QVERIFY(ChooseOutput(window, QStringLiteral("BBCode")));
     window.PressStart();
     QCOMPARE(window.services.clipboardTexts.constLast().toStdString(),
-             ExpectedOutput(kLines, OutputFormat::BBCode));
+             ExpectedOutput(kLines, OutputFormatId::BBCode));
     QCOMPARE(window.services.clipboardHtml.constLast(), QString());
 }
 

@@ -77,29 +77,29 @@ private slots:
 void TestSaveAs::savesWhatStartWouldCopy_data() {
     QTest::addColumn<Way>("way");
     QTest::addColumn<QString>("output");
-    QTest::addColumn<OutputFormat>("format");
+    QTest::addColumn<OutputFormatId>("format");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
     const QString html = QStringLiteral("hueloom.html");
     const QString pages = QStringLiteral("Web pages (*.html *.htm)");
     QTest::newRow("HTML font, menu")
-        << Way::Menu << QStringLiteral("HTML font") << OutputFormat::Font << html << pages;
+        << Way::Menu << QStringLiteral("HTML font") << OutputFormatId::Font << html << pages;
     QTest::newRow("HTML font, Ctrl+S")
-        << Way::Shortcut << QStringLiteral("HTML font") << OutputFormat::Font << html << pages;
+        << Way::Shortcut << QStringLiteral("HTML font") << OutputFormatId::Font << html << pages;
     QTest::newRow("HTML span, Ctrl+S")
-        << Way::Shortcut << QStringLiteral("HTML span") << OutputFormat::Span << html << pages;
-    QTest::newRow("BBCode, menu") << Way::Menu << QStringLiteral("BBCode") << OutputFormat::BBCode
+        << Way::Shortcut << QStringLiteral("HTML span") << OutputFormatId::Span << html << pages;
+    QTest::newRow("BBCode, menu") << Way::Menu << QStringLiteral("BBCode") << OutputFormatId::BBCode
                                   << QStringLiteral("hueloom.txt")
                                   << QStringLiteral("Text files (*.txt)");
     QTest::newRow("Chat codes, Ctrl+S")
-        << Way::Shortcut << QStringLiteral("Chat codes") << OutputFormat::Codes
+        << Way::Shortcut << QStringLiteral("Chat codes") << OutputFormatId::Codes
         << QStringLiteral("hueloom.txt") << QStringLiteral("Text files (*.txt)");
 }
 
 void TestSaveAs::savesWhatStartWouldCopy() {
     QFETCH(Way, way);
     QFETCH(QString, output);
-    QFETCH(OutputFormat, format);
+    QFETCH(OutputFormatId, format);
     QFETCH(QString, name);
     QFETCH(QString, filter);
     QTemporaryDir folder;
@@ -138,7 +138,7 @@ void TestSaveAs::pageTakesTheWindowsBackground() {
     window.services.savePath = folder.filePath(QStringLiteral("page.html"));
     QVERIFY(SaveAs(window, Way::Menu));
     QCOMPARE(Contents(window.services.savePath),
-             Page(Rgb{0x33, 0x66, 0x99}, ExpectedOutput(kLines, OutputFormat::Font)));
+             Page(Rgb{0x33, 0x66, 0x99}, ExpectedOutput(kLines, OutputFormatId::Font)));
 }
 
 void TestSaveAs::cancelSavesNothing() {
