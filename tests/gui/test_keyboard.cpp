@@ -1,0 +1,237 @@
+// The main window by keyboard: the tab order, the menu bar reached with Alt,
+// F10 and the arrow keys (and swept with the mouse), and the key that closes
+// the view, which must stop there.
+#include "support/window_driver.h"
+
+#include "platform/canvas_widget.h"
+#include "platform/menu_template.h"
+#include "view/view_dialog.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace hueloom;
+using hueloom::testing::MainWindowFixture;
+
+namespace {
+
+using D = CMainDialog;
+
+QMenuBar* MenuBarOf(const CMainDialog& dialog) {
+    return dialog.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString ActiveMenu(const QMenuBar* bar) {
+    return bar->activeAction() ? bar->activeAction()->text() : QString();
+}
+
+// A key as the window system delivers it to the focused control, auto-repeated
+// or not.
+void SendKey(QEvent::Type type, Qt::Key key, bool autoRepeat) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::simulateEvent(focus, type == QEvent::KeyPress, key, Qt::NoModifier,
+                         QStringLiteral("\r"), autoRepeat);
+}
+
+void KeyToFocus(Qt::Key key) {
+    QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                          : QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, key);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabFollowsTheTemplate_data();
+    void tabFollowsTheTemplate();
+    void oneMenuBarWithHelpAtItsRightEnd();
+    void altAndF10SelectFiles_data();
+    void altAndF10SelectFiles();
+    void arrowsCycleTheMenus_data();
+    void arrowsCycleTheMenus();
+    void mouseSweepReachesHelp();
+    void keyThatClosesTheViewStopsThere_data();
+    void keyThatClosesTheViewStopsThere();
+};
+
+void TestKeyboard::tabFollowsTheTemplate_data() {
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+// Every radio button is a tab stop of its own, in the template's order.
+void TestKeyboard::tabFollowsTheTemplate() {
+    QFETCH(bool, backwards);
+    QList<int> order{D::kFirstColorRadio, D::kLastColorRadio,  D::kBackgroundColorRadio,
+                     D::kFirstHexEdit,    D::kLastHexEdit,     D::kBackgroundHexEdit,
+                     D::kGreenSlider,     D::kRedSlider,       D::kBlueSlider,
+                     D::kStartButton,     D::kDirectionList,   D::kTextBox,
+                     D::kFirstColorRadio};
+    if (backwards) {
+        std::reverse(order.begin(), order.end());
+    }
+    MainWindowFixture window;
+    QWidget* first = window.control<QWidget>(order.first());
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), window.control<QWidget>(order.at(i)));
+    }
+}
+
+void TestKeyboard::oneMenuBarWithHelpAtItsRightEnd() {
+    MainWindowFixture window;
+    QCOMPARE(window.dialog->findChildren<QMenuBar*>().size(), 1);
+    const QMenuBar* bar = MenuBarOf(*window.dialog);
+    QStringList menus;
+    for (const QAction* action : bar->actions()) {
+        if (!action->isSeparator()) {
+            menus << action->text();
+        }
+    }
+    QCOMPARE(menus, (QStringList{"Files", "Settings", "Help"}));
+    const QRect help = bar->actionGeometry(bar->actions().last());
+    QVERIFY2(help.right() >= bar->width() - 12, qPrintable(QString::number(help.right())));
+    QVERIFY(help.left() > bar->actionGeometry(bar->actions().at(1)).right() + 100);
+}
+
+void TestKeyboard::altAndF10SelectFiles_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt") << int(Qt::Key_Alt);
+    QTest::newRow("F10") << int(Qt::Key_F10);
+}
+
+// The bar selects Files, drawn highlighted, without opening it.
+void TestKeyboard::altAndF10SelectFiles() {
+    QFETCH(int, key);
+    MainWindowFixture window;
+    QMenuBar* bar = MenuBarOf(*window.dialog);
+    const QImage before = bar->grab().toImage();
+    KeyToFocus(Qt::Key(key));
+    QCOMPARE(ActiveMenu(bar), QStringLiteral("Files"));
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(bar->grab().toImage() != before);
+    KeyToFocus(Qt::Key_Escape);
+    QCOMPARE(ActiveMenu(bar), QString());
+    QVERIFY(window.dialog->isVisible());
+}
+
+void TestKeyboard::arrowsCycleTheMenus_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("closed menus") << false;
+    QTest::newRow("open menus") << true;
+}
+
+void TestKeyboard::arrowsCycleTheMenus() {
+    QFETCH(bool, open);
+    MainWindowFixture window;
+    QMenuBar* bar = MenuBarOf(*window.dialog);
+    KeyToFocus(Qt::Key_Alt);
+    QCOMPARE(ActiveMenu(bar), QStringLiteral("Files"));
+    if (open) {
+        KeyToFocus(Qt::Key_Down);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+    }
+    const QStringList right{"Settings", "Help", "Files", "Settings"};
+    for (const QString& menu : right) {
+        KeyToFocus(Qt::Key_Right);
+        QCOMPARE(ActiveMenu(bar), menu);
+        if (open) {
+            QTRY_COMPARE(QApplication::activePopupWidget(), bar->activeAction()->menu());
+        }
+    }
+    const QStringList left{"Files", "Help", "Settings"};
+    for (const QString& menu : left) {
+        KeyToFocus(Qt::Key_Left);
+        QCOMPARE(ActiveMenu(bar), menu);
+    }
+    KeyToFocus(Qt::Key_Escape);
+    if (open) {
+        KeyToFocus(Qt::Key_Escape);
+    }
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(window.dialog->isVisible());
+}
+
+// With Files open, moving the pointer over Help opens Help.
+void TestKeyboard::mouseSweepReachesHelp() {
+    MainWindowFixture window;
+    QMenuBar* bar = MenuBarOf(*window.dialog);
+    const QList<QAction*> menus = bar->actions();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menus.first()).center());
+    QTRY_COMPARE(QApplication::activePopupWidget(), menus.first()->menu());
+    QTest::mouseMove(bar, bar->actionGeometry(menus.last()).center());
+    QTRY_COMPARE(ActiveMenu(bar), QStringLiteral("Help"));
+    QTRY_COMPARE(QApplication::activePopupWidget(), menus.last()->menu());
+    KeyToFocus(Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
+void TestKeyboard::keyThatClosesTheViewStopsThere_data() {
+    QTest::addColumn<int>("focusId");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("pressed, radio button") << int(D::kFirstColorRadio) << 0;
+    QTest::newRow("held, radio button") << int(D::kFirstColorRadio) << 5;
+    QTest::newRow("held, Start") << int(D::kStartButton) << 5;
+    QTest::newRow("held, slider") << int(D::kRedSlider) << 5;
+}
+
+// Return on the view's OK closes the view; its auto-repeat and its release
+// go to the main window, which must neither end nor start again.
+void TestKeyboard::keyThatClosesTheViewStopsThere() {
+    QFETCH(int, focusId);
+    QFETCH(int, repeats);
+    MainWindowFixture window;
+    QWidget* focus = window.control<QWidget>(focusId);
+    focus->setFocus();
+    QTRY_VERIFY(focus->hasFocus());
+    QMetaObject::invokeMethod(window.dialog.get(), &CMainDialog::OnStart, Qt::QueuedConnection);
+    QTRY_VERIFY(qobject_cast<CViewDialog*>(QApplication::activeModalWidget()));
+    QWidget* view = QApplication::activeModalWidget();
+    view->activateWindow();
+    QTRY_VERIFY(view->isActiveWindow());
+    SendKey(QEvent::KeyPress, Qt::Key_Return, false);
+    QTRY_VERIFY(!view->isVisible());
+    window.dialog->activateWindow();
+    QTRY_VERIFY(window.dialog->isActiveWindow());
+    // A view that the key opens again is closed, so that the test goes on.
+    int reopened = 0;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, this, [&reopened] {
+        if (QWidget* modal = QApplication::activeModalWidget(); qobject_cast<CViewDialog*>(modal)) {
+            ++reopened;
+            modal->close();
+        }
+    });
+    closer.start(5);
+    for (int i = 0; i < repeats; ++i) {
+        SendKey(QEvent::KeyRelease, Qt::Key_Return, true);
+        SendKey(QEvent::KeyPress, Qt::Key_Return, true);
+    }
+    SendKey(QEvent::KeyRelease, Qt::Key_Return, false);
+    QTest::qWait(50);
+    QVERIFY(window.dialog->isVisible());
+    QCOMPARE(reopened, 0);
+    QCOMPARE(window.services.clipboardTexts.size(), 2);
+
+    // The next press is a new one and does what Enter does there.
+    if (focusId == D::kFirstColorRadio) {
+        SendKey(QEvent::KeyPress, Qt::Key_Return, false);
+        QVERIFY(!window.dialog->isVisible());
+    }
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
