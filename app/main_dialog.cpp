@@ -168,4 +168,25 @@ void CMainDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// Tab goes through the template's tab stops in its order, which is the order
+// they were built in, and stops at every radio button; Qt's own chain skips
+// the radio buttons that are off.
+bool CMainDialog::focusNextPrevChild(bool next) {
+    QWidget* current = focusWidget();
+    if (!current) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    for (QWidget* candidate = next ? current->nextInFocusChain() : current->previousInFocusChain();
+         candidate != current;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (IsTabStop(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled() &&
+            isAncestorOf(candidate)) {
+
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace hueloom

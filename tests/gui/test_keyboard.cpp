@@ -1,6 +1,6 @@
 // The main window by keyboard: the tab order, the menu bar reached with Alt,
-// F10 and the arrow keys (and swept with the mouse), and the key that closes
-// the view, which must stop there.
+// F10 and the arrow keys, and the key that closes the view, which must stop
+// there. Sweeping the menus with the mouse is tested end to end.
 #include "support/window_driver.h"
 
 #include "platform/canvas_widget.h"
@@ -30,12 +30,15 @@ QString ActiveMenu(const QMenuBar* bar) {
 }
 
 // A key as the window system delivers it to the focused control, auto-repeated
-// or not.
-void SendKey(QEvent::Type type, Qt::Key key, bool autoRepeat) {
+// or not; false when no control has the focus.
+bool SendKey(QEvent::Type type, Qt::Key key, bool autoRepeat) {
     QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
+    if (!focus) {
+        return false;
+    }
     QTest::simulateEvent(focus, type == QEvent::KeyPress, key, Qt::NoModifier,
                          QStringLiteral("\r"), autoRepeat);
+    return true;
 }
 
 void KeyToFocus(Qt::Key key) {
@@ -58,7 +61,6 @@ private slots:
     void altAndF10SelectFiles();
     void arrowsCycleTheMenus_data();
     void arrowsCycleTheMenus();
-    void mouseSweepReachesHelp();
     void keyThatClosesTheViewStopsThere_data();
     void keyThatClosesTheViewStopsThere();
 };
@@ -109,21 +111,26 @@ void TestKeyboard::oneMenuBarWithHelpAtItsRightEnd() {
 
 void TestKeyboard::altAndF10SelectFiles_data() {
     QTest::addColumn<int>("key");
-    QTest::newRow("Alt") << int(Qt::Key_Alt);
-    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Alt") << int(Qt::Key_Alt) << false;
+    QTest::newRow("F10") << int(Qt::Key_F10) << true;
 }
 
-// The bar selects Files, drawn highlighted, without opening it.
+// Alt selects Files, drawn highlighted, without opening it; F10 opens it, as
+// on the common Linux desktops. Esc steps back out.
 void TestKeyboard::altAndF10SelectFiles() {
     QFETCH(int, key);
+    QFETCH(bool, opens);
     MainWindowFixture window;
     QMenuBar* bar = MenuBarOf(*window.dialog);
     const QImage before = bar->grab().toImage();
     KeyToFocus(Qt::Key(key));
     QCOMPARE(ActiveMenu(bar), QStringLiteral("Files"));
-    QVERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::activePopupWidget() != nullptr, opens);
     QVERIFY(bar->grab().toImage() != before);
-    KeyToFocus(Qt::Key_Escape);
+    for (int i = 0; i < 2 && !ActiveMenu(bar).isEmpty(); ++i) {
+        KeyToFocus(Qt::Key_Escape);
+    }
     QCOMPARE(ActiveMenu(bar), QString());
     QVERIFY(window.dialog->isVisible());
 }
@@ -144,15 +151,19 @@ void TestKeyboard::arrowsCycleTheMenus() {
         KeyToFocus(Qt::Key_Down);
         QTRY_VERIFY(QApplication::activePopupWidget());
     }
-    const QStringList right{"Settings", "Help", "Files", "Settings"};
+    // In an open menu, Right first opens the submenu under the selection
+    // (Settings > Language) and only then goes on to the next menu.
+    const QStringList right = open ? QStringList{"Settings", "Settings", "Help", "Files"}
+                                   : QStringList{"Settings", "Help", "Files", "Settings"};
     for (const QString& menu : right) {
         KeyToFocus(Qt::Key_Right);
         QCOMPARE(ActiveMenu(bar), menu);
         if (open) {
-            QTRY_COMPARE(QApplication::activePopupWidget(), bar->activeAction()->menu());
+            QTRY_VERIFY(QApplication::activePopupWidget());
         }
     }
-    const QStringList left{"Files", "Help", "Settings"};
+    const QStringList left = open ? QStringList{"Help", "Settings", "Files"}
+                                  : QStringList{"Files", "Help", "Settings"};
     for (const QString& menu : left) {
         KeyToFocus(Qt::Key_Left);
         QCOMPARE(ActiveMenu(bar), menu);
@@ -163,20 +174,6 @@ void TestKeyboard::arrowsCycleTheMenus() {
     }
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QVERIFY(window.dialog->isVisible());
-}
-
-// With Files open, moving the pointer over Help opens Help.
-void TestKeyboard::mouseSweepReachesHelp() {
-    MainWindowFixture window;
-    QMenuBar* bar = MenuBarOf(*window.dialog);
-    const QList<QAction*> menus = bar->actions();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menus.first()).center());
-    QTRY_COMPARE(QApplication::activePopupWidget(), menus.first()->menu());
-    QTest::mouseMove(bar, bar->actionGeometry(menus.last()).center());
-    QTRY_COMPARE(ActiveMenu(bar), QStringLiteral("Help"));
-    QTRY_COMPARE(QApplication::activePopupWidget(), menus.last()->menu());
-    KeyToFocus(Qt::Key_Escape);
-    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void TestKeyboard::keyThatClosesTheViewStopsThere_data() {
@@ -197,13 +194,14 @@ void TestKeyboard::keyThatClosesTheViewStopsThere() {
     QWidget* focus = window.control<QWidget>(focusId);
     focus->setFocus();
     QTRY_VERIFY(focus->hasFocus());
-    QMetaObject::invokeMethod(window.dialog.get(), &CMainDialog::OnStart, Qt::QueuedConnection);
-    QTRY_VERIFY(qobject_cast<CViewDialog*>(QApplication::activeModalWidget()));
-    QWidget* view = QApplication::activeModalWidget();
-    view->activateWindow();
-    QTRY_VERIFY(view->isActiveWindow());
-    SendKey(QEvent::KeyPress, Qt::Key_Return, false);
-    QTRY_VERIFY(!view->isVisible());
+    bool closedByKey = false;
+    hueloom::testing::AnswerNextModal([&closedByKey](QWidget* view) {
+        view->activateWindow();
+        QTRY_VERIFY(view->isActiveWindow());
+        closedByKey = SendKey(QEvent::KeyPress, Qt::Key_Return, false) && !view->isVisible();
+    });
+    window.dialog->OnStart();
+    QVERIFY(closedByKey);
     window.dialog->activateWindow();
     QTRY_VERIFY(window.dialog->isActiveWindow());
     // A view that the key opens again is closed, so that the test goes on.
@@ -217,10 +215,10 @@ void TestKeyboard::keyThatClosesTheViewStopsThere() {
     });
     closer.start(5);
     for (int i = 0; i < repeats; ++i) {
-        SendKey(QEvent::KeyRelease, Qt::Key_Return, true);
-        SendKey(QEvent::KeyPress, Qt::Key_Return, true);
+        QVERIFY(SendKey(QEvent::KeyRelease, Qt::Key_Return, true));
+        QVERIFY(SendKey(QEvent::KeyPress, Qt::Key_Return, true));
     }
-    SendKey(QEvent::KeyRelease, Qt::Key_Return, false);
+    QVERIFY(SendKey(QEvent::KeyRelease, Qt::Key_Return, false));
     QTest::qWait(50);
     QVERIFY(window.dialog->isVisible());
     QCOMPARE(reopened, 0);
@@ -228,7 +226,7 @@ void TestKeyboard::keyThatClosesTheViewStopsThere() {
 
     // The next press is a new one and does what Enter does there.
     if (focusId == D::kFirstColorRadio) {
-        SendKey(QEvent::KeyPress, Qt::Key_Return, false);
+        QVERIFY(SendKey(QEvent::KeyPress, Qt::Key_Return, false));
         QVERIFY(!window.dialog->isVisible());
     }
 }
