@@ -1,6 +1,7 @@
 #include "about/about_dialog.h"
 
 #include "about/about_settings.h"
+#include "platform/closing_key_guard.h"
 #include "platform/dialog_template.h"
 #include "res/templates.h"
 
@@ -44,6 +45,8 @@ CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent
       m_homePageLink(services), m_authorLink(services) {
     setWindowTitle(QString::fromLatin1(dialogTemplate.caption));
     setFixedSize(ClientSize(dialogTemplate));
+    // Enter or Esc held to close the box must not end the program.
+    new ClosingKeyGuard(this);
     BuildControls(dialogTemplate, this);
     auto* ok = Control<QPushButton>(this, kOkId);
     ok->setDefault(true);

@@ -1,5 +1,6 @@
 #include "platform/desktop_services.h"
 
+#include "platform/closing_key_guard.h"
 #include "platform/help_viewer.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ bool DesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QS
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::Yes);
+    // Esc held to answer No must not go on to end the program.
+    new ClosingKeyGuard(&box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -3,6 +3,7 @@
 #include "app/main_dialog.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
+#include "platform/closing_key_guard.h"
 #include "platform/colors.h"
 #include "platform/dialog_template.h"
 #include "platform/fonts.h"
@@ -59,6 +60,9 @@ CViewDialog::CViewDialog(QWidget* parent)
     CanvasClient client = SetUpCanvasClient(this, kViewTemplate);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
+    // The Enter or Esc that closes the view must not go on to the main
+    // window, where it would end the program.
+    new ClosingKeyGuard(this);
 
     auto* ok = Control<QPushButton>(m_clientArea, 1);
     ok->setDefault(true);
