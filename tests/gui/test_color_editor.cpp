@@ -577,8 +577,8 @@ void TestColorEditor::fieldShowsItsFirstLine_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("Enter after two digits")
         << int(D::kFirstHexEdit) << QStringLiteral("12\n") << QString() << QStringLiteral("12\r\n");
-    QTest::newRow("Enter first") << int(D::kFirstHexEdit) << QStringLiteral("\n34")
-                                 << QString() << QStringLiteral("\r\n34");
+    QTest::newRow("Enter between digits") << int(D::kBackgroundHexEdit) << QStringLiteral("1\n2")
+                                          << QString() << QStringLiteral("1\r\n2");
     QTest::newRow("three pasted lines") << int(D::kLastHexEdit) << QString()
                                         << QStringLiteral("12\n34\n56") << QStringLiteral("12\r\n34");
 }
