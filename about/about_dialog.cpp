@@ -6,9 +6,12 @@
 #include "res/templates.h"
 
 #include <QCursor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace hueloom {
 namespace {
@@ -36,6 +39,40 @@ void ShowLink(CLinkLabel& link, const char* text, const QRect& rect, QWidget* bo
     link.SetLabelColor(kLinkColor).SetHoverCursor(HandCursor()).MakeClickable();
 }
 
+// The group box draws its title in the top of its rectangle and its frame's
+// top line at the title's middle; with this font the title is taller than the
+// template allows for, and the line ran through the copyright line. The box
+// grows upwards (and, if need be, downwards) until every control that stands
+// in it lies wholly inside its frame, below its title.
+void FitFrameAroundItsControls(QGroupBox* group, QWidget* box) {
+    QRect enclosed;
+    for (QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != group && group->geometry().contains(control->geometry().center())) {
+            enclosed |= control->geometry();
+        }
+    }
+    if (enclosed.isNull()) {
+        return;
+    }
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const auto part = [&](QStyle::SubControl sub) {
+        return group->style()->subControlRect(QStyle::CC_GroupBox, &option, sub, group);
+    };
+    const QRect label = part(QStyle::SC_GroupBoxLabel);
+    const QRect frame = part(QStyle::SC_GroupBoxFrame);
+    // Room above the controls for the title and below them for the frame's
+    // bottom line, measured from the group box's own edges.
+    const int above = std::max(label.bottom() + 1, frame.top() + 1) - group->rect().top();
+    const int below = group->rect().bottom() - (frame.bottom() - 1);
+    QRect fitted = group->geometry();
+    fitted.setTop(std::max(0, std::min(fitted.top(), enclosed.top() - above)));
+    fitted.setBottom(std::max(fitted.bottom(), enclosed.bottom() + below));
+    group->setGeometry(fitted);
+}
+
 } // namespace
 
 CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent,
@@ -48,6 +85,7 @@ CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent
     // Enter or Esc held to close the box must not end the program.
     new ClosingKeyGuard(this);
     BuildControls(dialogTemplate, this);
+    FitFrameAroundItsControls(findChild<QGroupBox*>(), this);
     auto* ok = Control<QPushButton>(this, kOkId);
     ok->setDefault(true);
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
