@@ -8,7 +8,9 @@
 namespace hueloom {
 namespace {
 
-// Drops the rest of one key press, then removes itself.
+// Drops the rest of one key press, then removes itself. Under X11 a held key
+// may repeat as pairs of a release and a press with the same time stamp, which
+// Qt cannot always tell from real ones; such a press is still the held key.
 class RestOfKeyPress : public QObject {
 public:
     explicit RestOfKeyPress(int key) : QObject(qApp), m_key(key) { qApp->installEventFilter(this); }
@@ -24,22 +26,24 @@ protected:
         if (key->key() != m_key) {
             return false;
         }
-        if (key->isAutoRepeat()) {
+        if (type == QEvent::KeyRelease) {
+            m_releasedAt = key->timestamp();
+            m_released = true;
             return true;
         }
-        // A real press is a new one and goes through; a real release ends
-        // the held key and is dropped with the rest of it.
-        Finish();
-        return type != QEvent::KeyPress && type != QEvent::ShortcutOverride;
+        if (key->isAutoRepeat() || (m_released && key->timestamp() == m_releasedAt)) {
+            return true;
+        }
+        // A press of its own: the held key has ended.
+        qApp->removeEventFilter(this);
+        deleteLater();
+        return false;
     }
 
 private:
-    void Finish() {
-        qApp->removeEventFilter(this);
-        deleteLater();
-    }
-
     int m_key;
+    bool m_released = false;
+    quint64 m_releasedAt = 0;
 };
 
 bool IsKeyEvent(const QEvent* event) {

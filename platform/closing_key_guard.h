@@ -11,7 +11,7 @@ namespace hueloom {
 // release, would reach the window that gets the focus next, where Enter or Esc
 // could end the program. The guard watches the keys that go to `window`; when
 // the window finishes with a key still down, the rest of that key press is
-// dropped wherever it goes, until its release or the key's next real press.
+// dropped wherever it goes, until the key's next press of its own.
 class ClosingKeyGuard : public QObject {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include "view/view_dialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -29,15 +30,16 @@ QString ActiveMenu(const QMenuBar* bar) {
     return bar->activeAction() ? bar->activeAction()->text() : QString();
 }
 
-// A key as the window system delivers it to the focused control, auto-repeated
-// or not; false when no control has the focus.
-bool SendKey(QEvent::Type type, Qt::Key key, bool autoRepeat) {
+// A key as the window system delivers it to the focused control: auto-repeated
+// or not, with its time stamp; false when no control has the focus.
+bool SendKey(QEvent::Type type, bool autoRepeat, quint64 timestamp) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) {
         return false;
     }
-    QTest::simulateEvent(focus, type == QEvent::KeyPress, key, Qt::NoModifier,
-                         QStringLiteral("\r"), autoRepeat);
+    QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(focus, &event);
     return true;
 }
 
@@ -179,10 +181,14 @@ void TestKeyboard::arrowsCycleTheMenus() {
 void TestKeyboard::keyThatClosesTheViewStopsThere_data() {
     QTest::addColumn<int>("focusId");
     QTest::addColumn<int>("repeats");
-    QTest::newRow("pressed, radio button") << int(D::kFirstColorRadio) << 0;
-    QTest::newRow("held, radio button") << int(D::kFirstColorRadio) << 5;
-    QTest::newRow("held, Start") << int(D::kStartButton) << 5;
-    QTest::newRow("held, slider") << int(D::kRedSlider) << 5;
+    // Under X11 a repeat may come as a release and a press with the same
+    // time stamp that Qt does not mark as repeated.
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("pressed, radio button") << int(D::kFirstColorRadio) << 0 << true;
+    QTest::newRow("held, radio button") << int(D::kFirstColorRadio) << 5 << true;
+    QTest::newRow("held, Start") << int(D::kStartButton) << 5 << true;
+    QTest::newRow("held, slider") << int(D::kRedSlider) << 5 << true;
+    QTest::newRow("held, unmarked repeats") << int(D::kFirstColorRadio) << 5 << false;
 }
 
 // Return on the view's OK closes the view; its auto-repeat and its release
@@ -190,6 +196,7 @@ void TestKeyboard::keyThatClosesTheViewStopsThere_data() {
 void TestKeyboard::keyThatClosesTheViewStopsThere() {
     QFETCH(int, focusId);
     QFETCH(int, repeats);
+    QFETCH(bool, marked);
     MainWindowFixture window;
     QWidget* focus = window.control<QWidget>(focusId);
     focus->setFocus();
@@ -198,7 +205,7 @@ void TestKeyboard::keyThatClosesTheViewStopsThere() {
     hueloom::testing::AnswerNextModal([&closedByKey](QWidget* view) {
         view->activateWindow();
         QTRY_VERIFY(view->isActiveWindow());
-        closedByKey = SendKey(QEvent::KeyPress, Qt::Key_Return, false) && !view->isVisible();
+        closedByKey = SendKey(QEvent::KeyPress, false, 1000) && !view->isVisible();
     });
     window.dialog->OnStart();
     QVERIFY(closedByKey);
@@ -214,11 +221,12 @@ void TestKeyboard::keyThatClosesTheViewStopsThere() {
         }
     });
     closer.start(5);
-    for (int i = 0; i < repeats; ++i) {
-        QVERIFY(SendKey(QEvent::KeyRelease, Qt::Key_Return, true));
-        QVERIFY(SendKey(QEvent::KeyPress, Qt::Key_Return, true));
+    quint64 time = 1500;
+    for (int i = 0; i < repeats; ++i, time += 33) {
+        QVERIFY(SendKey(QEvent::KeyRelease, marked, time));
+        QVERIFY(SendKey(QEvent::KeyPress, marked, time));
     }
-    QVERIFY(SendKey(QEvent::KeyRelease, Qt::Key_Return, false));
+    QVERIFY(SendKey(QEvent::KeyRelease, false, time + 10));
     QTest::qWait(50);
     QVERIFY(window.dialog->isVisible());
     QCOMPARE(reopened, 0);
@@ -226,7 +234,7 @@ void TestKeyboard::keyThatClosesTheViewStopsThere() {
 
     // The next press is a new one and does what Enter does there.
     if (focusId == D::kFirstColorRadio) {
-        QVERIFY(SendKey(QEvent::KeyPress, Qt::Key_Return, false));
+        QVERIFY(SendKey(QEvent::KeyPress, false, time + 1000));
         QVERIFY(!window.dialog->isVisible());
     }
 }
