@@ -86,6 +86,8 @@ CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent
     new ClosingKeyGuard(this);
     BuildControls(dialogTemplate, this);
     FitFrameAroundItsControls(findChild<QGroupBox*>(), this);
+    //: Accessible name of the program's icon in the About box.
+    Control<QLabel>(this, kAboutIconId)->setAccessibleName(tr("Hueloom icon"));
     auto* ok = Control<QPushButton>(this, kOkId);
     ok->setDefault(true);
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);

@@ -99,6 +99,7 @@ void CMainDialog::OnInitDialog() {
     m_backgroundHexEdit->SetText(HexText(m_backgroundColor));
     OnColorRadio();
     m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    TieLabelsToControls();
     m_language = QStringLiteral("ENGLISH");
     OnEnglish();
     m_directionList->setCurrentIndex(0);

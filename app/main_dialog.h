@@ -74,6 +74,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -96,7 +97,8 @@ private:
     void OnEnglish();
     void OnRussian();
     void SetLanguage(const char* tag, int ownCommand, int otherCommand);
-    void SetCaptions();
+    void retranslateUi();
+    void TieLabelsToControls();
     void RebuildDirectionList();
     void OnExit();
     void OnHelp();

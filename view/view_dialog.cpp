@@ -100,9 +100,15 @@ void CViewDialog::DrawCaption(bool copied) {
     const QFont font = FixedFont();
     const QFontMetrics metrics(font);
     const QString first = QStringLiteral("HTML");
+    //: Follows "HTML" in the view's caption, so it starts with a blank.
     const QString second = copied ? tr(" code has been copied to the Clipboard!")
+                                  //: The view's caption when the text box is empty.
                                   : tr("Nothing to copy: the Clipboard is unchanged.");
     const QString full = copied ? first + second : second;
+    // The caption is drawn into the picture; a screen reader reads it here.
+    //: Accessible name of the view's picture of the coloured text.
+    m_clientArea->setAccessibleName(tr("Preview"));
+    m_clientArea->setAccessibleDescription(full);
     // The division truncates toward zero, so a caption wider than the window
     // starts further left by one pixel less than a floor would put it.
     const int x = (m_clientRect.width() - metrics.horizontalAdvance(full)) / 2;

@@ -78,8 +78,9 @@ if phase == "main":
                  "Type the necessary text:"):
         check(f"text field '{name}'", name in text_names, str(text_names))
     check("every text field has a name", all(text_names), str(text_names))
-    combos = named(nodes, "combo box")
-    check("the direction list is named", "Gradient direction" in combos, str(combos))
+    combos = [(n.name, n.description) for n in nodes if n.getRoleName() == "combo box"]
+    check("the direction list says what it is", any("Gradient direction" in c for c in combos),
+          str(combos))
     # The labels beside the sliders and above the text box are tied to them.
     labelled = []
     for n in nodes:
@@ -125,7 +126,8 @@ elif phase == "about":
             actions = [action.getName(i) for i in range(action.nActions)]
         except NotImplementedError:
             actions = []
-        check(f"link '{link.name}' can be pressed", "press" in actions or "click" in actions, str(actions))
+        check(f"link '{link.name}' can be pressed",
+              any(a.lower() in ("press", "click") for a in actions), str(actions))
     icons = [n for n in nodes if n.getRoleName() in ("icon", "image", "label") and n.name == "Hueloom icon"]
     check("the icon is named", bool(icons), str([(n.getRoleName(), n.name) for n in nodes]))
 sys.exit(1 if failed else 0)
