@@ -5,6 +5,8 @@
 #include "platform/dialog_template.h"
 #include "res/templates.h"
 
+#include "hueloom_version.h"
+
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +18,6 @@
 namespace hueloom {
 namespace {
 
-constexpr int kOkId = 1;
 constexpr COLORREF kLinkColor = 0xFF0000; // RGB(0, 0, 255)
 
 // Right and bottom excluded.
@@ -85,10 +86,12 @@ CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent
     // Enter or Esc held to close the box must not end the program.
     new ClosingKeyGuard(this);
     BuildControls(dialogTemplate, this);
-    FitFrameAroundItsControls(findChild<QGroupBox*>(), this);
+    auto* versionBox = Control<QGroupBox>(this, kAboutVersionBox);
+    versionBox->setTitle(versionBox->title().arg(QLatin1String(HUELOOM_VERSION)));
+    FitFrameAroundItsControls(versionBox, this);
     //: Accessible name of the program's icon in the About box.
     Control<QLabel>(this, kAboutIconId)->setAccessibleName(tr("Hueloom icon"));
-    auto* ok = Control<QPushButton>(this, kOkId);
+    auto* ok = Control<QPushButton>(this, kOkButton);
     ok->setDefault(true);
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     OnInitDialog();

@@ -1,8 +1,10 @@
 // The interface language: English or Russian, switched at once by the two
 // commands of the Settings menu. English and Russian share one code path; the
 // Russian texts come from the embedded translation.
+#include "app/language_tag.h"
 #include "app/main_dialog.h"
 
+#include "core/gradient_direction.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
@@ -19,24 +21,6 @@
 #include <utility>
 
 namespace hueloom {
-namespace {
-
-const char* const kEnglishTag = "ENGLISH";
-const char* const kRussianTag = "RUSSIA";
-
-// By position, which is the gradient direction; the list is never sorted.
-const char* const kDirections[] = {
-    //: Gradient direction 0, an entry of the direction list.
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from below to upwards"),
-    //: Gradient direction 1. Keeps its trailing blank.
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from above to downwards "),
-    //: Gradient direction 2.
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From left to right"),
-    //: Gradient direction 3.
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From above to downwards"),
-};
-
-} // namespace
 
 void CMainDialog::OnEnglish() { SetLanguage(kEnglishTag, kEnglishCommand, kRussianCommand); }
 
@@ -51,7 +35,7 @@ void CMainDialog::SetLanguage(const char* tag, int ownCommand, int otherCommand)
     }
     for (QTranslator* translator : {&m_russianTranslator, &m_qtRussianTranslator}) {
         QCoreApplication::removeTranslator(translator);
-        if (m_language == QLatin1String(kRussianTag)) {
+        if (IsRussian(m_language)) {
             QCoreApplication::installTranslator(translator);
         }
     }
@@ -123,8 +107,9 @@ void CMainDialog::TieLabelsToControls() {
 void CMainDialog::RebuildDirectionList() {
     const int selected = m_directionList->currentIndex();
     m_directionList->clear();
-    for (int position = 0; position < 4; ++position) {
-        m_directionList->insertItem(position, tr(kDirections[position]));
+    int position = 0;
+    for (const DirectionInfo& direction : Directions()) {
+        m_directionList->insertItem(position++, tr(direction.caption));
     }
     m_directionList->setCurrentIndex(selected);
     m_directionList->adjustSize();
