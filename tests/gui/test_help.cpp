@@ -57,6 +57,15 @@ MessageSeen ShowAndReadMessage(QWidget* parent, const QString& folder, const QSt
     return seen;
 }
 
+// Texts written as UTF-8 literals.
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) {
+        list << QString::fromUtf8(text);
+    }
+    return list;
+}
+
 } // namespace
 
 class TestHelp : public QObject {
@@ -183,26 +192,26 @@ void TestHelp::shippedPagesShowInTheirLanguage_data() {
     // where the copied HTML outlives the program.
     QTest::newRow("English") << "Hueloom_Eng.HLP"
                              << "Hueloom 4.0 Help"
-                             << QStringList{"at most 47 characters",
+                             << Texts({"at most 47 characters",
                                             "answer Yes",
                                             "Enter on a round button, a slider or the closed "
                                             "direction list also ends Hueloom at once",
                                             "refused",
                                             "Using the keyboard",
                                             "F10",
-                                            "clipboard manager"}
-                             << QStringList{"anything below the fourteenth line is left out"};
+                                            "clipboard manager"})
+                             << Texts({"anything below the fourteenth line is left out"});
     QTest::newRow("Russian") << "Hueloom_Rus.HLP"
                              << "Справка Hueloom 4.0"
-                             << QStringList{"не больше 47 символов",
+                             << Texts({"не больше 47 символов",
                                             "ответьте «Да»",
                                             "Enter на круглой кнопке, ползунке или закрытом "
                                             "списке направлений тоже сразу закрывает Hueloom",
                                             "не принимает",
                                             "Работа с клавиатуры",
                                             "F10",
-                                            "менеджер буфера обмена"}
-                             << QStringList{"«Yes»", "всё, что ниже четырнадцатой строки, не учитывается"};
+                                            "менеджер буфера обмена"})
+                             << Texts({"«Yes»", "всё, что ниже четырнадцатой строки, не учитывается"});
 }
 
 // The pages that the build puts beside the program, as a run from the build

@@ -50,6 +50,15 @@ void KeyToFocus(Qt::Key key) {
     QTest::keyClick(target, key);
 }
 
+// Texts written as UTF-8 literals.
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) {
+        list << QString::fromUtf8(text);
+    }
+    return list;
+}
+
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -105,7 +114,7 @@ void TestKeyboard::oneMenuBarWithHelpAtItsRightEnd() {
             menus << action->text();
         }
     }
-    QCOMPARE(menus, (QStringList{"Files", "Settings", "Help"}));
+    QCOMPARE(menus, Texts({"Files", "Settings", "Help"}));
     const QRect help = bar->actionGeometry(bar->actions().last());
     QVERIFY2(help.right() >= bar->width() - 12, qPrintable(QString::number(help.right())));
     QVERIFY(help.left() > bar->actionGeometry(bar->actions().at(1)).right() + 100);
@@ -155,8 +164,8 @@ void TestKeyboard::arrowsCycleTheMenus() {
     }
     // In an open menu, Right first opens the submenu under the selection
     // (Settings > Language) and only then goes on to the next menu.
-    const QStringList right = open ? QStringList{"Settings", "Settings", "Help", "Files"}
-                                   : QStringList{"Settings", "Help", "Files", "Settings"};
+    const QStringList right = open ? Texts({"Settings", "Settings", "Help", "Files"})
+                                   : Texts({"Settings", "Help", "Files", "Settings"});
     for (const QString& menu : right) {
         KeyToFocus(Qt::Key_Right);
         QCOMPARE(ActiveMenu(bar), menu);
@@ -164,8 +173,8 @@ void TestKeyboard::arrowsCycleTheMenus() {
             QTRY_VERIFY(QApplication::activePopupWidget());
         }
     }
-    const QStringList left = open ? QStringList{"Help", "Settings", "Files"}
-                                  : QStringList{"Files", "Help", "Settings"};
+    const QStringList left = open ? Texts({"Help", "Settings", "Files"})
+                                  : Texts({"Files", "Help", "Settings"});
     for (const QString& menu : left) {
         KeyToFocus(Qt::Key_Left);
         QCOMPARE(ActiveMenu(bar), menu);

@@ -125,6 +125,15 @@ bool AreaHas(const QImage& image, const QRect& area, const QColor& color) {
     return false;
 }
 
+// Texts written as UTF-8 literals.
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) {
+        list << QString::fromUtf8(text);
+    }
+    return list;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Language)
@@ -321,13 +330,13 @@ void TestLanguage::accessibleNamesFollowTheLanguage_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("English") << Language::English
-                             << QStringList{"First color, hex code", "Last color, hex code",
+                             << Texts({"First color, hex code", "Last color, hex code",
                                             "Background color, hex code", "Red", "Green", "Blue",
-                                            "Type the necessary text:", "Gradient direction"};
+                                            "Type the necessary text:", "Gradient direction"});
     QTest::newRow("Russian") << Language::Russian
-                             << QStringList{"Начальный цвет, код", "Конечный цвет, код",
+                             << Texts({"Начальный цвет, код", "Конечный цвет, код",
                                             "Цвет фона, код", "Красный", "Зелёный", "Синий",
-                                            "Введите требуемый текст:", "Направление градиента"};
+                                            "Введите требуемый текст:", "Направление градиента"});
 }
 
 // The names a screen reader reads, set with the captions; the labels beside
@@ -352,8 +361,10 @@ void TestLanguage::accessibleNamesFollowTheLanguage() {
         }
     }
     buddies.sort();
-    QCOMPARE(buddies, (QStringList{"B > " + names.at(5), "G > " + names.at(4),
-                                   "R > " + names.at(3), names.at(6) + " > " + names.at(6)}));
+    const QString to = QStringLiteral(" > ");
+    QCOMPARE(buddies, (QStringList{QStringLiteral("B") + to + names.at(5),
+                                   QStringLiteral("G") + to + names.at(4),
+                                   QStringLiteral("R") + to + names.at(3), names.at(6) + to + names.at(6)}));
 }
 
 // The window sets its captions again on every LanguageChange, also one that
@@ -364,9 +375,9 @@ void TestLanguage::captionsFollowATranslatorInstalledElsewhere() {
     QVERIFY(russian.load(QStringLiteral(":/i18n/hueloom_ru.qm")));
     QCoreApplication::installTranslator(&russian);
     QCoreApplication::processEvents();
-    QCOMPARE(Captions(window).first(), QStringLiteral("Введите требуемый текст:"));
+    QCOMPARE(Captions(window).first(), QString::fromUtf8("Введите требуемый текст:"));
     QCOMPARE(window.control<QWidget>(CMainDialog::kRedSlider)->accessibleName(),
-             QStringLiteral("Красный"));
+             QString::fromUtf8("Красный"));
     QCoreApplication::removeTranslator(&russian);
     QCoreApplication::processEvents();
     QCOMPARE(Captions(window).first(), QStringLiteral("Type the necessary text:"));
