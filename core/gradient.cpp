@@ -1,5 +1,6 @@
 #include "core/gradient.h"
 
+#include "core/input_rules.h"
 #include "core/utf8_text.h"
 
 #include <algorithm>
@@ -132,9 +133,14 @@ public:
         m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
     }
 
-    void LineEnd() {
-        if (Room() < kLineEnd.size()) {
-            Grow(kGrowth);
+    // `closers` end what the line's bidirectional controls left open, so that
+    // they reach no further than the line.
+    void LineEnd(std::string_view closers) {
+        if (Room() < closers.size() + kLineEnd.size()) {
+            Grow(std::max(closers.size() + kLineEnd.size(), kGrowth));
+        }
+        if (!closers.empty()) {
+            m_pos = Copy(m_pos, closers.data(), closers.size());
         }
         m_pos = Copy(m_pos, kLineEnd.data(), kLineEnd.size());
     }
@@ -215,7 +221,7 @@ void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection di
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
         });
-        html.LineEnd();
+        html.LineEnd(BidiClosers(block.lines()[line]));
         onLineEnd();
     }
 }

@@ -39,7 +39,8 @@ struct GradientResult {
 Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 
 // One element per character, "<font color=RRGGBB>c</font>", and "<BR>" after
-// every line; nothing is escaped. Glyph pens start at (10, 10).
+// every line, preceded by the bidirectional controls that close what the line
+// left open (BidiClosers); nothing is escaped. Glyph pens start at (10, 10).
 GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
                                 GradientDirection direction, const PreviewMetrics& metrics);
 
