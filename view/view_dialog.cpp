@@ -1,6 +1,7 @@
 #include "view/view_dialog.h"
 
 #include "app/main_dialog.h"
+#include "core/input_rules.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
 #include "platform/colors.h"
@@ -31,20 +32,22 @@ COLORREF MenuColorRef() {
                           static_cast<std::uint8_t>(menu.blue())});
 }
 
-// A displayed line as UTF-8 for the engine. The HTML goes to the clipboard as
-// text, which a NUL would cut short for most programs that paste it, and UTF-8
-// has no form for half a surrogate pair (Qt would write '?'); each becomes
-// U+FFFD, the usual stand-in, so every character still gets its element.
-QByteArray ClipboardSafeUtf8(QString line) {
+// A displayed line as UTF-8 for the engine. UTF-8 has no form for half a
+// surrogate pair (Qt would write '?'); it becomes U+FFFD, the usual stand-in,
+// so every character still gets its element. NUL and a leading byte-order
+// mark follow the rules that hueloom-html applies to the same text.
+std::string EngineUtf8(QString line) {
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
             ++i;
-        } else if (c.isSurrogate() || c.isNull()) {
+        } else if (c.isSurrogate()) {
             line[i] = QChar::ReplacementCharacter;
         }
     }
-    return line.toUtf8();
+    std::string utf8 = line.toStdString();
+    ReplaceNuls(utf8);
+    return utf8;
 }
 
 QString Utf8Text(std::string_view bytes) {
@@ -115,16 +118,13 @@ void CViewDialog::DrawCaption(bool copied) {
 
 // Lines 0 to 13 as the text box displays them, at most 47 characters each.
 TextBlock CViewDialog::ReadBlock() const {
-    std::vector<QByteArray> utf8;
+    std::vector<std::string> utf8;
     utf8.reserve(kLinesRead);
     for (int line = 0; line < kLinesRead; ++line) {
-        utf8.push_back(ClipboardSafeUtf8(g_mainDialog->m_textBox->DisplayedLine(line)));
+        utf8.push_back(EngineUtf8(g_mainDialog->m_textBox->DisplayedLine(line)));
     }
-    std::vector<std::string_view> lines;
-    lines.reserve(utf8.size());
-    for (const QByteArray& line : utf8) {
-        lines.emplace_back(line.constData(), line.size());
-    }
+    std::vector<std::string_view> lines(utf8.begin(), utf8.end());
+    lines.front() = WithoutByteOrderMark(lines.front());
     return TextBlock::FromLines(lines);
 }
 
