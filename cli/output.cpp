@@ -12,10 +12,9 @@ struct WriteFailed {
     int error;
 };
 
-} // namespace
-
-std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      std::FILE* stream) {
+// Runs `write` with a flush that writes to `stream`; returns why writing
+// failed, or an empty text.
+template <typename Write> std::string WriteTo(std::FILE* stream, Write&& write) {
     std::string html;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
@@ -24,7 +23,7 @@ std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirec
         text.clear();
     };
     try {
-        WriteGradientHtml(block, first, last, direction, html, flush);
+        write(html, flush);
     } catch (const WriteFailed& failure) {
         return std::strerror(failure.error);
     }
@@ -32,6 +31,22 @@ std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirec
         return std::strerror(errno);
     }
     return {};
+}
+
+} // namespace
+
+std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                      std::FILE* stream) {
+    return WriteTo(stream, [&](std::string& html, const auto& flush) {
+        WriteGradientHtml(block, first, last, direction, html, flush);
+    });
+}
+
+std::string WriteHtml(BlockShape shape, const std::function<StreamedLine(int)>& lineAt, Rgb first,
+                      Rgb last, GradientDirection direction, std::FILE* stream) {
+    return WriteTo(stream, [&](std::string& html, const auto& flush) {
+        WriteGradientHtml(shape, lineAt, first, last, direction, html, flush);
+    });
 }
 
 } // namespace hueloom::cli

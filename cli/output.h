@@ -3,6 +3,7 @@
 #include "core/gradient.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace hueloom::cli {
@@ -12,5 +13,9 @@ namespace hueloom::cli {
 // an empty text.
 std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
                       std::FILE* stream);
+
+// The same for a block streamed line by line (see WriteGradientHtml).
+std::string WriteHtml(BlockShape shape, const std::function<StreamedLine(int)>& lineAt, Rgb first,
+                      Rgb last, GradientDirection direction, std::FILE* stream);
 
 } // namespace hueloom::cli

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace hueloom {
 
@@ -198,32 +199,65 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
     }
 }
 
-// The one procedure behind every direction and both outputs: writes the HTML
-// of each line and reports each character with its colour, then each line's end.
-template <typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-               HtmlWriter& html, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
-    const int lineCount = block.lineCount();
+// The one procedure behind every direction and every output: writes the HTML
+// of each line and reports each character with its colour, then each line's
+// end. `lineAt(r)` gives line r and its length in characters.
+template <typename LineAt, typename OnCharacter, typename OnLineEnd>
+void WalkLines(BlockShape shape, LineAt&& lineAt, Rgb first, Rgb last,
+               GradientDirection direction, HtmlWriter& html, OnCharacter&& onCharacter,
+               OnLineEnd&& onLineEnd) {
+    const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
     }
-    const Course course = CourseOf(direction, lineCount, block.longestLine());
+    const Course course = CourseOf(direction, lineCount, shape.longestLine);
     ColorTable colors(first, last, course.span);
     for (int r = 0; r < lineCount; ++r) {
-        const auto line = static_cast<std::size_t>(r);
-        const int length = block.lineLengths()[line];
+        const auto [text, length] = lineAt(r);
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
-        ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
+        ForEachCharacter(text, length, [&](std::string_view character) {
             const ColorEntry& entry = degenerate ? colors.First() : colors.At(k);
             html.Element(entry, character);
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
         });
-        html.LineEnd(BidiClosers(block.lines()[line]));
+        html.LineEnd(BidiClosers(text));
         onLineEnd();
     }
+}
+
+template <typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+               HtmlWriter& html, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const auto lineAt = [&block](int r) {
+        const auto line = static_cast<std::size_t>(r);
+        return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
+    };
+    WalkLines(BlockShape{block.lineCount(), block.longestLine()}, lineAt, first, last, direction,
+              html, onCharacter, onLineEnd);
+}
+
+// Hands the HTML on to `flush` after each line and whenever it reaches a chunk.
+template <typename Walk>
+void Stream(std::string& out, const std::function<void(std::string&)>& flush, Walk&& walk) {
+    HtmlWriter html(out);
+    const auto handOn = [&] {
+        if (flush) {
+            flush(html.Commit());
+            html.Resume();
+        }
+    };
+    walk(
+        html,
+        [&](std::string_view, Rgb) {
+            if (html.Used() >= kStreamChunk) {
+                handOn();
+            }
+        },
+        handOn);
+    html.Commit();
 }
 
 std::size_t CharacterCount(const TextBlock& block) {
@@ -291,22 +325,22 @@ GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
 
 void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
                        std::string& out, const std::function<void(std::string&)>& flush) {
-    HtmlWriter html(out);
-    const auto handOn = [&] {
-        if (flush) {
-            flush(html.Commit());
-            html.Resume();
-        }
-    };
-    WalkBlock(
-        block, first, last, direction, html,
-        [&](std::string_view, Rgb) {
-            if (html.Used() >= kStreamChunk) {
-                handOn();
-            }
-        },
-        handOn);
-    html.Commit();
+    Stream(out, flush, [&](HtmlWriter& html, auto&& onCharacter, auto&& onLineEnd) {
+        WalkBlock(block, first, last, direction, html, onCharacter, onLineEnd);
+    });
+}
+
+void WriteGradientHtml(BlockShape shape, const std::function<StreamedLine(int)>& lineAt, Rgb first,
+                       Rgb last, GradientDirection direction, std::string& out,
+                       const std::function<void(std::string&)>& flush) {
+    Stream(out, flush, [&](HtmlWriter& html, auto&& onCharacter, auto&& onLineEnd) {
+        WalkLines(
+            shape, [&lineAt](int r) {
+                const StreamedLine line = lineAt(r);
+                return std::pair<std::string_view, int>(line.text, line.length);
+            },
+            first, last, direction, html, onCharacter, onLineEnd);
+    });
 }
 
 } // namespace hueloom

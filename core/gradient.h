@@ -51,4 +51,24 @@ GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
 void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
                        std::string& out, const std::function<void(std::string&)>& flush = {});
 
+// A block's shape, for a block streamed line by line: its lines and the
+// length of its longest line, in characters, known ahead from a first pass.
+struct BlockShape {
+    int lineCount = 0;
+    int longestLine = 0;
+};
+
+// One line of a streamed block: its text (without line breaks) and length in
+// characters, valid until the next line is asked for.
+struct StreamedLine {
+    std::string_view text;
+    int length = 0;
+};
+
+// The same HTML for a block too large to hold: `lineAt(r)` is called once for
+// each r from 0 to shape.lineCount - 1, in order.
+void WriteGradientHtml(BlockShape shape, const std::function<StreamedLine(int)>& lineAt, Rgb first,
+                       Rgb last, GradientDirection direction, std::string& out,
+                       const std::function<void(std::string&)>& flush = {});
+
 } // namespace hueloom

@@ -181,6 +181,10 @@ int ColumnsOf(std::string_view character) {
 
 bool HasLongWord(std::string_view paragraph) {
     std::size_t run = 0;
+    return HasLongWord(paragraph, run);
+}
+
+bool HasLongWord(std::string_view paragraph, std::size_t& run) {
     bool found = false;
     ForEachCodePoint(paragraph, [&](utf8proc_int32_t codePoint) {
         run = IsBlank(codePoint) ? 0 : run + (codePoint > 0xFFFF ? 2 : 1);

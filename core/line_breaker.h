@@ -19,6 +19,9 @@ inline constexpr std::size_t kLongWord = 4096;
 // Whether a paragraph of well-formed UTF-8 holds a run of more than kLongWord
 // UTF-16 code units without a blank (a blank as Qt's QChar::isSpace has it).
 bool HasLongWord(std::string_view paragraph);
+// The same for a paragraph handed over in pieces cut between code points:
+// `run` holds the length of the run before `piece` and is updated.
+bool HasLongWord(std::string_view piece, std::size_t& run);
 
 // Lays out one paragraph of well-formed UTF-8 (without LF or CR) exactly as
 // the text box shows it in its 47 columns of DejaVu Sans Mono: Unicode's line

@@ -1,50 +1,113 @@
 #include "cli/input.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
-#include <string_view>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace hueloom::cli {
 namespace {
 
-using Lines = std::vector<std::string_view>;
-
-struct SplitCase {
-    std::string_view text;
-    Lines lines;
+struct Read {
+    std::vector<std::string> paragraphs;
+    std::vector<std::size_t> characters;
+    std::string error;
 };
 
-class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
+// Everything a reader hands on for `bytes`, read through a real stream.
+Read ReadAll(std::string bytes, std::size_t keep = SIZE_MAX) {
+    Read read;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
+        fmemopen(bytes.data(), bytes.size(), "rb"), &std::fclose);
+    ParagraphReader reader(stream.get(), "input");
+    Paragraph paragraph;
+    while (reader.Next(paragraph, keep)) {
+        read.paragraphs.push_back(paragraph.text);
+        read.characters.push_back(paragraph.characters);
+    }
+    read.error = reader.error();
+    return read;
+}
 
-TEST_P(SplitLinesTest, EndsLinesAtLfOrCrLf) {
-    EXPECT_EQ(SplitLines(GetParam().text), GetParam().lines);
+std::string Repeat(std::string_view piece, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> paragraphs;
+};
+
+class ParagraphsTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(ParagraphsTest, EndWhereTheTextBoxEndsThem) {
+    const Read read = ReadAll(GetParam().bytes);
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.paragraphs, GetParam().paragraphs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, SplitLinesTest,
-    testing::Values(SplitCase{"", {}}, SplitCase{"\n", {""}}, SplitCase{"a", {"a"}},
-                    SplitCase{"a\n", {"a"}}, SplitCase{"a\nb", {"a", "b"}},
-                    SplitCase{"a\r\nb\r\n", {"a", "b"}}, SplitCase{"\n\na\n\n", {"", "", "a", ""}},
-                    // A CR without LF belongs to its line.
-                    SplitCase{"a\rb\r", {"a\rb\r"}}, SplitCase{"a\r\r\n", {"a\r"}}));
+    Texts, ParagraphsTest,
+    testing::Values(
+        SplitCase{"Empty", "", {}}, SplitCase{"OneBreak", "\n", {""}},
+        SplitCase{"NoBreakAtTheEnd", "a", {"a"}}, SplitCase{"BreakAtTheEnd", "a\n", {"a"}},
+        SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        SplitCase{"EmptyLinesKept", "\n\na\n\n", {"", "", "a", ""}},
+        SplitCase{"LoneCr", "a\rb\r", {"a", "b"}}, SplitCase{"CrCrLf", "a\r\r\n", {"a", ""}},
+        SplitCase{"ParagraphSeparator", "a\u2029b", {"a", "b"}},
+        SplitCase{"LineSeparatorStays", "a\u2028b", {"a\u2028b"}},
+        SplitCase{
+            "ByteOrderMarkDropped", "\xEF\xBB\xBFhi\n\xEF\xBB\xBFhi", {"hi", "\xEF\xBB\xBFhi"}},
+        SplitCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", {}},
+        SplitCase{"MarksCapped", "e" + Repeat("\u0301", 40), {"e" + Repeat("\u0301", 30)}},
+        SplitCase{"CrLfAcrossReads",
+                  Repeat("x", 64 * 1024 - 1) + "\r\ny",
+                  {Repeat("x", 64 * 1024 - 1), "y"}},
+        SplitCase{"CharacterAcrossReads",
+                  Repeat("x", 64 * 1024 - 1) + "Жy",
+                  {Repeat("x", 64 * 1024 - 1) + "Жy"}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
-struct PositionCase {
-    std::string_view text;
-    std::optional<TextPosition> position;
+struct BadCase {
+    const char* name;
+    std::string bytes;
+    std::string error;
 };
 
-class FindInvalidUtf8PositionTest : public testing::TestWithParam<PositionCase> {};
+class InvalidUtf8Test : public testing::TestWithParam<BadCase> {};
 
-TEST_P(FindInvalidUtf8PositionTest, CountsLinesAndByteColumnsFromOne) {
-    EXPECT_EQ(FindInvalidUtf8Position(GetParam().text), GetParam().position);
+TEST_P(InvalidUtf8Test, StopsWithLineAndByteColumn) {
+    EXPECT_EQ(ReadAll(GetParam().bytes).error, GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FindInvalidUtf8PositionTest,
-                         testing::Values(PositionCase{"fine\nПривет\n", std::nullopt},
-                                         PositionCase{"\xFF", TextPosition{1, 1}},
-                                         PositionCase{"ab\xC3", TextPosition{1, 3}},
-                                         PositionCase{"one\ntwo\nПр\xE9", TextPosition{3, 5}},
-                                         PositionCase{"a\r\n\n\x80", TextPosition{3, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, InvalidUtf8Test,
+    testing::Values(
+        BadCase{"FirstByte", "\xFF", "input is not valid UTF-8: line 1, byte column 1"},
+        BadCase{"CutShort", "ab\xC3", "input is not valid UTF-8: line 1, byte column 3"},
+        BadCase{"ThirdLine", "one\ntwo\nПр\xE9", "input is not valid UTF-8: line 3, byte column 5"},
+        BadCase{"AfterCrLf", "a\r\n\n\x80", "input is not valid UTF-8: line 3, byte column 1"},
+        BadCase{"AfterAByteOrderMark",
+                "\xEF\xBB\xBF"
+                "a\xFF",
+                "input is not valid UTF-8: line 1, byte column 5"},
+        BadCase{"FarIn", Repeat("abc\n", 50000) + "xy\xC0\x80",
+                "input is not valid UTF-8: line 50001, byte column 3"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+TEST(ParagraphReader, KeepsAtMostWhatIsAskedAndCountsTheRest) {
+    const Read read = ReadAll(Repeat("Жx", 100000) + "\nab", 1000);
+    ASSERT_EQ(read.paragraphs.size(), 2u);
+    EXPECT_EQ(read.paragraphs[0], Repeat("Жx", 333));
+    EXPECT_EQ(read.characters[0], 200000u);
+    EXPECT_EQ(read.paragraphs[1], "ab");
+}
 
 } // namespace
 } // namespace hueloom::cli

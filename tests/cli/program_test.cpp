@@ -262,19 +262,21 @@ std::string LinesOf(int lines, int characters) {
     return text;
 }
 
+// Lines of 50 wrap as the window wraps them, into 47 and 3: seven of them
+// fill the 14 lines, and the other 13 are left out with one warning.
 TEST_F(ProgramTest, LimitsLeaveTextOutWithOneWarning) {
     std::string input = LinesOf(20, 50);
     const Outcome outcome = Run({}, input);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out.size(), 17'822u);
-    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 6 lines and 42 characters beyond the "
-                           "limits of 14 lines of 47 characters\n");
+    EXPECT_EQ(outcome.out.size(), 7u * (47 * 27 + 4) + 7u * (3 * 27 + 4));
+    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 650 characters after the first 14 "
+                           "lines as the window wraps them\n");
 }
 
 TEST_F(ProgramTest, WarningCountsInSingular) {
-    const Outcome outcome = Run({}, LinesOf(14, 47) + std::string(48, 'y') + "\n");
-    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 1 line and 0 characters beyond the "
-                           "limits of 14 lines of 47 characters\n");
+    const Outcome outcome = Run({}, LinesOf(14, 47) + "y\n");
+    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 1 character after the first 14 "
+                           "lines as the window wraps them\n");
 }
 
 TEST_F(ProgramTest, NoLimitsTakesEverything) {
