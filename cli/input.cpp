@@ -1,5 +1,7 @@
 #include "cli/input.h"
 
+#include "cli/held_input.h"
+
 #include "core/input_rules.h"
 #include "core/line_breaker.h"
 #include "core/utf8_text.h"
@@ -46,7 +48,7 @@ std::string_view WholeCharacters(std::string_view text, std::size_t limit) {
 
 } // namespace
 
-ParagraphReader::ParagraphReader(std::FILE* stream, std::string name, std::string* copy)
+ParagraphReader::ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy)
     : m_stream(stream), m_name(std::move(name)), m_copy(copy) {}
 
 // Reads one more piece into m_pending; false when there is nothing more.
@@ -63,7 +65,7 @@ bool ParagraphReader::Fill() {
     m_atEnd = count < chunk.size();
     m_bytesRead += count;
     if (m_copy != nullptr) {
-        m_copy->append(chunk.data(), count);
+        m_copy->Append(std::string_view(chunk.data(), count));
     }
     std::string bytes = std::move(m_unchecked);
     bytes.append(chunk.data(), count);

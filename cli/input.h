@@ -8,6 +8,8 @@
 
 namespace hueloom::cli {
 
+class HeldInput;
+
 // One paragraph of the input, after the rules the window applies too (no
 // byte-order mark, at most 30 marks on a character).
 struct Paragraph {
@@ -25,7 +27,7 @@ class ParagraphReader {
 public:
     // `name` names the input in messages. `copy`, when given, receives every
     // byte read, for a second pass over input that cannot be read twice.
-    ParagraphReader(std::FILE* stream, std::string name, std::string* copy = nullptr);
+    ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy = nullptr);
 
     // The next paragraph, keeping at most `keep` bytes of its text (cut
     // between characters). False at the end of the input and on an error.
@@ -43,7 +45,7 @@ private:
 
     std::FILE* m_stream;
     std::string m_name;
-    std::string* m_copy;
+    HeldInput* m_copy;
     std::string m_error;
     std::string m_pending;    // checked text not yet handed on
     std::size_t m_offset = 0; // where the unread part of m_pending starts

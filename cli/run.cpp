@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include "cli/held_input.h"
 #include "cli/input.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -166,14 +167,15 @@ Survey SurveyLines(ParagraphReader& reader, const std::string& name) {
 // file is read twice; what cannot be read twice is held once, as its bytes.
 int RunWithoutLimits(const Options& options, std::FILE* input) {
     struct stat status {};
-    const bool rereadable = !ReadsStandardInput(options) && fstat(fileno(input), &status) == 0 &&
+    const off_t start = ftello(input);
+    const bool rereadable = start >= 0 && fstat(fileno(input), &status) == 0 &&
                             S_ISREG(status.st_mode);
     // A file too large is refused before it is read.
-    if (rereadable && static_cast<std::uintmax_t>(status.st_size) > kMaxUnlimitedBytes) {
+    if (rereadable && static_cast<std::uintmax_t>(status.st_size - start) > kMaxUnlimitedBytes) {
         Complain(InputName(options) + " is larger than 1 GiB");
         return kExitFailure;
     }
-    std::string held;
+    HeldInput held;
     ParagraphReader first(input, InputName(options), rereadable ? nullptr : &held);
     const Survey survey = SurveyLines(first, InputName(options));
     if (!survey.error.empty()) {
@@ -185,9 +187,12 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
     }
     File heldStream;
     if (rereadable) {
-        std::rewind(input);
+        if (fseeko(input, start, SEEK_SET) != 0) {
+            Complain("cannot read " + InputName(options) + " again: " + std::strerror(errno));
+            return kExitFailure;
+        }
     } else {
-        heldStream.reset(fmemopen(held.data(), held.size(), "rb"));
+        heldStream.reset(held.Open());
         if (!heldStream) {
             Complain(std::string("cannot read the input again: ") + std::strerror(errno));
             return kExitFailure;

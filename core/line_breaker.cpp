@@ -202,6 +202,22 @@ std::vector<std::string_view> BreakParagraph(std::string_view paragraph, WrapMod
         offset += bytes.size();
         characters.push_back(Describe(bytes, offset));
     }
+    // A paragraph that fits is one line, and needs no line breaking rules.
+    int width = 0;
+    bool separator = false;
+    std::size_t contentEnd = characters.size();
+    while (contentEnd > 0 && characters[contentEnd - 1].blank) {
+        --contentEnd;
+    }
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        separator = separator || characters[i].lineEnd;
+        if (i < contentEnd) {
+            width += WidthAt(characters[i], width);
+        }
+    }
+    if (!separator && width <= kLineWidth) {
+        return {paragraph};
+    }
     const std::vector<std::size_t> breaks = BreakOpportunities(paragraph, mode, characters);
 
     std::vector<std::string_view> lines;
