@@ -51,8 +51,13 @@ bool ReadsStandardInput(const Options& options) {
 }
 
 std::string InputName(const Options& options) {
-    return ReadsStandardInput(options) ? std::string("standard input")
-                                       : "'" + Printable(options.inputPath) + "'";
+    if (ReadsStandardInput(options)) {
+        return "standard input";
+    }
+    std::string name = Printable(options.inputPath);
+    name.insert(name.begin(), '\'');
+    name.push_back('\'');
+    return name;
 }
 
 int WriteText(std::string_view text) {
