@@ -173,8 +173,8 @@ Survey SurveyLines(ParagraphReader& reader, const std::string& name) {
 int RunWithoutLimits(const Options& options, std::FILE* input) {
     struct stat status {};
     const off_t start = ftello(input);
-    const bool rereadable = start >= 0 && fstat(fileno(input), &status) == 0 &&
-                            S_ISREG(status.st_mode);
+    const bool rereadable =
+        start >= 0 && fstat(fileno(input), &status) == 0 && S_ISREG(status.st_mode);
     // A file too large is refused before it is read.
     if (rereadable && static_cast<std::uintmax_t>(status.st_size - start) > kMaxUnlimitedBytes) {
         Complain(InputName(options) + " is larger than 1 GiB");

@@ -1,3 +1,4 @@
+#include "cli/held_input.h"
 #include "cli/input.h"
 
 #include <cstdio>
@@ -107,6 +108,29 @@ TEST(ParagraphReader, KeepsAtMostWhatIsAskedAndCountsTheRest) {
     EXPECT_EQ(read.paragraphs[0], Repeat("Жx", 333));
     EXPECT_EQ(read.characters[0], 200000u);
     EXPECT_EQ(read.paragraphs[1], "ab");
+}
+
+} // namespace
+} // namespace hueloom::cli
+
+namespace hueloom::cli {
+namespace {
+
+// Input held for a second pass reads back whole, across its blocks.
+TEST(HeldInput, ReadsBackWhatWasHeld) {
+    std::string bytes;
+    for (int i = 0; i < 300'000; ++i) {
+        bytes += "line " + std::to_string(i) + "\n";
+    }
+    HeldInput held;
+    for (std::size_t at = 0; at < bytes.size(); at += 70'001) {
+        held.Append(std::string_view(bytes).substr(at, 70'001));
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(held.Open(), &std::fclose);
+    ASSERT_NE(stream, nullptr);
+    std::string back(bytes.size() + 10, '\0');
+    back.resize(std::fread(back.data(), 1, back.size(), stream.get()));
+    EXPECT_EQ(back, bytes);
 }
 
 } // namespace

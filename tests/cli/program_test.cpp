@@ -356,17 +356,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  "abcde abcde abcde abcde abcde abcde abcde abcde abcde abcde",
                  "abcde abcde abcde abcde abcde abcde abcde abcde|abcde abcde|"},
-        TextCase{"LongWordSplit", {}, std::string(60, 'x'),
+        TextCase{"LongWordSplit",
+                 {},
+                 std::string(60, 'x'),
                  std::string(47, 'x') + "|" + std::string(13, 'x') + "|"},
-        TextCase{"NoLimitsKeepsLinesWhole", {"--no-limits"}, std::string(60, 'x'),
+        TextCase{"NoLimitsKeepsLinesWhole",
+                 {"--no-limits"},
+                 std::string(60, 'x'),
                  std::string(60, 'x') + "|"},
-        TextCase{"ByteOrderMarkDropped", {}, "\xEF\xBB\xBF" "AB", "AB|"},
-        TextCase{"ByteOrderMarkDroppedWithoutLimits", {"--no-limits"}, "\xEF\xBB\xBF" "AB",
+        TextCase{"ByteOrderMarkDropped",
+                 {},
+                 "\xEF\xBB\xBF"
+                 "AB",
+                 "AB|"},
+        TextCase{"ByteOrderMarkDroppedWithoutLimits",
+                 {"--no-limits"},
+                 "\xEF\xBB\xBF"
+                 "AB",
                  "AB|"},
         TextCase{"NulBecomesReplacementCharacter", {}, std::string("a\0b", 3), "a\uFFFDb|"},
         TextCase{"NulWithoutLimits", {"--no-limits"}, std::string("a\0b", 3), "a\uFFFDb|"},
         TextCase{"OpenOverrideClosed", {}, "\u202Eabc\nd", "\u202Eabc\u202C|d|"},
-        TextCase{"OpenIsolateClosedWithoutLimits", {"--no-limits"}, "\u2067abc", "\u2067abc\u2069|"},
+        TextCase{
+            "OpenIsolateClosedWithoutLimits", {"--no-limits"}, "\u2067abc", "\u2067abc\u2069|"},
         TextCase{"ThirtyMarksKept", {}, "e" + Marks(40), "e" + Marks(30) + "|"},
         TextCase{"DashReadsStandardInput", {"-"}, "AB", "AB|"}),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
@@ -395,9 +407,11 @@ TEST_F(ProgramTest, ControlCharactersInMessagesAreEscaped) {
     EXPECT_EQ(file.status, 1);
     EXPECT_EQ(file.err, "hueloom-html: cannot read 'no\\x1B]0;owned\\x07such': No such file or "
                         "directory\n");
-    const Outcome option = Run({"--bad\x9b" "31m"});
+    const Outcome option = Run({"--bad\x9b"
+                                "31m"});
     EXPECT_EQ(option.status, 2);
-    EXPECT_TRUE(option.err.starts_with("hueloom-html: unknown option '--bad\\x9B31m'")) << option.err;
+    EXPECT_TRUE(option.err.starts_with("hueloom-html: unknown option '--bad\\x9B31m'"))
+        << option.err;
 }
 
 } // namespace
