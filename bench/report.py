@@ -226,7 +226,10 @@ def cli_memory(results):
         "Peak resident memory (`/usr/bin/time`) against the size of the input: short lines of "
         "49 bytes and long lines of 1 MB, from a file and through a pipe on standard input. "
         "The default mode keeps only what reaches the 14 lines it uses; `--no-limits` reads a "
-        "file twice and holds standard input once, as bytes.",
+        "file twice and holds standard input once, as bytes. `--no-limits` holds one line "
+        "at a time whole, so a single line of 100 MB from a file peaks at about 135 MB. "
+        "Before the input was read in pieces, 100 MB of empty lines took 2.1 GB in the "
+        "default mode and 5.2 GB with `--no-limits`.",
         "",
         "| Lines | Mode | Input | Peak |",
         "|---|---|---|---|",
@@ -542,8 +545,11 @@ def shortfalls(results):
         )
     if results.limit_ratio() > START_UP_LIMIT:
         lines.append(
-            "- hueloom-html takes more than 1.2× the copy-only program. Both load only libc; "
-            "what remains is its larger binary and the work itself (see the engine's time)."
+            "- hueloom-html takes more than 1.2× the copy-only program. It carries ICU's line "
+            "breaking rules and their data (linked in, in the portable build measured here), "
+            "which the loader maps and relocates at every start even when no line needs "
+            "wrapping; a line that fits is never given to ICU. The rest is the work itself "
+            "(see the engine's time)."
         )
     for platform, name in PLATFORMS.items():
         if results.window_ratio(platform) > WINDOW_LIMIT:
