@@ -7,7 +7,7 @@ namespace hueloom::cli {
 
 namespace {
 
-// Thrown out of the flush to stop making HTML that can no longer be written.
+// Thrown out of the flush to stop making output that can no longer be written.
 struct WriteFailed {
     int error;
 };
@@ -15,7 +15,7 @@ struct WriteFailed {
 // Runs `write` with a flush that writes to `stream`; returns why writing
 // failed, or an empty text.
 template <typename Write> std::string WriteTo(std::FILE* stream, Write&& write) {
-    std::string html;
+    std::string output;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
             throw WriteFailed{errno};
@@ -23,7 +23,7 @@ template <typename Write> std::string WriteTo(std::FILE* stream, Write&& write) 
         text.clear();
     };
     try {
-        write(html, flush);
+        write(output, flush);
     } catch (const WriteFailed& failure) {
         return std::strerror(failure.error);
     }
@@ -35,17 +35,16 @@ template <typename Write> std::string WriteTo(std::FILE* stream, Write&& write) 
 
 } // namespace
 
-std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      std::FILE* stream) {
-    return WriteTo(stream, [&](std::string& html, const auto& flush) {
-        WriteGradientHtml(block, first, last, direction, html, flush);
+std::string WriteOutput(const GradientRequest& request, std::FILE* stream) {
+    return WriteTo(stream, [&](std::string& output, const auto& flush) {
+        WriteGradient(request, output, flush);
     });
 }
 
-std::string WriteHtml(BlockShape shape, const std::function<StreamedLine(int)>& lineAt, Rgb first,
-                      Rgb last, GradientDirection direction, std::FILE* stream) {
-    return WriteTo(stream, [&](std::string& html, const auto& flush) {
-        WriteGradientHtml(shape, lineAt, first, last, direction, html, flush);
+std::string WriteOutput(const GradientRequest& request, BlockShape shape,
+                        const std::function<StreamedLine(int)>& lineAt, std::FILE* stream) {
+    return WriteTo(stream, [&](std::string& output, const auto& flush) {
+        WriteGradient(request, shape, lineAt, output, flush);
     });
 }
 

@@ -8,7 +8,7 @@
 #include "core/input_rules.h"
 #include "core/line_breaker.h"
 #include "core/utf8_text.h"
-#include "core/version.h"
+#include "hueloom_version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -123,7 +123,7 @@ int RunWithinLimits(const Options& options, std::FILE* input) {
     }
     const std::vector<std::string> lines = WrappedLines(
         kept, longWord ? WrapMode::Anywhere : WrapMode::WordsOrAnywhere, limits.maxLines);
-    const TextBlock block =
+    TextBlock block =
         TextBlock::FromLines(std::vector<std::string_view>(lines.begin(), lines.end()), limits);
     // Blanks that hang past a line's end count as shown: the box shows them
     // as nothing too.
@@ -136,7 +136,9 @@ int RunWithinLimits(const Options& options, std::FILE* input) {
                  (leftOut == 1 ? " character" : " characters") +
                  " after the first 14 lines as the window wraps them");
     }
-    return Finish(WriteHtml(block, options.first, options.last, options.direction, stdout));
+    GradientRequest request = options.gradient;
+    request.text = std::move(block);
+    return Finish(WriteOutput(request, stdout));
 }
 
 // What a first pass finds out about a block of whole lines.
@@ -218,8 +220,7 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
         return StreamedLine{paragraph.text, length};
     };
     try {
-        return Finish(WriteHtml(survey.shape, lineAt, options.first, options.last,
-                                options.direction, stdout));
+        return Finish(WriteOutput(options.gradient, survey.shape, lineAt, stdout));
     } catch (const InputChanged&) {
         Complain(second.error().empty() ? InputName(options) + " changed while it was read"
                                         : second.error());
@@ -232,7 +233,7 @@ int RunOptions(const Options& options) {
         return WriteText(Usage());
     }
     if (options.version) {
-        return WriteText("hueloom-html " + std::string(kVersion) + "\n");
+        return WriteText("hueloom-html " HUELOOM_VERSION "\n");
     }
     File file;
     std::FILE* input = stdin;

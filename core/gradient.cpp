@@ -17,12 +17,6 @@ namespace hueloom {
 namespace {
 
 constexpr int kPenOrigin = 10;
-constexpr std::string_view kElementOpen = "<font color=";
-constexpr std::string_view kElementClose = "</font>";
-constexpr std::string_view kLineEnd = "<BR>";
-// "<font color=RRGGBB>"
-constexpr std::size_t kPrefixSize = kElementOpen.size() + 6 + 1;
-constexpr std::size_t kElementMarkup = kPrefixSize + kElementClose.size();
 // Streamed text is handed on at least this often, also inside one long line.
 constexpr std::size_t kStreamChunk = 64 * 1024;
 // The most colours kept formatted at once; only streamed blocks of huge span reach it.
@@ -55,16 +49,22 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
     throw std::invalid_argument("unknown gradient direction");
 }
 
-struct ColorEntry {
+// The markup around one character, beside the character's own bytes.
+template <typename Spelling>
+constexpr std::size_t kElementMarkup = Spelling::kOpeningSize + Spelling::kClosing.size();
+
+template <typename Spelling> struct ColorEntry {
     int k = -1;
     Rgb color;
-    std::array<char, kPrefixSize> prefix;
+    std::array<char, Spelling::kOpeningSize> prefix;
 };
 
-// The colour and opening tag of each place along the gradient, each made once:
+// The colour and opening of each place along the gradient, each made once:
 // a block has at most d + 1 colours but many more characters. Direct-mapped on
 // k, so that streamed blocks of huge span stay within a fixed size.
-class ColorTable {
+template <typename Spelling> class ColorTable {
+    using ColorEntry = hueloom::ColorEntry<Spelling>;
+
 public:
     ColorTable(Rgb first, Rgb last, int span)
         : m_first(first), m_last(last), m_span(span),
@@ -88,11 +88,7 @@ public:
 private:
     static void Fill(ColorEntry& entry, Rgb color) {
         entry.color = color;
-        std::array<char, 8> hex;
-        FormatHexColor(color.red, color.green, color.blue, hex);
-        auto out = std::copy(kElementOpen.begin(), kElementOpen.end(), entry.prefix.begin());
-        out = std::copy_n(hex.begin(), 6, out);
-        *out = '>';
+        Spelling::Opening(color, entry.prefix);
     }
 
     Rgb m_first;
@@ -103,11 +99,15 @@ private:
     std::size_t m_mask;
 };
 
-// Writes the HTML through a pointer into a string it sizes ahead: a
+// Writes the output through a pointer into a string it sizes ahead: a
 // std::string append per piece costs more than copying the piece.
-class HtmlWriter {
+template <typename Spelling> class OutputWriter {
+    static constexpr std::size_t kPrefixSize = Spelling::kOpeningSize;
+    static constexpr std::string_view kElementClose = Spelling::kClosing;
+    static constexpr std::string_view kLineEnd = Spelling::kLineEnd;
+
 public:
-    explicit HtmlWriter(std::string& out) : m_out(out) { Resume(); }
+    explicit OutputWriter(std::string& out) : m_out(out) { Resume(); }
 
     // Makes room for `bytes` more at once, so that writing them never grows the string.
     void Reserve(std::size_t bytes) {
@@ -116,8 +116,8 @@ public:
         }
     }
 
-    void Element(const ColorEntry& entry, std::string_view character) {
-        const std::size_t bytes = kElementMarkup + character.size();
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        const std::size_t bytes = kElementMarkup<Spelling> + character.size();
         if (Room() < bytes) {
             Grow(std::max(bytes, kGrowth));
         }
@@ -199,65 +199,64 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
     }
 }
 
-// The one procedure behind every direction and every output: writes the HTML
-// of each line and reports each character with its colour, then each line's
-// end. `lineAt(r)` gives line r and its length in characters.
-template <typename LineAt, typename OnCharacter, typename OnLineEnd>
-void WalkLines(BlockShape shape, LineAt&& lineAt, Rgb first, Rgb last,
-               GradientDirection direction, HtmlWriter& html, OnCharacter&& onCharacter,
-               OnLineEnd&& onLineEnd) {
+// The one procedure behind every direction, format and caller: writes the
+// output of each line and reports each character with its colour, then each
+// line's end. `lineAt(r)` gives line r and its length in characters.
+template <typename Spelling, typename LineAt, typename OnCharacter, typename OnLineEnd>
+void WalkLines(const GradientRequest& request, BlockShape shape, LineAt&& lineAt,
+               OutputWriter<Spelling>& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
     }
-    const Course course = CourseOf(direction, lineCount, shape.longestLine);
-    ColorTable colors(first, last, course.span);
+    const Course course = CourseOf(request.direction, lineCount, shape.longestLine);
+    ColorTable<Spelling> colors(request.first(), request.last(), course.span);
     for (int r = 0; r < lineCount; ++r) {
         const auto [text, length] = lineAt(r);
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
         ForEachCharacter(text, length, [&](std::string_view character) {
-            const ColorEntry& entry = degenerate ? colors.First() : colors.At(k);
-            html.Element(entry, character);
+            const ColorEntry<Spelling>& entry = degenerate ? colors.First() : colors.At(k);
+            writer.Element(entry, character);
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
         });
-        html.LineEnd(BidiClosers(text));
+        writer.LineEnd(BidiClosers(text));
         onLineEnd();
     }
 }
 
-template <typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-               HtmlWriter& html, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+template <typename Spelling, typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const GradientRequest& request, OutputWriter<Spelling>& writer,
+               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const TextBlock& block = request.text;
     const auto lineAt = [&block](int r) {
         const auto line = static_cast<std::size_t>(r);
         return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
     };
-    WalkLines(BlockShape{block.lineCount(), block.longestLine()}, lineAt, first, last, direction,
-              html, onCharacter, onLineEnd);
+    WalkLines(request, BlockShape{block.lineCount(), block.longestLine()}, lineAt, writer,
+              onCharacter, onLineEnd);
 }
 
-// Hands the HTML on to `flush` after each line and whenever it reaches a chunk.
-template <typename Walk>
-void Stream(std::string& out, const std::function<void(std::string&)>& flush, Walk&& walk) {
-    HtmlWriter html(out);
+// Hands the output on to `flush` after each line and whenever it reaches a chunk.
+template <typename Spelling, typename Walk>
+void Stream(OutputWriter<Spelling>& writer, const std::function<void(std::string&)>& flush,
+            Walk&& walk) {
     const auto handOn = [&] {
         if (flush) {
-            flush(html.Commit());
-            html.Resume();
+            flush(writer.Commit());
+            writer.Resume();
         }
     };
     walk(
-        html,
         [&](std::string_view, Rgb) {
-            if (html.Used() >= kStreamChunk) {
+            if (writer.Used() >= kStreamChunk) {
                 handOn();
             }
         },
         handOn);
-    html.Commit();
+    writer.Commit();
 }
 
 std::size_t CharacterCount(const TextBlock& block) {
@@ -268,10 +267,10 @@ std::size_t CharacterCount(const TextBlock& block) {
     return count;
 }
 
-std::size_t HtmlSize(const TextBlock& block) {
-    std::size_t size = CharacterCount(block) * kElementMarkup;
+template <typename Spelling> std::size_t OutputSize(const TextBlock& block) {
+    std::size_t size = CharacterCount(block) * kElementMarkup<Spelling>;
     for (const std::string& line : block.lines()) {
-        size += line.size() + kLineEnd.size();
+        size += line.size() + Spelling::kLineEnd.size();
     }
     return size;
 }
@@ -306,40 +305,46 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
                channel(first.blue, last.blue)};
 }
 
-GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics) {
+GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
     GradientResult result;
-    HtmlWriter html(result.html);
-    html.Reserve(HtmlSize(block));
-    result.glyphs.reserve(CharacterCount(block));
-    WalkBlock(
-        block, first, last, direction, html,
-        [&result](std::string_view character, Rgb color) {
-            result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
-        },
-        [] {});
-    html.Commit();
-    PlacePens(result.glyphs, block.lineLengths(), metrics);
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(result.output);
+        writer.Reserve(OutputSize<Spelling>(request.text));
+        result.glyphs.reserve(CharacterCount(request.text));
+        WalkBlock(
+            request, writer,
+            [&result](std::string_view character, Rgb color) {
+                result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
+            },
+            [] {});
+        writer.Commit();
+    });
+    PlacePens(result.glyphs, request.text.lineLengths(), metrics);
     return result;
 }
 
-void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush) {
-    Stream(out, flush, [&](HtmlWriter& html, auto&& onCharacter, auto&& onLineEnd) {
-        WalkBlock(block, first, last, direction, html, onCharacter, onLineEnd);
+void WriteGradient(const GradientRequest& request, std::string& out,
+                   const std::function<void(std::string&)>& flush) {
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(out);
+        Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
+            WalkBlock(request, writer, onCharacter, onLineEnd);
+        });
     });
 }
 
-void WriteGradientHtml(BlockShape shape, const std::function<StreamedLine(int)>& lineAt, Rgb first,
-                       Rgb last, GradientDirection direction, std::string& out,
-                       const std::function<void(std::string&)>& flush) {
-    Stream(out, flush, [&](HtmlWriter& html, auto&& onCharacter, auto&& onLineEnd) {
-        WalkLines(
-            shape, [&lineAt](int r) {
-                const StreamedLine line = lineAt(r);
-                return std::pair<std::string_view, int>(line.text, line.length);
-            },
-            first, last, direction, html, onCharacter, onLineEnd);
+void WriteGradient(const GradientRequest& request, BlockShape shape,
+                   const std::function<StreamedLine(int)>& lineAt, std::string& out,
+                   const std::function<void(std::string&)>& flush) {
+    const auto pairAt = [&lineAt](int r) {
+        const StreamedLine line = lineAt(r);
+        return std::pair<std::string_view, int>(line.text, line.length);
+    };
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(out);
+        Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
+            WalkLines(request, shape, pairAt, writer, onCharacter, onLineEnd);
+        });
     });
 }
 

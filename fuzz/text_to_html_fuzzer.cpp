@@ -4,6 +4,7 @@
 // that the glyph list repeats.
 #include "cli/input.h"
 #include "core/gradient.h"
+#include "core/input_rules.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
 #include "fuzz_check.h"
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +38,14 @@ struct Run {
     GradientDirection direction;
     PreviewMetrics metrics;
 };
+
+GradientRequest RequestOf(const TextBlock& block, const Run& run) {
+    GradientRequest request;
+    request.text = block;
+    request.stops = {run.first, run.last};
+    request.direction = run.direction;
+    return request;
+}
 
 struct Element {
     Rgb color;
@@ -60,9 +71,12 @@ bool IsUpperHex(std::string_view text) {
 // The elements of one line of HTML, up to and including its "<BR>", or nothing
 // when the line is not elements followed by "<BR>". A character is one
 // grapheme cluster, so it never holds the closing tag.
-std::optional<std::vector<Element>> ReadLine(std::string_view& html) {
+// The elements of one line, which ends in `closers` (the bidi controls that
+// close what it left open) and the line end.
+std::optional<std::vector<Element>> ReadLine(std::string_view& html, std::string_view closers) {
     std::vector<Element> elements;
-    while (!html.starts_with(kLineEnd)) {
+    const std::string end = std::string(closers) + std::string(kLineEnd);
+    while (!html.starts_with(end)) {
         if (!html.starts_with(kOpen)) {
             return std::nullopt;
         }
@@ -79,7 +93,7 @@ std::optional<std::vector<Element>> ReadLine(std::string_view& html) {
         elements.push_back({ParseHexColor(hex), html.substr(0, close)});
         html.remove_prefix(close + kClose.size());
     }
-    html.remove_prefix(kLineEnd.size());
+    html.remove_prefix(end.size());
     return elements;
 }
 
@@ -154,10 +168,11 @@ void CheckBlock(const std::vector<std::string_view>& lines, const TextBlock& blo
 }
 
 void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& run) {
-    std::string_view html = result.html;
+    std::string_view html = result.output;
     auto glyph = result.glyphs.begin();
     for (int r = 0; r < block.lineCount(); ++r) {
-        const std::optional<std::vector<Element>> elements = ReadLine(html);
+        const std::optional<std::vector<Element>> elements =
+            ReadLine(html, BidiClosers(block.lines()[static_cast<std::size_t>(r)]));
         FUZZ_CHECK(elements.has_value());
         FUZZ_CHECK(static_cast<int>(elements->size()) ==
                    block.lineLengths()[static_cast<std::size_t>(r)]);
@@ -179,31 +194,49 @@ void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& 
     }
     FUZZ_CHECK(html.empty() && glyph == result.glyphs.end());
     std::size_t size = kLineEnd.size() * static_cast<std::size_t>(block.lineCount());
+    for (const std::string& line : block.lines()) {
+        size += BidiClosers(line).size();
+    }
     for (const PreviewGlyph& each : result.glyphs) {
         size += kElementMarkup + each.character.size();
     }
-    FUZZ_CHECK(result.html.size() == size);
+    FUZZ_CHECK(result.output.size() == size);
 }
 
 // The streamed HTML of the command-line program is the same text.
 void CheckStreamed(const TextBlock& block, const GradientResult& result, const Run& run) {
     std::string streamed;
     std::string pending;
-    WriteGradientHtml(block, run.first, run.last, run.direction, pending,
-                      [&streamed](std::string& text) {
-                          streamed += text;
-                          text.clear();
-                      });
-    FUZZ_CHECK(streamed + pending == result.html);
+    WriteGradient(RequestOf(block, run), pending, [&streamed](std::string& text) {
+        streamed += text;
+        text.clear();
+    });
+    FUZZ_CHECK(streamed + pending == result.output);
+}
+
+// The paragraphs of `text` as hueloom-html reads them; returns the error.
+std::string ReadParagraphs(std::string text, std::vector<std::string>& paragraphs) {
+    if (text.empty()) {
+        return {};
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
+        fmemopen(text.data(), text.size(), "rb"), &std::fclose);
+    cli::ParagraphReader reader(stream.get(), "input");
+    cli::Paragraph paragraph;
+    while (reader.Next(paragraph)) {
+        paragraphs.push_back(std::move(paragraph.text));
+    }
+    return reader.error();
 }
 
 void CheckRefused(std::string_view text, std::size_t offset) {
     FUZZ_CHECK(offset < text.size() && !FindInvalidUtf8(text.substr(0, offset)));
-    const std::optional<cli::TextPosition> position = cli::FindInvalidUtf8Position(text);
     const std::string_view before = text.substr(0, offset);
-    FUZZ_CHECK(position &&
-               position->line ==
-                   static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1);
+    const std::size_t line =
+        static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    std::vector<std::string> paragraphs;
+    const std::string error = ReadParagraphs(std::string(text), paragraphs);
+    FUZZ_CHECK(error.starts_with("input is not valid UTF-8: line " + std::to_string(line) + ","));
     // Even bad bytes are walked to the end, one piece at a time.
     CharacterCursor cursor(text);
     std::size_t walked = 0;
@@ -230,14 +263,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRefused(text, *invalid);
         return 0;
     }
-    const std::vector<std::string_view> lines = cli::SplitLines(text);
+    std::vector<std::string> paragraphs;
+    FUZZ_CHECK(ReadParagraphs(text, paragraphs).empty());
+    const std::vector<std::string_view> lines(paragraphs.begin(), paragraphs.end());
     for (const BlockLimits& limits : {BlockLimits{}, BlockLimits::Unlimited()}) {
         TextBlock::Trimmed trimmed;
         const TextBlock block = TextBlock::FromLines(lines, limits, &trimmed);
         CheckBlock(lines, block, limits, trimmed);
-        const GradientResult result =
-            GenerateGradient(block, run.first, run.last, run.direction, run.metrics);
-        CheckHtml(block, result, run);
+        const GradientRequest request = RequestOf(block, run);
+        const GradientResult result = GenerateGradient(request, run.metrics);
+        CheckHtml(request.text, result, run);
         CheckStreamed(block, result, run);
     }
     return 0;

@@ -1,4 +1,6 @@
 // Runs the built hueloom-html with files for its standard streams.
+#include "hueloom_version.h"
+
 #include <array>
 #include <fcntl.h>
 #include <filesystem>
