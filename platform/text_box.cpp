@@ -1,5 +1,7 @@
 #include "platform/text_box.h"
 
+#include "core/input_rules.h"
+#include "core/line_breaker.h"
 #include "platform/line_breaks.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -26,15 +28,15 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
 
 namespace {
 
-// Word wrap of a word this long takes a few milliseconds; longer ones grow
-// quickly from there.
-constexpr int kLongWord = 4096;
+// Word wrap of a word of kLongWord characters takes a few milliseconds;
+// longer ones grow quickly from there. hueloom-html follows the same switch.
+constexpr qsizetype kLongRun = static_cast<qsizetype>(kLongWord);
 
 bool HasLongWord(QStringView text) {
-    int run = 0;
+    qsizetype run = 0;
     for (const QChar c : text) {
         run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongWord) {
+        if (run > kLongRun) {
             return true;
         }
     }
@@ -43,7 +45,7 @@ bool HasLongWord(QStringView text) {
 
 bool DocumentHasLongWord(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() > kLongWord && HasLongWord(block.text())) {
+        if (block.length() > kLongRun && HasLongWord(block.text())) {
             return true;
         }
     }
@@ -67,21 +69,68 @@ void TextBox::FollowLongWords() {
             setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         }
     } else if (const QTextBlock block = textCursor().block();
-               block.length() > kLongWord && HasLongWord(block.text())) {
+               block.length() > kLongRun && HasLongWord(block.text())) {
         setWordWrapMode(QTextOption::WrapAnywhere);
     }
+}
+
+// The marks in a row just before the cursor, up to the most kept.
+std::size_t TextBox::MarksBeforeCursor() const {
+    const QTextCursor cursor = textCursor();
+    const QString before = cursor.block().text().left(cursor.positionInBlock());
+    std::size_t run = 0;
+    for (qsizetype i = before.size(); i > 0 && run <= kMaxCombiningMarks;) {
+        char32_t codePoint = before.at(i - 1).unicode();
+        --i;
+        if (QChar::isLowSurrogate(codePoint) && i > 0 && before.at(i - 1).isHighSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(before.at(i - 1), before.at(i));
+            --i;
+        }
+        if (!IsCombiningMark(codePoint)) {
+            break;
+        }
+        ++run;
+    }
+    return run;
+}
+
+// A character keeps at most 30 marks, also when they come in one at a time.
+// The text stays UTF-16 here: half a surrogate pair has no UTF-8 form, and
+// reading the box turns it into U+FFFD later.
+QString TextBox::WithMarksCapped(const QString& text) const {
+    std::size_t run = MarksBeforeCursor();
+    QString capped;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                ? 2
+                : 1;
+        const char32_t codePoint = length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                               : text.at(i).unicode();
+        run = IsCombiningMark(codePoint) ? run + 1 : 0;
+        if (run <= kMaxCombiningMarks) {
+            capped.append(QStringView(text).mid(i, length));
+        }
+        i += length - 1;
+    }
+    return capped;
 }
 
 // A paste goes in as far as it fits the box's lines: its part that would need
 // a line past the last one is cut off, at a character boundary.
 void TextBox::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) {
+        QTextEdit::insertFromMimeData(source);
         return;
     }
-    // No more than this fits the box, even of characters of many code
-    // points; cutting there first keeps a huge paste cheap.
+    // No more than this fits the box, even of characters of 30 marks;
+    // cutting there first keeps a huge paste cheap.
     constexpr qsizetype kMostThatFits = qsizetype{kLines} * kColumns * 64;
-    QString text = source->text().left(kMostThatFits);
+    QString text = WithMarksCapped(source->text());
+    if (text.size() > kMostThatFits) {
+        text.truncate(text.at(kMostThatFits - 1).isHighSurrogate() ? kMostThatFits - 1
+                                                                     : kMostThatFits);
+    }
     // Nothing from the last line's break on can fit either. CR LF is one
     // break, as Qt inserts it.
     for (qsizetype at = 0, breaks = 0; at < text.size(); ++at) {
@@ -251,6 +300,10 @@ QString TextBox::DisplayedLine(int index) const {
 // A key whose edit would need a line past the last one is refused; a paste
 // is cut to fit by the paste itself.
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty() && WithMarksCapped(event->text()).isEmpty()) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         KeyPress(event);
     } else if (!KeepWithinLines([this, event] { KeyPress(event); })) {
