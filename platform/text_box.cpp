@@ -196,9 +196,16 @@ bool TextBox::KeepWithinLines(const std::function<void()>& edit) {
         return true;
     }
     if (document()->availableUndoSteps() > steps) {
-        document()->undo();
+        TakeBackLastEdit();
     }
     return false;
+}
+
+// Undone without a redo step, so that Redo (also in the context menu) cannot
+// bring back an edit that was refused or tried.
+void TextBox::TakeBackLastEdit() {
+    document()->undo();
+    document()->clearUndoRedoStacks(QTextDocument::RedoStack);
 }
 
 void TextBox::InsertWithinLines(const QString& text) {
@@ -237,7 +244,7 @@ void TextBox::InsertWithinLines(const QString& text) {
             break;
         }
         if (KeepWithinLines([&] { insert(text.left(middle)); })) {
-            document()->undo();
+            TakeBackLastEdit();
             fits = middle;
         } else {
             tooLong = middle;

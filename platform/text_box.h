@@ -43,6 +43,7 @@ private:
     int DisplayedLineCount() const;
     int StartOfLinePastTheLast() const;
     bool KeepWithinLines(const std::function<void()>& edit);
+    void TakeBackLastEdit();
     void InsertWithinLines(const QString& text);
     void KeyPress(QKeyEvent* event);
     std::size_t MarksBeforeCursor() const;

@@ -112,6 +112,10 @@ void TestTextBox::inputStopsAtTheLastLine() {
     }
     QCOMPARE(box.Text(), after);
     VerifyShowsAllItsLines(box);
+    // Redo cannot bring back what was refused.
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box.Text(), after);
+    QVERIFY(!box.document()->isRedoAvailable());
     // What Start reads is what the box shows: no line past the 14th.
     QVERIFY(box.DisplayedLine(kShownLines).isEmpty());
 }
