@@ -3,6 +3,7 @@
 #include "app/language_tag.h"
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
+#include "core/input_rules.h"
 #include "core/rgb.h"
 #include "hueloom_version.h"
 #include "platform/canvas_widget.h"
@@ -39,34 +40,34 @@ const char* const kBanner =
 
 constexpr int kLinesRead = 14;
 
-// A displayed line as UTF-8 for the engine. The HTML goes to the clipboard as
-// text, which a NUL would cut short for most programs that paste it, and UTF-8
-// has no form for half a surrogate pair (Qt would write '?'); each becomes
-// U+FFFD, the usual stand-in, so every character still gets its element.
-QByteArray ClipboardSafeUtf8(QString line) {
+// A displayed line as UTF-8 for the engine. UTF-8 has no form for half a
+// surrogate pair (Qt would write '?'); it becomes U+FFFD, the usual stand-in,
+// so every character still gets its element. NUL follows the rule that
+// hueloom-html applies to the same text.
+std::string EngineUtf8(QString line) {
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
             ++i;
-        } else if (c.isSurrogate() || c.isNull()) {
+        } else if (c.isSurrogate()) {
             line[i] = QChar::ReplacementCharacter;
         }
     }
-    return line.toUtf8();
+    std::string utf8 = line.toStdString();
+    ReplaceNuls(utf8);
+    return utf8;
 }
 
-// Lines 0 to 13 as the text box displays them, at most 47 characters each.
+// Lines 0 to 13 as the text box displays them, at most 47 characters each; a
+// byte-order mark at the start of the text is no character of it.
 TextBlock ReadBlock(const TextBox& textBox) {
-    std::vector<QByteArray> utf8;
+    std::vector<std::string> utf8;
     utf8.reserve(kLinesRead);
     for (int line = 0; line < kLinesRead; ++line) {
-        utf8.push_back(ClipboardSafeUtf8(textBox.DisplayedLine(line)));
+        utf8.push_back(EngineUtf8(textBox.DisplayedLine(line)));
     }
-    std::vector<std::string_view> lines;
-    lines.reserve(utf8.size());
-    for (const QByteArray& line : utf8) {
-        lines.emplace_back(line.constData(), line.size());
-    }
+    std::vector<std::string_view> lines(utf8.begin(), utf8.end());
+    lines.front() = WithoutByteOrderMark(lines.front());
     return TextBlock::FromLines(lines);
 }
 
@@ -130,6 +131,7 @@ void CMainDialog::OnInitDialog() {
     m_backgroundHexEdit->SetText(HexText(m_backgroundColor));
     OnColorRadio();
     m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    TieLabelsToControls();
     m_language = QLatin1String(kEnglishTag);
     OnEnglish();
     m_directionList->setCurrentIndex(0);
@@ -212,6 +214,27 @@ void CMainDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Tab goes through the template's tab stops in its order, which is the order
+// they were built in, and stops at every radio button; Qt's own chain skips
+// the radio buttons that are off.
+bool CMainDialog::focusNextPrevChild(bool next) {
+    QWidget* current = focusWidget();
+    if (!current) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    for (QWidget* candidate = next ? current->nextInFocusChain() : current->previousInFocusChain();
+         candidate != current;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (IsTabStop(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled() &&
+            isAncestorOf(candidate)) {
+
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace hueloom

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "cli/printable.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -32,7 +34,7 @@ std::optional<Rgb> ReadColor(std::string_view text) {
 
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '\'');
-    quoted.append(text);
+    quoted.append(Printable(text));
     quoted.push_back('\'');
     return quoted;
 }
@@ -113,11 +115,20 @@ bool TakesValue(std::string_view name) {
 }
 
 bool IsFlag(std::string_view name) {
-    return name == "--no-limits" || name == "--help" || name == "--page";
+    return name == "--no-limits" || name == "--help" || name == "-h" || name == "--version" ||
+           name == "--page";
 }
 
 void SetFlag(Options& options, std::string_view name) {
-    (name == "--help" ? options.help : name == "--page" ? options.page : options.noLimits) = true;
+    if (name == "--no-limits") {
+        options.noLimits = true;
+    } else if (name == "--version") {
+        options.version = true;
+    } else if (name == "--page") {
+        options.page = true;
+    } else {
+        options.help = true;
+    }
 }
 
 // The options that only mean something beside others. A pattern alone chooses
@@ -153,8 +164,10 @@ std::string Hex(Rgb color) {
 
 std::string UsageText() {
     return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input, with every character in its\n"
-           "own colour on a gradient from the first colour to the last.\n"
+           "Writes the text of FILE, or of standard input when FILE is '-' or absent,\n"
+           "with every character in its own colour on a gradient from the first colour to\n"
+           "the last. Lines are wrapped as the window's text box wraps them, and the first\n"
+           "14 of them are taken, as the window takes them.\n"
            "\n"
            "  --first HEX      first colour, six hex digits, '#' allowed (default " +
            Hex(kDefaultFirstColor) +
@@ -181,11 +194,13 @@ std::string UsageText() {
            "  --background HEX the page's background colour (default " +
            Hex(kDefaultBackgroundColor) +
            ", as in the window)\n"
-           "  --no-limits      take every line and character, not only 14 lines of 47\n"
-           "  --help           show this help and exit\n"
+           "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
+           "  -h, --help       show this help and exit\n"
+           "  --version        show the version and exit\n"
+           "  --               end of options: the next argument is FILE\n"
            "\n"
-           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
-           "write, 2 on a bad option.\n";
+           "Exit status: 0 on success; 1 on unreadable or non-UTF-8 input, input that\n"
+           "changed while read, too little memory or a failed write; 2 on a bad option.\n";
 }
 
 } // namespace
@@ -194,15 +209,24 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     ParsedOptions parsed;
     Options& options = parsed.options;
     Given given;
+    bool optionsEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
-        if (!argument.starts_with('-')) {
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !argument.starts_with('-') || argument == "-") {
             if (!options.inputPath.empty()) {
                 parsed.error =
                     "unexpected argument " + Quoted(argument) + " (only one file is read)";
                 return parsed;
             }
             options.inputPath = argument;
+            if (options.inputPath.empty()) {
+                parsed.error = "the file name is empty";
+                return parsed;
+            }
             continue;
         }
         const std::size_t equals = argument.find('=');

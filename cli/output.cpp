@@ -14,10 +14,10 @@ struct WriteFailed {
     int error;
 };
 
-} // namespace
-
-std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageBackground,
-                        std::FILE* stream) {
+// Runs `write` with a flush that writes to `stream`, inside a page when there
+// is a page background; returns why writing failed, or an empty text.
+template <typename Write>
+std::string WriteTo(std::FILE* stream, std::optional<Rgb> pageBackground, Write&& write) {
     std::string output;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
@@ -29,7 +29,7 @@ std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageB
         if (pageBackground) {
             output = HtmlPageStart(*pageBackground);
         }
-        WriteGradient(request, output, flush);
+        write(output, flush);
         if (pageBackground) {
             output += HtmlPageEnd();
         }
@@ -41,6 +41,23 @@ std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageB
         return std::strerror(errno);
     }
     return {};
+}
+
+} // namespace
+
+std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageBackground,
+                        std::FILE* stream) {
+    return WriteTo(stream, pageBackground, [&](std::string& output, const auto& flush) {
+        WriteGradient(request, output, flush);
+    });
+}
+
+std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageBackground,
+                        BlockShape shape, const std::function<StreamedLine(int)>& lineAt,
+                        std::FILE* stream) {
+    return WriteTo(stream, pageBackground, [&](std::string& output, const auto& flush) {
+        WriteGradient(request, shape, lineAt, output, flush);
+    });
 }
 
 } // namespace hueloom::cli

@@ -1,5 +1,6 @@
 #include "core/gradient.h"
 
+#include "core/input_rules.h"
 #include "core/utf8_text.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace hueloom {
 
@@ -48,15 +50,12 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
 }
 
 // What a spelling says beyond the fixed texts (see output_format.h).
-template <typename Spelling> constexpr bool kOpeningVaries = requires {
-    requires Spelling::kOpeningVaries;
-};
-template <typename Spelling> constexpr bool kClosingVaries = requires {
-    requires Spelling::kClosingVaries;
-};
-template <typename Spelling> constexpr bool kShowsOtherwise = requires(std::string_view c) {
-    Spelling::Shown(c);
-};
+template <typename Spelling>
+constexpr bool kOpeningVaries = requires { requires Spelling::kOpeningVaries; };
+template <typename Spelling>
+constexpr bool kClosingVaries = requires { requires Spelling::kClosingVaries; };
+template <typename Spelling>
+constexpr bool kShowsOtherwise = requires(std::string_view c) { Spelling::Shown(c); };
 
 // The room of a closing: its fixed text, or the most a varying one takes.
 template <typename Spelling> constexpr std::size_t ClosingRoom() {
@@ -84,13 +83,19 @@ template <typename Spelling> std::string_view LineEndOf(const Spelling& spelling
 // The longest a character can become: U+FFFD for a control of one byte.
 constexpr std::size_t kLargestGrowth = 2;
 
+// The length of a text that varies; nothing, and no room, for a fixed one.
+template <bool Varies> struct TextLength {
+    std::uint8_t size = 0;
+};
+template <> struct TextLength<false> {};
+
 template <typename Spelling> struct ColorEntry {
     int k = -1;
     Rgb color;
     std::array<char, Spelling::kOpeningSize> prefix;
-    std::size_t prefixSize = Spelling::kOpeningSize;
+    [[no_unique_address]] TextLength<kOpeningVaries<Spelling>> prefixLength;
     std::array<char, kClosingVaries<Spelling> ? ClosingRoom<Spelling>() : 0> suffix;
-    std::size_t suffixSize = 0;
+    [[no_unique_address]] TextLength<kClosingVaries<Spelling>> suffixLength;
 };
 
 // The colour and opening of each place along the gradient, each made once:
@@ -123,12 +128,14 @@ private:
     void Fill(ColorEntry& entry, Rgb color) const {
         entry.color = color;
         if constexpr (kOpeningVaries<Spelling>) {
-            entry.prefixSize = m_spelling.Opening(color, entry.prefix);
+            entry.prefixLength.size =
+                static_cast<std::uint8_t>(m_spelling.Opening(color, entry.prefix));
         } else {
             m_spelling.Opening(color, entry.prefix);
         }
         if constexpr (kClosingVaries<Spelling>) {
-            entry.suffixSize = m_spelling.Closing(color, entry.suffix);
+            entry.suffixLength.size =
+                static_cast<std::uint8_t>(m_spelling.Closing(color, entry.suffix));
         }
     }
 
@@ -170,7 +177,7 @@ public:
         // moves, and the pointer then moves on by the text's own size.
         m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
         if constexpr (kOpeningVaries<Spelling>) {
-            m_pos -= kPrefixSize - entry.prefixSize;
+            m_pos -= kPrefixSize - entry.prefixLength.size;
         }
         // Most characters are one or two bytes; a memcpy call of unknown size
         // costs more than the element.
@@ -183,16 +190,21 @@ public:
         }
         if constexpr (kClosingVaries<Spelling>) {
             m_pos = Copy(m_pos, entry.suffix.data(), entry.suffix.size());
-            m_pos -= entry.suffix.size() - entry.suffixSize;
+            m_pos -= entry.suffix.size() - entry.suffixLength.size;
         } else {
             m_pos = Copy(m_pos, Spelling::kClosing.data(), Spelling::kClosing.size());
         }
     }
 
-    void LineEnd() {
+    // `closers` end what the line's bidirectional controls left open, so that
+    // they reach no further than the line.
+    void LineEnd(std::string_view closers) {
         const std::string_view lineEnd = LineEndOf(m_spelling);
-        if (Room() < lineEnd.size()) {
-            Grow(std::max(lineEnd.size(), kGrowth));
+        if (Room() < closers.size() + lineEnd.size()) {
+            Grow(std::max(closers.size() + lineEnd.size(), kGrowth));
+        }
+        if (!closers.empty()) {
+            m_pos = Copy(m_pos, closers.data(), closers.size());
         }
         m_pos = Copy(m_pos, lineEnd.data(), lineEnd.size());
     }
@@ -253,32 +265,63 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
 
 // The one procedure behind every direction, format and caller: writes the
 // output of each line and reports each character with its colour, then each
-// line's end.
-template <typename Spelling, typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const GradientRequest& request, const Spelling& spelling,
-               OutputWriter<Spelling>& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
-    const TextBlock& block = request.text;
-    const int lineCount = block.lineCount();
+// line's end. `lineAt(r)` gives line r and its length in characters.
+template <typename Spelling, typename LineAt, typename OnCharacter, typename OnLineEnd>
+void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
+               LineAt&& lineAt, OutputWriter<Spelling>& writer, OnCharacter&& onCharacter,
+               OnLineEnd&& onLineEnd) {
+    const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
     }
-    const Course course = CourseOf(request.direction, lineCount, block.longestLine());
+    const Course course = CourseOf(request.direction, lineCount, shape.longestLine);
     ColorTable<Spelling> colors(spelling, request.first(), request.last(), course.span);
     for (int r = 0; r < lineCount; ++r) {
-        const auto line = static_cast<std::size_t>(r);
-        const int length = block.lineLengths()[line];
+        const auto [text, length] = lineAt(r);
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
-        ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
+        ForEachCharacter(text, length, [&](std::string_view character) {
             const ColorEntry<Spelling>& entry = degenerate ? colors.First() : colors.At(k);
             writer.Element(entry, character);
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
         });
-        writer.LineEnd();
+        writer.LineEnd(BidiClosers(text));
         onLineEnd();
     }
+}
+
+template <typename Spelling, typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const GradientRequest& request, const Spelling& spelling,
+               OutputWriter<Spelling>& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const TextBlock& block = request.text;
+    const auto lineAt = [&block](int r) {
+        const auto line = static_cast<std::size_t>(r);
+        return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
+    };
+    WalkLines(request, spelling, BlockShape{block.lineCount(), block.longestLine()}, lineAt,
+              writer, onCharacter, onLineEnd);
+}
+
+// Hands the output on to `flush` after each line and whenever it reaches a chunk.
+template <typename Spelling, typename Walk>
+void Stream(OutputWriter<Spelling>& writer, const std::function<void(std::string&)>& flush,
+            Walk&& walk) {
+    const auto handOn = [&] {
+        if (flush) {
+            flush(writer.Commit());
+            writer.Resume();
+        }
+    };
+    walk(
+        [&](std::string_view, Rgb) {
+            if (writer.Used() >= kStreamChunk) {
+                handOn();
+            }
+        },
+        handOn);
+    writer.Commit();
 }
 
 std::size_t CharacterCount(const TextBlock& block) {
@@ -289,15 +332,14 @@ std::size_t CharacterCount(const TextBlock& block) {
     return count;
 }
 
-// What the output takes: exactly, for spellings of fixed texts (font among
-// them); at most, for the others.
+// What the output takes, bidirectional closers aside: exactly, for spellings
+// of fixed texts (font among them); at most, for the others.
 template <typename Spelling>
 std::size_t OutputSize(const TextBlock& block, const Spelling& spelling) {
-    const std::size_t lineEnd = LineEndOf(spelling).size();
     const std::size_t growth = kShowsOtherwise<Spelling> ? kLargestGrowth : 0;
     std::size_t size = CharacterCount(block) * (kElementMarkup<Spelling> + growth);
     for (const std::string& line : block.lines()) {
-        size += line.size() + lineEnd;
+        size += line.size() + LineEndOf(spelling).size();
     }
     return size;
 }
@@ -354,21 +396,24 @@ void WriteGradient(const GradientRequest& request, std::string& out,
                    const std::function<void(std::string&)>& flush) {
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
         OutputWriter<Spelling> writer(spelling, out);
-        const auto handOn = [&] {
-            if (flush) {
-                flush(writer.Commit());
-                writer.Resume();
-            }
-        };
-        WalkBlock(
-            request, spelling, writer,
-            [&](std::string_view, Rgb) {
-                if (writer.Used() >= kStreamChunk) {
-                    handOn();
-                }
-            },
-            handOn);
-        writer.Commit();
+        Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
+            WalkBlock(request, spelling, writer, onCharacter, onLineEnd);
+        });
+    });
+}
+
+void WriteGradient(const GradientRequest& request, BlockShape shape,
+                   const std::function<StreamedLine(int)>& lineAt, std::string& out,
+                   const std::function<void(std::string&)>& flush) {
+    const auto pairAt = [&lineAt](int r) {
+        const StreamedLine line = lineAt(r);
+        return std::pair<std::string_view, int>(line.text, line.length);
+    };
+    WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+        OutputWriter<Spelling> writer(spelling, out);
+        Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
+            WalkLines(request, spelling, shape, pairAt, writer, onCharacter, onLineEnd);
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop_services.h"
 
+#include "platform/closing_key_guard.h"
 #include "platform/help_viewer.h"
 
 #include <QApplication>
@@ -12,9 +13,44 @@
 #include <QUrl>
 
 namespace hueloom {
+namespace {
+
+// Plain text offered only in UTF-8 flavours. Qt offers text/plain also as
+// STRING and TEXT, which it fills with Latin-1 and a '?' for every character
+// beyond it, such as every Cyrillic letter; programs that see only UTF-8 in
+// the list of targets ask for it. Inside the program it is plain text as
+// always.
+class Utf8Text : public QMimeData {
+public:
+    explicit Utf8Text(const QString& text) : m_text(text) {}
+
+    QStringList formats() const override {
+        return {QStringLiteral("UTF8_STRING"), QStringLiteral("text/plain;charset=utf-8")};
+    }
+
+    bool hasFormat(const QString& mimeType) const override {
+        return mimeType == QLatin1String("text/plain") || formats().contains(mimeType);
+    }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (!hasFormat(mimeType)) {
+            return {};
+        }
+        if (type.id() == QMetaType::QString) {
+            return m_text;
+        }
+        return m_text.toUtf8();
+    }
+
+private:
+    QString m_text;
+};
+
+} // namespace
 
 void DesktopServices::SetClipboardText(const QString& text) {
-    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    QApplication::clipboard()->setMimeData(new Utf8Text(text), QClipboard::Clipboard);
 }
 
 // The plain flavour is exactly what SetClipboardText puts there.
@@ -37,6 +73,8 @@ bool DesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QS
     // The static QMessageBox::question always shows an icon; this box has none.
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
+    // Esc held to answer No must not go on to end the program.
+    new ClosingKeyGuard(&box);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/help_viewer.h"
 
+#include "core/utf8_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,9 @@ namespace hueloom {
 namespace {
 
 const QSize kViewerSize(620, 520);
+// The help pages are a few kilobytes; a file far larger is no help page, and
+// laying it out would freeze the window.
+constexpr qint64 kMaxHelpBytes = 1 << 20;
 
 } // namespace
 
@@ -31,7 +36,13 @@ QString FindHelpFile(const QString& folder, const QString& fileName) {
     }
     const QString path = QDir(folder).filePath(fileName);
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+        file.size() > kMaxHelpBytes) {
+        return QString();
+    }
+    const QByteArray page = file.read(kMaxHelpBytes + 1);
+    if (page.size() > kMaxHelpBytes ||
+        FindInvalidUtf8(std::string_view(page.constData(), static_cast<std::size_t>(page.size())))) {
         return QString();
     }
     return path;
@@ -40,7 +51,10 @@ QString FindHelpFile(const QString& folder, const QString& fileName) {
 void ShowHelpFile(QWidget* parent, const QString& folder, const QString& fileName) {
     const QString path = FindHelpFile(folder, fileName);
     if (path.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, HelpViewer::tr("Hueloom help"),
+        //: The caption of the message about a missing help file.
+        const QString caption = HelpViewer::tr("Hueloom help");
+        QMessageBox box(QMessageBox::Warning, caption,
+                        //: %1 is the help file's name, %2 the folder it was looked for in.
                         HelpViewer::tr("The help file %1 is missing from %2 or cannot be read.")
                             .arg(fileName, QDir::toNativeSeparators(folder)),
                         QMessageBox::Ok, parent);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextEdit>
+#include <functional>
 
 namespace hueloom {
 
@@ -10,12 +11,16 @@ namespace hueloom {
 // first lines is what gets read. While the text holds a word of thousands of
 // characters, every line wraps at its last column instead: Qt's word wrap
 // takes time that grows with the square of a word's length, and a pasted
-// megabyte without a blank would freeze the window for a minute.
+// megabyte without a blank would freeze the window for a minute. A character
+// keeps at most 30 combining marks, as in hueloom-html.
 class TextBox : public QTextEdit {
     Q_OBJECT
 
 public:
     static constexpr int kColumns = 47;
+    // The lines the box shows; input that would need one more is refused or
+    // cut, so that what the box shows is all there is to read.
+    static constexpr int kLines = 14;
     static constexpr int kMargin = 2;
 
     explicit TextBox(QWidget* parent);
@@ -30,10 +35,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void changeEvent(QEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    int DisplayedLineCount() const;
+    int StartOfLinePastTheLast() const;
+    bool KeepWithinLines(const std::function<void()>& edit);
+    void TakeBackLastEdit();
+    void InsertWithinLines(const QString& text);
+    void KeyPress(QKeyEvent* event);
+    std::size_t MarksBeforeCursor() const;
+    QString WithMarksCapped(const QString& text) const;
     void FitWrapWidthToColumns();
     void FollowLongWords();
     void WrapAnywhereBefore(const QString& text);

@@ -5,11 +5,21 @@
     <name>About_R</name>
     <message>
         <source>Hueloom ver %1</source>
+        <extracomment>The About box&apos;s frame title; %1 is the version, such as 4.0.</extracomment>
         <translation>Hueloom версия %1</translation>
     </message>
     <message>
         <source>Author:</source>
+        <extracomment>The label above the author&apos;s name; no blank before the colon.</extracomment>
         <translation>Автор:</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::CAboutDialog</name>
+    <message>
+        <source>Hueloom icon</source>
+        <extracomment>Accessible name of the program&apos;s icon in the About box.</extracomment>
+        <translation>Значок Hueloom</translation>
     </message>
 </context>
 <context>
@@ -33,31 +43,73 @@
     </message>
     <message>
         <source>Type the necessary text:</source>
+        <extracomment>The prompt above the text box; no blank before the colon.</extracomment>
         <translation>Введите требуемый текст:</translation>
     </message>
     <message>
         <source>First color</source>
+        <extracomment>A radio button: the colour where the gradient starts.</extracomment>
         <translation>Начальный цвет</translation>
     </message>
     <message>
         <source>Last color</source>
+        <extracomment>A radio button: the colour where the gradient ends.</extracomment>
         <translation>Конечный цвет</translation>
     </message>
     <message>
         <source>Background color</source>
+        <extracomment>A radio button: the colour behind the preview.</extracomment>
         <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>The push button that colours the text.</extracomment>
         <translation>Старт</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>The caption of the exit question.</extracomment>
         <translation>Выход</translation>
     </message>
     <message>
         <source>Exit the Hueloom ?</source>
+        <extracomment>The exit question; keeps its blank before the question mark.</extracomment>
         <translation>Выйти из Hueloom ?</translation>
+    </message>
+    <message>
+        <source>First color, hex code</source>
+        <extracomment>Accessible name of the hex field under &quot;First color&quot;.</extracomment>
+        <translation>Начальный цвет, код</translation>
+    </message>
+    <message>
+        <source>Last color, hex code</source>
+        <extracomment>Accessible name of the hex field under &quot;Last color&quot;.</extracomment>
+        <translation>Конечный цвет, код</translation>
+    </message>
+    <message>
+        <source>Background color, hex code</source>
+        <extracomment>Accessible name of the hex field under &quot;Background color&quot;.</extracomment>
+        <translation>Цвет фона, код</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Accessible name of the slider beside the label &quot;R&quot;.</extracomment>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Accessible name of the slider beside the label &quot;G&quot;.</extracomment>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>Accessible name of the slider beside the label &quot;B&quot;.</extracomment>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Gradient direction</source>
+        <extracomment>Accessible name of the list of the four gradient directions.</extracomment>
+        <translation>Направление градиента</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -83,11 +135,18 @@ Nothing on the disk was changed.</source>
     <name>hueloom::CViewDialog</name>
     <message>
         <source> code has been copied to the Clipboard!</source>
+        <extracomment>Follows &quot;HTML&quot; in the view&apos;s caption, so it starts with a blank.</extracomment>
         <translation> код скопирован в Clipboard!</translation>
     </message>
     <message>
         <source>Nothing to copy: the Clipboard is unchanged.</source>
+        <extracomment>The view&apos;s caption when the text box is empty.</extracomment>
         <translation>Копировать нечего: Clipboard не изменён.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Accessible name of the view&apos;s picture of the coloured text.</extracomment>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source> has been copied to the Clipboard!</source>
@@ -109,10 +168,12 @@ Nothing on the disk was changed.</source>
     <name>hueloom::HelpViewer</name>
     <message>
         <source>Hueloom help</source>
+        <extracomment>The caption of the message about a missing help file.</extracomment>
         <translation>Справка Hueloom</translation>
     </message>
     <message>
         <source>The help file %1 is missing from %2 or cannot be read.</source>
+        <extracomment>%1 is the help file&apos;s name, %2 the folder it was looked for in.</extracomment>
         <translation>Файл справки %1 отсутствует в %2 или не читается.</translation>
     </message>
 </context>
