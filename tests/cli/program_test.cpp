@@ -190,9 +190,19 @@ TEST_F(ProgramTest, FormatsAndPages) {
         EXPECT_EQ(outcome.out, expected) << arguments[0];
         EXPECT_EQ(outcome.err, "") << arguments[0];
     }
-    const Outcome page = Run({"--format", "span", "--page", "--background", "#0a0B0c"}, "");
-    EXPECT_TRUE(page.out.find("<body style=\"background:#0A0B0C\"><div></div></body>") !=
-                std::string::npos);
+    // An empty text is an empty page, on both of the program's ways of reading.
+    for (const std::vector<std::string>& noLimits :
+         {std::vector<std::string>{}, std::vector<std::string>{"--no-limits"}}) {
+        std::vector<std::string> arguments = {"--format", "span", "--page", "--background",
+                                              "#0a0B0c"};
+        arguments.insert(arguments.end(), noLimits.begin(), noLimits.end());
+        const Outcome page = Run(arguments, "");
+        EXPECT_NE(page.out.find("<body style=\"background:#0A0B0C\"><div></div></body>"),
+                  std::string::npos);
+    }
+    // Without limits, the lines are whole and inside the page as well.
+    const Outcome whole = Run({"--no-limits", "--page"}, "AB\nC");
+    EXPECT_NE(whole.out.find("<div>" + kWorkedExample + "</div>"), std::string::npos);
 }
 
 TEST_F(ProgramTest, HelpGoesToStandardOutput) {
