@@ -628,11 +628,22 @@ def shortfalls(results):
             "than it. Against lolcat and gradient-string, hueloom-html is "
             f"{ratio('lolcat'):.0f}× and {ratio('gradient-string'):.0f}× faster."
         )
-    slowest = results.slowest_format()
-    if results.format_ratio(slowest) > FORMAT_LIMIT:
+    over = [name for name in FORMATS if results.format_ratio(name) > FORMAT_LIMIT]
+    if over:
+        font_char = results.formats["font"][0] / CHARACTERS
+        listed = ", ".join(
+            f"{name} {results.format_ratio(name):.2f}× per byte "
+            f"({results.formats[name][0] / CHARACTERS / font_char:.2f}× per character)"
+            for name in over
+        )
         lines.append(
-            f"- {slowest} takes {results.format_ratio(slowest):.2f}× font's time per byte "
-            "written, more than the limit."
+            f"- Formats over {FORMAT_LIMIT:g}× font's time per byte written: {listed}. Each "
+            "character costs the walk, its colour's lookup and two copies whatever the "
+            "format, so a format that writes fewer bytes a character (codes: 9, against "
+            "font's 27) costs more per byte even where it costs less per character. ANSI "
+            "and the template copy texts whose length varies with the colour: in the room "
+            "they may take, then moving on by their own size, and ANSI looks at every "
+            "character for a control to show as U+FFFD."
         )
     for tool in results.terminal_tools():
         if results.ansi_lead(tool) <= 1:
