@@ -115,6 +115,15 @@ class Rounds:
         return sum(len(one[name]["times"]) for one in self.rounds)
 
 
+def benchmark_medians(path):
+    """The median of each benchmark of a file, by its name without the aggregate."""
+    return {
+        entry["run_name"]: (entry["real_time"], entry["time_unit"])
+        for entry in json.loads(Path(path).read_text())["benchmarks"]
+        if entry.get("aggregate_name") == "median"
+    }
+
+
 def benchmark_median(path):
     for entry in json.loads(Path(path).read_text())["benchmarks"]:
         if entry.get("aggregate_name") == "median":
@@ -155,6 +164,7 @@ class Results:
         self.windows = {platform: self.window(platform) for platform in PLATFORMS}
         self.ramps = benchmark_median(self.folder / "ramps.json")
         self.engine = benchmark_median(self.folder / "engine.json")
+        self.spaces = benchmark_medians(self.folder / "spaces.json")
 
     def window(self, platform):
         bare = key_values(self.folder / f"{platform}.bare_dialog.txt")
@@ -388,6 +398,28 @@ def window(results):
 PROFILE_LINE = re.compile(r"^\s*([\d,]+) \(\s*([\d.]+)%\)\s+\S*?:(.*) \[.*\]$")
 
 
+def colour_spaces(results):
+    """The engine in each colour space, against rgb, the integer formula."""
+    rows = []
+    for run, (value, unit) in results.spaces.items():
+        name = run.split("/")[-1]
+        base = results.spaces[run.rsplit("/", 1)[0] + "/rgb"][0]
+        rows.append(f"| {run.split('/')[1]} | `{name}` | {duration(value, unit)} | {value / base:.2f} |")
+    return [
+        "## Colour spaces",
+        "",
+        "The HTML of 14 lines of 47 characters, first FF0000, last 00FF00, on a "
+        "diagonal (`hueloom_bench`, TextToHtmlInSpace). Each space converts each "
+        "position of the gradient once, when its colour is first needed, as the "
+        "colour table keeps it; `rgb` is the integer formula and costs what it always did.",
+        "",
+        "| Stops | Space | Median | ÷ rgb |",
+        "|---|---|---|---|",
+        *rows,
+        "",
+    ]
+
+
 def profile_rows(path):
     """Our own functions at PROFILE_SHARE % or more, inclusive, and the total."""
     total, rows = 0, []
@@ -511,6 +543,7 @@ def main():
         + goals(results)
         + tools(results)
         + window(results)
+        + colour_spaces(results)
         + profiles(results)
         + shortfalls(results)
     )
