@@ -128,7 +128,8 @@ TEST(GradientStops, TwoStopsGiveTheBytesOfTwoColors) {
 }
 
 // Where each direction puts the first and the last colour, in every space:
-// the ends are the stops themselves, whatever the space's round trip gives.
+// the ends are the stops themselves, whatever the space's round trip gives;
+// mirrored, both ends are the first colour and the middle is the last.
 TEST(GradientStops, EndsAreExactInEverySpaceAndDirection) {
     const std::vector<std::string_view> square = {"abc", "def", "ghi"};
     const Rgb first{0x12, 0xEF, 0x80};
@@ -158,6 +159,8 @@ TEST(GradientStops, EndsAreExactInEverySpaceAndDirection) {
                 GenerateGradient(request, FixedMetrics()).glyphs;
             EXPECT_EQ(mirrored[end.first].color, first) << ColorSpaceName(space);
             EXPECT_EQ(mirrored[end.last].color, first) << ColorSpaceName(space);
+            // The centre of the square is the middle of every direction's span.
+            EXPECT_EQ(mirrored[4].color, last) << ColorSpaceName(space);
         }
     }
 }
