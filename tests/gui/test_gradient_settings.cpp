@@ -169,7 +169,6 @@ void TestGradientSettings::swapExchangesTheTwoSlots_data() {
 void TestGradientSettings::swapExchangesTheTwoSlots() {
     QFETCH(int, radio);
     MainWindowFixture window;
-    window.dialog->m_lastColor = window.dialog->m_lastColor;
     QTest::mouseClick(window.control<QRadioButton>(D::kLastColorRadio), Qt::LeftButton);
     auto* lastField = window.control<HexField>(D::kLastHexEdit);
     lastField->setFocus();
@@ -193,7 +192,13 @@ void TestGradientSettings::swapExchangesTheTwoSlots() {
                        : radio == D::kLastColorRadio ? first
                                                      : background;
     QCOMPARE(SliderColor(window), edited);
-    QCOMPARE(testing::SwatchColor(window.dialog->canvas()), edited);
+    const Canvas& canvas = window.dialog->canvas();
+    QCOMPARE(testing::PixelAt(canvas, 166, 146), edited);
+    for (const testing::Channel ramp : {testing::kRed, testing::kGreen, testing::kBlue}) {
+        const QPoint column = testing::RampColumnTop(ramp, 69);
+        QCOMPARE(testing::PixelAt(canvas, column.x(), column.y()),
+                 testing::RampColumnColor(ramp, 69, edited));
+    }
     QCOMPARE(window.settings.writes, 0);
 }
 
