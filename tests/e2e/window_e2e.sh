@@ -50,6 +50,8 @@ export DISPLAY=:$(cat "$work/display")
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Settings of its own: the user's are neither read nor changed.
+export XDG_CONFIG_HOME=$work/config
 unset QT_SCALE_FACTOR
 
 window() { # exact name; prints the id of the visible window
