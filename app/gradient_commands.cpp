@@ -4,7 +4,10 @@
 // start-up is exactly as it always was.
 #include "app/main_dialog.h"
 
+#include "app/language_tag.h"
 #include "app/remembered_settings.h"
+#include "core/gradient_direction.h"
+#include "platform/colors.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
 
@@ -96,7 +99,7 @@ void CMainDialog::ReadRememberedColors() {
 
 void CMainDialog::RememberLanguage() {
     WriteChoice(m_settings, setting_keys::kLanguage,
-                kLanguageNames[m_language == QLatin1StringView(kRussianTag) ? 1 : 0]);
+                kLanguageNames[IsRussian(m_language) ? 1 : 0]);
 }
 
 void CMainDialog::OnColorSpace(ColorSpace space) {

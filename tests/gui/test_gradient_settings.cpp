@@ -82,7 +82,7 @@ QString CopiedByStart(MainWindowFixture& window) {
 }
 
 QString EngineOutput(const CMainDialog& dialog, ColorSpace space, bool mirror) {
-    GradientRequest request = dialog.BuildRequest();
+    GradientRequest request = dialog.Request();
     request.colorSpace = space;
     request.mirror = mirror;
     return QString::fromStdString(
