@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::size_t kHexDigits = 6;
 
-constexpr std::array<std::string_view, 4> kDirectionNames = {"diagonal-up", "diagonal-down",
-                                                             "left-to-right", "top-to-bottom"};
-
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -33,16 +30,6 @@ std::optional<Rgb> ReadColor(std::string_view text) {
     return ParseHexColor(upper);
 }
 
-std::optional<GradientDirection> ReadDirection(std::string_view text) {
-    for (std::size_t index = 0; index < kDirectionNames.size(); ++index) {
-        if (text == kDirectionNames[index] ||
-            (text.size() == 1 && text[0] == static_cast<char>('0' + index))) {
-            return static_cast<GradientDirection>(index);
-        }
-    }
-    return std::nullopt;
-}
-
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '\'');
     quoted.append(text);
@@ -58,15 +45,16 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
                    " (expected six hex digits, optionally after '#')";
         }
-        (name == "--first" ? options.first : options.last) = *color;
+        (name == "--first" ? options.gradient.stops.front() : options.gradient.stops.back()) =
+            *color;
         return {};
     }
-    const std::optional<GradientDirection> direction = ReadDirection(value);
+    const std::optional<GradientDirection> direction = DirectionNamed(value);
     if (!direction) {
         return "invalid direction for --direction: " + Quoted(value) +
                " (expected 0-3, diagonal-up, diagonal-down, left-to-right or top-to-bottom)";
     }
-    options.direction = *direction;
+    options.gradient.direction = *direction;
     return {};
 }
 
@@ -76,6 +64,32 @@ bool TakesValue(std::string_view name) {
 
 bool IsFlag(std::string_view name) {
     return name == "--no-limits" || name == "--help";
+}
+
+std::string Hex(Rgb color) {
+    std::array<char, 8> text;
+    FormatHexColor(color.red, color.green, color.blue, text);
+    return text.data();
+}
+
+std::string UsageText() {
+    return "Usage: hueloom-html [OPTION]... [FILE]\n"
+           "Writes the text of FILE, or of standard input, as HTML in which every\n"
+           "character has its own colour on a gradient from the first colour to the last.\n"
+           "\n"
+           "  --first HEX      first colour, six hex digits, '#' allowed (default " +
+           Hex(kDefaultFirstColor) +
+           ")\n"
+           "  --last HEX       last colour (default " +
+           Hex(kDefaultLastColor) +
+           ")\n"
+           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
+           "                   2 or left-to-right, 3 or top-to-bottom\n"
+           "  --no-limits      take every line and character, not only 14 lines of 47\n"
+           "  --help           show this help and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
+           "write, 2 on a bad option.\n";
 }
 
 } // namespace
@@ -124,20 +138,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     return parsed;
 }
 
+// Made on first use: the program has no static initialisers, which would
+// lengthen every start-up.
 std::string_view Usage() {
-    return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input, as HTML in which every\n"
-           "character has its own colour on a gradient from the first colour to the last.\n"
-           "\n"
-           "  --first HEX      first colour, six hex digits, '#' allowed (default FF0000)\n"
-           "  --last HEX       last colour (default 0000FF)\n"
-           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
-           "                   2 or left-to-right, 3 or top-to-bottom\n"
-           "  --no-limits      take every line and character, not only 14 lines of 47\n"
-           "  --help           show this help and exit\n"
-           "\n"
-           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
-           "write, 2 on a bad option.\n";
+    static const std::string usage = UsageText();
+    return usage;
 }
 
 } // namespace hueloom::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/gradient.h"
+#include "core/gradient_request.h"
 #include "core/rgb.h"
 
 #include <span>
@@ -10,9 +10,8 @@
 namespace hueloom::cli {
 
 struct Options {
-    Rgb first{0xFF, 0x00, 0x00};
-    Rgb last{0x00, 0x00, 0xFF};
-    GradientDirection direction = GradientDirection::DiagonalUp;
+    // Everything but the text, which comes from the input.
+    GradientRequest gradient;
     bool noLimits = false;
     bool help = false;
     std::string inputPath; // standard input when empty

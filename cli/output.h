@@ -7,10 +7,9 @@
 
 namespace hueloom::cli {
 
-// Writes the block's HTML to `stream` while it is made, so that even the HTML
+// Writes the gradient to `stream` while it is made, so that even the output
 // of a huge block never sits in memory whole. Returns why writing failed, or
 // an empty text.
-std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      std::FILE* stream);
+std::string WriteOutput(const GradientRequest& request, std::FILE* stream);
 
 } // namespace hueloom::cli

@@ -71,12 +71,13 @@ int Run(std::span<const std::string_view> arguments) {
         }
         return 0;
     }
-    const std::optional<TextBlock> block = ReadBlock(options);
+    std::optional<TextBlock> block = ReadBlock(options);
     if (!block) {
         return kExitFailure;
     }
-    const std::string failure =
-        WriteHtml(*block, options.first, options.last, options.direction, stdout);
+    GradientRequest request = options.gradient;
+    request.text = std::move(*block);
+    const std::string failure = WriteOutput(request, stdout);
     if (!failure.empty()) {
         Complain("cannot write the output: " + failure);
         return kExitFailure;

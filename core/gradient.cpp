@@ -15,12 +15,6 @@ namespace hueloom {
 namespace {
 
 constexpr int kPenOrigin = 10;
-constexpr std::string_view kElementOpen = "<font color=";
-constexpr std::string_view kElementClose = "</font>";
-constexpr std::string_view kLineEnd = "<BR>";
-// "<font color=RRGGBB>"
-constexpr std::size_t kPrefixSize = kElementOpen.size() + 6 + 1;
-constexpr std::size_t kElementMarkup = kPrefixSize + kElementClose.size();
 // Streamed text is handed on at least this often, also inside one long line.
 constexpr std::size_t kStreamChunk = 64 * 1024;
 // The most colours kept formatted at once; only streamed blocks of huge span reach it.
@@ -53,16 +47,23 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
     throw std::invalid_argument("unknown gradient direction");
 }
 
-struct ColorEntry {
+// The markup around one character, beside the character's own bytes.
+template <typename Spelling>
+constexpr std::size_t kElementMarkup = Spelling::kOpeningSize + Spelling::kClosing.size();
+
+template <typename Spelling> struct ColorEntry {
     int k = -1;
     Rgb color;
-    std::array<char, kPrefixSize> prefix;
+    std::array<char, Spelling::kOpeningSize> prefix;
 };
 
-// The colour and opening tag of each place along the gradient, each made once:
+// The colour and opening of each place along the gradient, each made once:
 // a block has at most d + 1 colours but many more characters. Direct-mapped on
 // k, so that streamed blocks of huge span stay within a fixed size.
-class ColorTable {
+template <typename Spelling> class ColorTable {
+    using ColorEntry = hueloom::ColorEntry<Spelling>;
+
+
 public:
     ColorTable(Rgb first, Rgb last, int span)
         : m_first(first), m_last(last), m_span(span),
@@ -86,11 +87,7 @@ public:
 private:
     static void Fill(ColorEntry& entry, Rgb color) {
         entry.color = color;
-        std::array<char, 8> hex;
-        FormatHexColor(color.red, color.green, color.blue, hex);
-        auto out = std::copy(kElementOpen.begin(), kElementOpen.end(), entry.prefix.begin());
-        out = std::copy_n(hex.begin(), 6, out);
-        *out = '>';
+        Spelling::Opening(color, entry.prefix);
     }
 
     Rgb m_first;
@@ -101,11 +98,15 @@ private:
     std::size_t m_mask;
 };
 
-// Writes the HTML through a pointer into a string it sizes ahead: a
+// Writes the output through a pointer into a string it sizes ahead: a
 // std::string append per piece costs more than copying the piece.
-class HtmlWriter {
+template <typename Spelling> class OutputWriter {
+    static constexpr std::size_t kPrefixSize = Spelling::kOpeningSize;
+    static constexpr std::string_view kElementClose = Spelling::kClosing;
+    static constexpr std::string_view kLineEnd = Spelling::kLineEnd;
+
 public:
-    explicit HtmlWriter(std::string& out) : m_out(out) { Resume(); }
+    explicit OutputWriter(std::string& out) : m_out(out) { Resume(); }
 
     // Makes room for `bytes` more at once, so that writing them never grows the string.
     void Reserve(std::size_t bytes) {
@@ -114,8 +115,8 @@ public:
         }
     }
 
-    void Element(const ColorEntry& entry, std::string_view character) {
-        const std::size_t bytes = kElementMarkup + character.size();
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        const std::size_t bytes = kElementMarkup<Spelling> + character.size();
         if (Room() < bytes) {
             Grow(std::max(bytes, kGrowth));
         }
@@ -192,17 +193,19 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
     }
 }
 
-// The one procedure behind every direction and both outputs: writes the HTML
-// of each line and reports each character with its colour, then each line's end.
-template <typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-               HtmlWriter& html, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+// The one procedure behind every direction, format and caller: writes the
+// output of each line and reports each character with its colour, then each
+// line's end.
+template <typename Spelling, typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const GradientRequest& request, OutputWriter<Spelling>& writer,
+               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const TextBlock& block = request.text;
     const int lineCount = block.lineCount();
     if (lineCount == 0) {
         return;
     }
-    const Course course = CourseOf(direction, lineCount, block.longestLine());
-    ColorTable colors(first, last, course.span);
+    const Course course = CourseOf(request.direction, lineCount, block.longestLine());
+    ColorTable<Spelling> colors(request.first(), request.last(), course.span);
     for (int r = 0; r < lineCount; ++r) {
         const auto line = static_cast<std::size_t>(r);
         const int length = block.lineLengths()[line];
@@ -210,12 +213,12 @@ void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection di
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
         ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
-            const ColorEntry& entry = degenerate ? colors.First() : colors.At(k);
-            html.Element(entry, character);
+            const ColorEntry<Spelling>& entry = degenerate ? colors.First() : colors.At(k);
+            writer.Element(entry, character);
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
         });
-        html.LineEnd();
+        writer.LineEnd();
         onLineEnd();
     }
 }
@@ -228,10 +231,10 @@ std::size_t CharacterCount(const TextBlock& block) {
     return count;
 }
 
-std::size_t HtmlSize(const TextBlock& block) {
-    std::size_t size = CharacterCount(block) * kElementMarkup;
+template <typename Spelling> std::size_t OutputSize(const TextBlock& block) {
+    std::size_t size = CharacterCount(block) * kElementMarkup<Spelling>;
     for (const std::string& line : block.lines()) {
-        size += line.size() + kLineEnd.size();
+        size += line.size() + Spelling::kLineEnd.size();
     }
     return size;
 }
@@ -266,41 +269,44 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
                channel(first.blue, last.blue)};
 }
 
-GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics) {
+GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
     GradientResult result;
-    HtmlWriter html(result.html);
-    html.Reserve(HtmlSize(block));
-    result.glyphs.reserve(CharacterCount(block));
-    WalkBlock(
-        block, first, last, direction, html,
-        [&result](std::string_view character, Rgb color) {
-            result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
-        },
-        [] {});
-    html.Commit();
-    PlacePens(result.glyphs, block.lineLengths(), metrics);
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(result.output);
+        writer.Reserve(OutputSize<Spelling>(request.text));
+        result.glyphs.reserve(CharacterCount(request.text));
+        WalkBlock(
+            request, writer,
+            [&result](std::string_view character, Rgb color) {
+                result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
+            },
+            [] {});
+        writer.Commit();
+    });
+    PlacePens(result.glyphs, request.text.lineLengths(), metrics);
     return result;
 }
 
-void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush) {
-    HtmlWriter html(out);
-    const auto handOn = [&] {
-        if (flush) {
-            flush(html.Commit());
-            html.Resume();
-        }
-    };
-    WalkBlock(
-        block, first, last, direction, html,
-        [&](std::string_view, Rgb) {
-            if (html.Used() >= kStreamChunk) {
-                handOn();
+void WriteGradient(const GradientRequest& request, std::string& out,
+                   const std::function<void(std::string&)>& flush) {
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(out);
+        const auto handOn = [&] {
+            if (flush) {
+                flush(writer.Commit());
+                writer.Resume();
             }
-        },
-        handOn);
-    html.Commit();
+        };
+        WalkBlock(
+            request, writer,
+            [&](std::string_view, Rgb) {
+                if (writer.Used() >= kStreamChunk) {
+                    handOn();
+                }
+            },
+            handOn);
+        writer.Commit();
+    });
 }
 
 } // namespace hueloom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gradient_request.h"
 #include "core/rgb.h"
 #include "core/text_block.h"
 
@@ -9,9 +10,6 @@
 #include <vector>
 
 namespace hueloom {
-
-// The zero-based position in the direction list.
-enum class GradientDirection { DiagonalUp = 0, DiagonalDown = 1, LeftToRight = 2, TopToBottom = 3 };
 
 // The preview font's measures, in pixels.
 struct PreviewMetrics {
@@ -29,7 +27,7 @@ struct PreviewGlyph {
 };
 
 struct GradientResult {
-    std::string html;
+    std::string output; // in the request's format
     std::vector<PreviewGlyph> glyphs;
 };
 
@@ -38,16 +36,16 @@ struct GradientResult {
 // toward zero.
 Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 
-// One element per character, "<font color=RRGGBB>c</font>", and "<BR>" after
-// every line; nothing is escaped. Glyph pens start at (10, 10).
-GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics);
+// One element per character, spelt by the request's format (by default
+// "<font color=RRGGBB>c</font>", and "<BR>" after every line); nothing is
+// escaped. Glyph pens start at (10, 10).
+GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics);
 
-// The HTML alone, appended to `out` line by line through `flush`, which is
+// The output alone, appended to `out` line by line through `flush`, which is
 // called after each line with the text so far (and may empty it) so that a
 // caller can stream blocks of any size; within a long line it is also called
 // whenever the text so far reaches 64 KiB.
-void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush = {});
+void WriteGradient(const GradientRequest& request, std::string& out,
+                   const std::function<void(std::string&)>& flush = {});
 
 } // namespace hueloom

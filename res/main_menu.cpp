@@ -7,14 +7,14 @@ namespace {
 // start marked; start-up leaves the mark on English alone.
 const MenuEntry kEntries[] = {
     {0, "Files", 0, false, false},
-    {1, "Exit", 40001, false, false},
+    {1, "Exit", kExitCommand, false, false},
     {0, "Settings", 0, false, false},
     {1, "Language", 0, false, false},
-    {2, "English", 40004, true, false},
-    {2, "Russian", 40005, true, false},
+    {2, "English", kEnglishCommand, true, false},
+    {2, "Russian", kRussianCommand, true, false},
     {0, "Help", 0, false, true},
-    {1, "Help", 40002, false, false},
-    {1, "About", 40003, false, false},
+    {1, "Help", kHelpCommand, false, false},
+    {1, "About", kAboutCommand, false, false},
 };
 
 } // namespace

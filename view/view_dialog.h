@@ -10,16 +10,18 @@
 namespace hueloom {
 
 class CanvasWidget;
+class Services;
 
 // The window that one Start opens. Everything happens while it initialises:
-// it reads the main window, generates the HTML, draws the preview into its
-// canvas and puts the HTML on the clipboard. Afterwards painting only copies
-// the canvas, until OK closes it.
+// it generates the HTML of the request it is given, draws the preview into its
+// canvas, with the frame filled in `background`, and puts the HTML on the
+// clipboard. Afterwards painting only copies the canvas, until OK closes it.
 class CViewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CViewDialog(QWidget* parent);
+    CViewDialog(const GradientRequest& request, Rgb background, Services& services,
+                QWidget* parent);
     ~CViewDialog() override;
 
     const Canvas& canvas() const { return *m_canvas; }
@@ -29,10 +31,13 @@ public:
 private:
     void OnInitDialog();
     void DrawFrame();
-    TextBlock ReadBlock() const;
-    bool GenerateAndCopy(GradientDirection direction);
+    bool GenerateAndCopy();
     void DrawCaption(bool copied);
 
+    // The glyphs of a run point into the request's text, so the view keeps it.
+    const GradientRequest m_request;
+    const Rgb m_background;
+    Services& m_services;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
     std::string m_html;
