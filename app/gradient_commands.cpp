@@ -2,9 +2,8 @@
 // swap) and the choices the program remembers between runs. Nothing here runs
 // unless the user chooses it or has chosen it before: with no settings kept,
 // start-up is exactly as it always was.
-#include "app/main_dialog.h"
-
 #include "app/language_tag.h"
+#include "app/main_dialog.h"
 #include "app/remembered_settings.h"
 #include "core/gradient_direction.h"
 #include "platform/colors.h"
@@ -20,10 +19,6 @@
 namespace hueloom {
 
 namespace {
-
-// The items of Settings > Color space, in the order of kColorSpaces.
-constexpr int kSpaceCommands[] = {kRgbSpaceCommand, kHsvSpaceCommand, kHsvLongSpaceCommand,
-                                  kOklabSpaceCommand, kOklchSpaceCommand};
 
 std::array<std::string_view, kColorSpaces.size()> SpaceNames() {
     std::array<std::string_view, kColorSpaces.size()> names;
@@ -98,8 +93,7 @@ void CMainDialog::ReadRememberedColors() {
 }
 
 void CMainDialog::RememberLanguage() {
-    WriteChoice(m_settings, setting_keys::kLanguage,
-                kLanguageNames[IsRussian(m_language) ? 1 : 0]);
+    WriteChoice(m_settings, setting_keys::kLanguage, kLanguageNames[IsRussian(m_language) ? 1 : 0]);
 }
 
 void CMainDialog::OnColorSpace(ColorSpace space) {

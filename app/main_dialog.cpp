@@ -6,6 +6,7 @@
 #include "core/rgb.h"
 #include "hueloom_version.h"
 #include "platform/canvas_widget.h"
+#include "platform/settings_store.h"
 #include "platform/colors.h"
 #include "platform/canvas_window.h"
 #include "platform/dialog_template.h"
@@ -72,10 +73,10 @@ TextBlock ReadBlock(const TextBox& textBox) {
 
 } // namespace
 
-CMainDialog::CMainDialog(Services& services, const QIcon& icon)
+CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIcon& icon)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_icon(icon) {
+      m_services(services), m_settings(settings), m_icon(icon) {
     // Embedded at build time; the language commands install it for Russian.
     if (!m_russianTranslator.load(QStringLiteral(":/i18n/hueloom_ru.qm"))) {
         qWarning("The Russian translation is missing from the program.");
@@ -133,6 +134,9 @@ void CMainDialog::OnInitDialog() {
     m_language = QLatin1String(kEnglishTag);
     OnEnglish();
     m_directionList->setCurrentIndex(0);
+    // Only what the user chose in an earlier run changes any of the above.
+    SetUpGradientCommands();
+    ReadRememberedSettings();
     m_firstColorRadio->setFocus();
 }
 
@@ -149,6 +153,21 @@ void CMainDialog::ConnectEvents() {
             &CMainDialog::OnEnglish);
     connect(FindCommand(menu, kRussianCommand), &QAction::triggered, this,
             &CMainDialog::OnRussian);
+    // After the language commands, which start-up also runs: only the user's
+    // choice is remembered.
+    for (const int command : {kEnglishCommand, kRussianCommand}) {
+        connect(FindCommand(menu, command), &QAction::triggered, this,
+                &CMainDialog::RememberLanguage);
+    }
+    for (std::size_t i = 0; i < kColorSpaces.size(); ++i) {
+        connect(FindCommand(menu, kSpaceCommands[i]), &QAction::triggered, this,
+                [this, space = kColorSpaces[i]] { OnColorSpace(space); });
+    }
+    connect(FindCommand(menu, kMirrorCommand), &QAction::triggered, this, &CMainDialog::OnMirror);
+    connect(FindCommand(menu, kSwapColorsCommand), &QAction::triggered, this,
+            &CMainDialog::OnSwapColors);
+    connect(FindCommand(menu, kRememberColorsCommand), &QAction::triggered, this,
+            &CMainDialog::OnRememberColors);
     connect(FindCommand(menu, kExitCommand), &QAction::triggered, this, &CMainDialog::OnExit);
     connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
     connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
@@ -184,6 +203,8 @@ void CMainDialog::OnPaint() {
 GradientRequest CMainDialog::Request() const {
     GradientRequest request;
     request.stops = {m_firstColor, m_lastColor};
+    request.colorSpace = m_colorSpace;
+    request.mirror = m_mirror;
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
         request.direction = *direction;
@@ -193,6 +214,7 @@ GradientRequest CMainDialog::Request() const {
 }
 
 void CMainDialog::OnStart() {
+    RememberColorsAndDirection();
     CViewDialog view(Request(), m_backgroundColor, m_services, this);
     view.exec();
 }
@@ -210,6 +232,11 @@ void CMainDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CMainDialog::done(int result) {
+    RememberColorsAndDirection();
+    QDialog::done(result);
 }
 
 } // namespace hueloom

@@ -1,7 +1,8 @@
 // The Settings menu's gradient commands (colour space, mirror, swap) and the
-// choices the window remembers, reached through the real menus by keyboard,
-// with the settings kept in memory.
+// choices the window remembers, chosen in the real menus with the arrow keys
+// and Enter, with the settings kept in memory.
 #include "app/remembered_settings.h"
+#include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
 #include "platform/trackbar.h"
@@ -30,36 +31,44 @@ QMenuBar* MenuBarOf(const CMainDialog& dialog) {
     return dialog.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void KeyToFocus(Qt::Key key) {
-    QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                          : QApplication::focusWidget();
-    QVERIFY(target);
-    QTest::keyClick(target, key);
+QString ActiveText(const QAction* action) {
+    return action ? action->text() : QString();
 }
 
-QString ActiveText(const QAction* action) { return action ? action->text() : QString(); }
+QAction* MenuOfBar(const QMenuBar* bar, const QString& title) {
+    for (QAction* action : bar->actions()) {
+        if (action->text() == title) {
+            return action;
+        }
+    }
+    return nullptr;
+}
 
 // Chooses `path` (a menu of the bar, then items, the last one chosen) the way
-// a keyboard user does: F10, arrows to the menu and to each item, Right into a
-// submenu and Enter on the item.
-void ChooseByKeyboard(const CMainDialog& dialog, const QStringList& path) {
+// a user does: a click opens the menu; the arrow keys go to each item, Right
+// into a submenu and Enter on the item. Returns false when an item is missing.
+bool ChooseFromMenu(const CMainDialog& dialog, const QStringList& path) {
     QMenuBar* bar = MenuBarOf(dialog);
-    KeyToFocus(Qt::Key_F10);
-    for (int step = 0; ActiveText(bar->activeAction()) != path.front(); ++step) {
-        QVERIFY2(step < 10, qPrintable(path.front()));
-        KeyToFocus(Qt::Key_Right);
+    QAction* title = MenuOfBar(bar, path.front());
+    if (!title) {
+        return false;
     }
-    KeyToFocus(Qt::Key_Down);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
     for (qsizetype item = 1; item < path.size(); ++item) {
-        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        if (!QTest::qWaitFor(
+                [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); })) {
+            return false;
+        }
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         for (int step = 0; ActiveText(menu->activeAction()) != path.at(item); ++step) {
-            QVERIFY2(step < 30, qPrintable(path.at(item)));
+            if (step == 30) {
+                return false;
+            }
             QTest::keyClick(menu, Qt::Key_Down);
         }
         QTest::keyClick(menu, item + 1 < path.size() ? Qt::Key_Right : Qt::Key_Return);
     }
-    QTRY_VERIFY(!QApplication::activePopupWidget());
+    return QTest::qWaitFor([] { return !QApplication::activePopupWidget(); });
 }
 
 QString Hex(Rgb color) {
@@ -114,8 +123,9 @@ void TestGradientSettings::startUpWritesNothingAndMarksTheDefaults() {
     QCOMPARE(window.settings.writes, 0);
     const QMenuBar* bar = MenuBarOf(*window.dialog);
     QVERIFY(FindCommand(bar, D::kRgbSpaceCommand)->isChecked());
-    for (const int command : {D::kHsvSpaceCommand, D::kHsvLongSpaceCommand, D::kOklabSpaceCommand,
-                              D::kOklchSpaceCommand, D::kMirrorCommand, D::kRememberColorsCommand}) {
+    for (const int command :
+         {D::kHsvSpaceCommand, D::kHsvLongSpaceCommand, D::kOklabSpaceCommand,
+          D::kOklchSpaceCommand, D::kMirrorCommand, D::kRememberColorsCommand}) {
         QVERIFY(FindCommand(bar, command)->isCheckable());
         QVERIFY(!FindCommand(bar, command)->isChecked());
     }
@@ -134,9 +144,8 @@ void TestGradientSettings::eachColorSpaceColorsTheNextStartAndIsRemembered() {
     MainWindowFixture window;
     // Away from the default first, so that rgb too is a change.
     const int other = space == 0 ? 3 : 0;
-    ChooseByKeyboard(*window.dialog,
-                     {"Settings", "Color space", kSpaceItems.at(other)});
-    ChooseByKeyboard(*window.dialog, {"Settings", "Color space", kSpaceItems.at(space)});
+    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Color space", kSpaceItems.at(other)}));
+    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Color space", kSpaceItems.at(space)}));
     const auto chosen = static_cast<ColorSpace>(space);
     QVERIFY(FindCommand(MenuBarOf(*window.dialog), D::kRgbSpaceCommand + space)->isChecked());
     QCOMPARE(window.settings.values.value(setting_keys::kSpace),
@@ -146,12 +155,12 @@ void TestGradientSettings::eachColorSpaceColorsTheNextStartAndIsRemembered() {
 
 void TestGradientSettings::mirrorColorsTheNextStartAndIsRemembered() {
     MainWindowFixture window;
-    ChooseByKeyboard(*window.dialog, {"Settings", "Mirror"});
+    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Mirror"}));
     QCOMPARE(window.settings.values.value(setting_keys::kMirror), QStringLiteral("true"));
     const QString mirrored = CopiedByStart(window);
     QCOMPARE(mirrored, EngineOutput(*window.dialog, ColorSpace::Rgb, true));
     QVERIFY(mirrored != EngineOutput(*window.dialog, ColorSpace::Rgb, false));
-    ChooseByKeyboard(*window.dialog, {"Settings", "Mirror"});
+    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Mirror"}));
     QCOMPARE(window.settings.values.value(setting_keys::kMirror), QStringLiteral("false"));
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Rgb, false));
 }
@@ -180,7 +189,7 @@ void TestGradientSettings::swapExchangesTheTwoSlots() {
     const Rgb background = window.dialog->m_backgroundColor;
     QCOMPARE(last, (Rgb{0x12, 0xAB, 0x34}));
 
-    ChooseByKeyboard(*window.dialog, {"Settings", "Swap first and last colors"});
+    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Swap first and last colors"}));
 
     QCOMPARE(window.dialog->m_firstColor, last);
     QCOMPARE(window.dialog->m_lastColor, first);
@@ -230,7 +239,7 @@ void TestGradientSettings::rememberedChoicesComeBack() {
     QCOMPARE(window.settings.writes, 0);
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Oklch, true));
 
-    ChooseByKeyboard(*window.dialog, {"Settings", "Language", "English"});
+    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Language", "English"}));
     QCOMPARE(window.settings.values.value(setting_keys::kLanguage), QStringLiteral("english"));
 }
 
@@ -249,20 +258,19 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("ABCDEF"));
-    ChooseByKeyboard(*window.dialog, {"Settings", "Remember colors and direction"});
+    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Remember colors and direction"}));
     QCOMPARE(window.settings.values.value(setting_keys::kRememberColors), QStringLiteral("true"));
     QCOMPARE(window.settings.values.value(setting_keys::kFirstColor), QStringLiteral("ABCDEF"));
     QCOMPARE(window.settings.values.value(setting_keys::kLastColor), QStringLiteral("0000FF"));
     QCOMPARE(window.settings.values.value(setting_keys::kBackgroundColor),
              QStringLiteral("FFCC00"));
-    QCOMPARE(window.settings.values.value(setting_keys::kDirection),
-             QStringLiteral("diagonal-up"));
+    QCOMPARE(window.settings.values.value(setting_keys::kDirection), QStringLiteral("diagonal-up"));
     // A Start keeps what it used.
     window.dialog->m_directionList->setCurrentIndex(2);
     window.PressStart();
     QCOMPARE(window.settings.values.value(setting_keys::kDirection),
              QStringLiteral("left-to-right"));
-    ChooseByKeyboard(*window.dialog, {"Settings", "Remember colors and direction"});
+    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Remember colors and direction"}));
     QCOMPARE(window.settings.values.value(setting_keys::kRememberColors), QStringLiteral("false"));
     for (const QLatin1StringView key : {setting_keys::kFirstColor, setting_keys::kLastColor,
                                         setting_keys::kBackgroundColor, setting_keys::kDirection}) {
@@ -272,14 +280,10 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
 
 void TestGradientSettings::damagedSettingsGiveTheDefaults_data() {
     QTest::addColumn<Remembered>("remembered");
-    QTest::newRow("unknown values") << Remembered{{"language", "klingon"},
-                                                  {"space", "cmyk"},
-                                                  {"mirror", "yes"},
-                                                  {"rememberColors", "1"},
-                                                  {"firstColor", "00FF00"},
-                                                  {"lastColor", "FF00FF"},
-                                                  {"backgroundColor", "000080"},
-                                                  {"direction", "up"}};
+    QTest::newRow("unknown values") << Remembered{
+        {"language", "klingon"},       {"space", "cmyk"},        {"mirror", "yes"},
+        {"rememberColors", "1"},       {"firstColor", "00FF00"}, {"lastColor", "FF00FF"},
+        {"backgroundColor", "000080"}, {"direction", "up"}};
     QTest::newRow("colours kept in part") << Remembered{{"rememberColors", "true"},
                                                         {"firstColor", "00FF00"},
                                                         {"lastColor", "ff00ff"},

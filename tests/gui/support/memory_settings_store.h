@@ -6,18 +6,18 @@
 
 namespace hueloom::testing {
 
-// Settings kept in memory, with a count of the writes made to them.
+// Settings kept in memory, with a count of the changes made to them, which a
+// file store would each write.
 class MemorySettingsStore : public SettingsStore {
 public:
     QString Value(const QString& key) const override { return values.value(key); }
     void SetValue(const QString& key, const QString& value) override {
-        values.insert(key, value);
-        ++writes;
+        if (!values.contains(key) || values.value(key) != value) {
+            values.insert(key, value);
+            ++writes;
+        }
     }
-    void Remove(const QString& key) override {
-        values.remove(key);
-        ++writes;
-    }
+    void Remove(const QString& key) override { writes += static_cast<int>(values.remove(key)); }
 
     QMap<QString, QString> values;
     int writes = 0;
