@@ -25,12 +25,18 @@ StopGradient::StopGradient(std::span<const Rgb> stops, ColorSpace space, bool mi
     if (stops.size() < kMinStops || stops.size() > kMaxStops) {
         throw std::invalid_argument("a gradient takes 2 to 16 colour stops");
     }
+    m_plain = stops.size() == kMinStops && space == ColorSpace::Rgb && !mirror;
+    m_first = stops.front();
+    m_last = stops.back();
+    if (m_plain) {
+        return;
+    }
     for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
-        m_segments[i] = ColorSegment(space, stops[i], stops[i + 1]);
+        m_segments.emplace_back(space, stops[i], stops[i + 1]);
     }
 }
 
-Rgb StopGradient::At(int k) const {
+Rgb StopGradient::BetweenStops(int k) const {
     SpanPosition position{k, m_span};
     if (m_mirror) {
         position = MirroredPosition(position);

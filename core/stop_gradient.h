@@ -2,11 +2,13 @@
 
 #include "core/color_segment.h"
 #include "core/color_space.h"
+#include "core/gradient.h"
 #include "core/rgb.h"
 
 #include <array>
 #include <cstddef>
 #include <span>
+#include <vector>
 
 namespace hueloom {
 
@@ -46,14 +48,27 @@ public:
     // `stops` holds kMinStops to kMaxStops colours; `span` is at least 1.
     StopGradient(std::span<const Rgb> stops, ColorSpace space, bool mirror, int span);
 
-    // The colour at k (0 <= k <= span).
-    Rgb At(int k) const;
+    // The colour at k (0 <= k <= span). The usual gradient, two stops in rgb
+    // and not mirrored, is the integer formula itself, inline, so that it
+    // costs what it always did.
+    Rgb At(int k) const {
+        if (m_plain) {
+            return GradientColor(m_first, m_last, k, m_span);
+        }
+        return BetweenStops(k);
+    }
 
 private:
-    std::array<ColorSegment, kMaxStops - 1> m_segments;
+    Rgb BetweenStops(int k) const;
+
+    // Empty for the usual gradient, which needs none.
+    std::vector<ColorSegment> m_segments;
     std::size_t m_stops;
     bool m_mirror;
     int m_span;
+    bool m_plain;
+    Rgb m_first;
+    Rgb m_last;
 };
 
 } // namespace hueloom
