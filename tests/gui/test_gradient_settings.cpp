@@ -20,6 +20,7 @@
 #include <QTest>
 
 using namespace hueloom;
+using namespace Qt::StringLiterals;
 using hueloom::testing::MainWindowFixture;
 
 namespace {
@@ -98,7 +99,7 @@ QString EngineOutput(const CMainDialog& dialog, ColorSpace space, bool mirror) {
         GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }}).output);
 }
 
-const QStringList kSpaceItems{"RGB", "HSV", "HSV, the long way", "OKLab", "OKLCh"};
+const QStringList kSpaceItems{u"RGB"_s, u"HSV"_s, u"HSV, the long way"_s, u"OKLab"_s, u"OKLCh"_s};
 
 } // namespace
 
@@ -144,8 +145,10 @@ void TestGradientSettings::eachColorSpaceColorsTheNextStartAndIsRemembered() {
     MainWindowFixture window;
     // Away from the default first, so that rgb too is a change.
     const int other = space == 0 ? 3 : 0;
-    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Color space", kSpaceItems.at(other)}));
-    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Color space", kSpaceItems.at(space)}));
+    QVERIFY(
+        ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Color space"_s, kSpaceItems.at(other)}));
+    QVERIFY(
+        ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Color space"_s, kSpaceItems.at(space)}));
     const auto chosen = static_cast<ColorSpace>(space);
     QVERIFY(FindCommand(MenuBarOf(*window.dialog), D::kRgbSpaceCommand + space)->isChecked());
     QCOMPARE(window.settings.values.value(setting_keys::kSpace),
@@ -155,12 +158,12 @@ void TestGradientSettings::eachColorSpaceColorsTheNextStartAndIsRemembered() {
 
 void TestGradientSettings::mirrorColorsTheNextStartAndIsRemembered() {
     MainWindowFixture window;
-    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Mirror"}));
+    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Mirror"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kMirror), QStringLiteral("true"));
     const QString mirrored = CopiedByStart(window);
     QCOMPARE(mirrored, EngineOutput(*window.dialog, ColorSpace::Rgb, true));
     QVERIFY(mirrored != EngineOutput(*window.dialog, ColorSpace::Rgb, false));
-    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Mirror"}));
+    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Mirror"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kMirror), QStringLiteral("false"));
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Rgb, false));
 }
@@ -189,7 +192,7 @@ void TestGradientSettings::swapExchangesTheTwoSlots() {
     const Rgb background = window.dialog->m_backgroundColor;
     QCOMPARE(last, (Rgb{0x12, 0xAB, 0x34}));
 
-    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Swap first and last colors"}));
+    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Swap first and last colors"_s}));
 
     QCOMPARE(window.dialog->m_firstColor, last);
     QCOMPARE(window.dialog->m_lastColor, first);
@@ -212,14 +215,14 @@ void TestGradientSettings::swapExchangesTheTwoSlots() {
 }
 
 void TestGradientSettings::rememberedChoicesComeBack() {
-    MainWindowFixture window(Remembered{{"language", "russian"},
-                                        {"space", "oklch"},
-                                        {"mirror", "true"},
-                                        {"rememberColors", "true"},
-                                        {"firstColor", "00FF00"},
-                                        {"lastColor", "FF00FF"},
-                                        {"backgroundColor", "000080"},
-                                        {"direction", "top-to-bottom"}});
+    MainWindowFixture window(Remembered{{u"language"_s, u"russian"_s},
+                                        {u"space"_s, u"oklch"_s},
+                                        {u"mirror"_s, u"true"_s},
+                                        {u"rememberColors"_s, u"true"_s},
+                                        {u"firstColor"_s, u"00FF00"_s},
+                                        {u"lastColor"_s, u"FF00FF"_s},
+                                        {u"backgroundColor"_s, u"000080"_s},
+                                        {u"direction"_s, u"top-to-bottom"_s}});
     QCOMPARE(window.dialog->m_language, QStringLiteral("RUSSIA"));
     QCOMPARE(window.control<QLabel>(D::kTextPrompt)->text(),
              QStringLiteral("Введите требуемый текст:"));
@@ -239,17 +242,17 @@ void TestGradientSettings::rememberedChoicesComeBack() {
     QCOMPARE(window.settings.writes, 0);
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Oklch, true));
 
-    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Language", "English"}));
+    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Language"_s, u"English"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kLanguage), QStringLiteral("english"));
 }
 
 void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     {
         // Kept colours without the item on: start-up is the usual one.
-        MainWindowFixture window(Remembered{{"firstColor", "00FF00"},
-                                            {"lastColor", "FF00FF"},
-                                            {"backgroundColor", "000080"},
-                                            {"direction", "top-to-bottom"}});
+        MainWindowFixture window(Remembered{{u"firstColor"_s, u"00FF00"_s},
+                                            {u"lastColor"_s, u"FF00FF"_s},
+                                            {u"backgroundColor"_s, u"000080"_s},
+                                            {u"direction"_s, u"top-to-bottom"_s}});
         QCOMPARE(window.control<HexField>(D::kFirstHexEdit)->Text(), QStringLiteral("FF0000"));
         QCOMPARE(window.dialog->m_directionList->currentIndex(), 0);
     }
@@ -258,7 +261,7 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("ABCDEF"));
-    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Remember colors and direction"}));
+    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Remember colors and direction"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kRememberColors), QStringLiteral("true"));
     QCOMPARE(window.settings.values.value(setting_keys::kFirstColor), QStringLiteral("ABCDEF"));
     QCOMPARE(window.settings.values.value(setting_keys::kLastColor), QStringLiteral("0000FF"));
@@ -270,7 +273,7 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     window.PressStart();
     QCOMPARE(window.settings.values.value(setting_keys::kDirection),
              QStringLiteral("left-to-right"));
-    QVERIFY(ChooseFromMenu(*window.dialog, {"Settings", "Remember colors and direction"}));
+    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Remember colors and direction"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kRememberColors), QStringLiteral("false"));
     for (const QLatin1StringView key : {setting_keys::kFirstColor, setting_keys::kLastColor,
                                         setting_keys::kBackgroundColor, setting_keys::kDirection}) {
@@ -280,19 +283,23 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
 
 void TestGradientSettings::damagedSettingsGiveTheDefaults_data() {
     QTest::addColumn<Remembered>("remembered");
-    QTest::newRow("unknown values") << Remembered{
-        {"language", "klingon"},       {"space", "cmyk"},        {"mirror", "yes"},
-        {"rememberColors", "1"},       {"firstColor", "00FF00"}, {"lastColor", "FF00FF"},
-        {"backgroundColor", "000080"}, {"direction", "up"}};
-    QTest::newRow("colours kept in part") << Remembered{{"rememberColors", "true"},
-                                                        {"firstColor", "00FF00"},
-                                                        {"lastColor", "ff00ff"},
-                                                        {"direction", "left-to-right"}};
-    QTest::newRow("hostile texts") << Remembered{{"language", "russian\n[General]"},
-                                                 {"space", QString(100000, QLatin1Char('x'))},
-                                                 {"rememberColors", "true"},
-                                                 {"firstColor", "\x1b[2J"},
-                                                 {"direction", "-1"}};
+    QTest::newRow("unknown values") << Remembered{{u"language"_s, u"klingon"_s},
+                                                  {u"space"_s, u"cmyk"_s},
+                                                  {u"mirror"_s, u"yes"_s},
+                                                  {u"rememberColors"_s, u"1"_s},
+                                                  {u"firstColor"_s, u"00FF00"_s},
+                                                  {u"lastColor"_s, u"FF00FF"_s},
+                                                  {u"backgroundColor"_s, u"000080"_s},
+                                                  {u"direction"_s, u"up"_s}};
+    QTest::newRow("colours kept in part") << Remembered{{u"rememberColors"_s, u"true"_s},
+                                                        {u"firstColor"_s, u"00FF00"_s},
+                                                        {u"lastColor"_s, u"ff00ff"_s},
+                                                        {u"direction"_s, u"left-to-right"_s}};
+    QTest::newRow("hostile texts") << Remembered{{u"language"_s, u"russian\n[General]"_s},
+                                                 {u"space"_s, QString(100000, QLatin1Char('x'))},
+                                                 {u"rememberColors"_s, u"true"_s},
+                                                 {u"firstColor"_s, u"\x1b[2J"_s},
+                                                 {u"direction"_s, u"-1"_s}};
 }
 
 void TestGradientSettings::damagedSettingsGiveTheDefaults() {
