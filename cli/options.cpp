@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include "cli/printable.h"
 #include "core/stop_gradient.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ std::optional<Rgb> ReadColor(std::string_view text) {
 
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '\'');
-    quoted.append(text);
+    quoted.append(Printable(text));
     quoted.push_back('\'');
     return quoted;
 }
@@ -106,7 +107,20 @@ bool TakesValue(std::string_view name) {
 }
 
 bool IsFlag(std::string_view name) {
-    return name == "--no-limits" || name == "--mirror" || name == "--help";
+    return name == "--no-limits" || name == "--mirror" || name == "--help" || name == "-h" ||
+           name == "--version";
+}
+
+void SetFlag(Options& options, std::string_view name) {
+    if (name == "--no-limits") {
+        options.noLimits = true;
+    } else if (name == "--mirror") {
+        options.gradient.mirror = true;
+    } else if (name == "--version") {
+        options.version = true;
+    } else {
+        options.help = true;
+    }
 }
 
 std::string Hex(Rgb color) {
@@ -117,8 +131,10 @@ std::string Hex(Rgb color) {
 
 std::string UsageText() {
     return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input, as HTML in which every\n"
-           "character has its own colour on a gradient from the first colour to the last.\n"
+           "Writes the text of FILE, or of standard input when FILE is '-' or absent, as\n"
+           "HTML in which every character has its own colour on a gradient from the first\n"
+           "colour to the last. Lines are wrapped as the window's text box wraps them, and\n"
+           "the first 14 of them are taken, as the window takes them.\n"
            "\n"
            "  --first HEX      first colour, six hex digits, '#' allowed (default " +
            Hex(kDefaultFirstColor) +
@@ -134,11 +150,13 @@ std::string UsageText() {
            "  --space NAME     how the colours between two stops are mixed: rgb (default,\n"
            "                   the integer formula), hsv, hsv-long, oklab or oklch\n"
            "  --mirror         run there and back: first to last colour and back again\n"
-           "  --no-limits      take every line and character, not only 14 lines of 47\n"
-           "  --help           show this help and exit\n"
+           "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
+           "  -h, --help       show this help and exit\n"
+           "  --version        show the version and exit\n"
+           "  --               end of options: the next argument is FILE\n"
            "\n"
-           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
-           "write, 2 on a bad option.\n";
+           "Exit status: 0 on success; 1 on unreadable or non-UTF-8 input, input that\n"
+           "changed while read, too little memory or a failed write; 2 on a bad option.\n";
 }
 
 } // namespace
@@ -146,15 +164,24 @@ std::string UsageText() {
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     ParsedOptions parsed;
     Options& options = parsed.options;
+    bool optionsEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
-        if (!argument.starts_with('-')) {
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !argument.starts_with('-') || argument == "-") {
             if (!options.inputPath.empty()) {
                 parsed.error =
                     "unexpected argument " + Quoted(argument) + " (only one file is read)";
                 return parsed;
             }
             options.inputPath = argument;
+            if (options.inputPath.empty()) {
+                parsed.error = "the file name is empty";
+                return parsed;
+            }
             continue;
         }
         const std::size_t equals = argument.find('=');
@@ -164,9 +191,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
                 parsed.error = "option " + std::string(name) + " takes no value";
                 return parsed;
             }
-            (name == "--help"     ? options.help
-             : name == "--mirror" ? options.gradient.mirror
-                                  : options.noLimits) = true;
+            SetFlag(options, name);
         } else if (TakesValue(name)) {
             std::string_view value;
             if (equals != std::string_view::npos) {

@@ -14,7 +14,8 @@ struct Options {
     GradientRequest gradient;
     bool noLimits = false;
     bool help = false;
-    std::string inputPath; // standard input when empty
+    bool version = false;
+    std::string inputPath; // standard input when empty or "-"
 };
 
 struct ParsedOptions {
@@ -23,7 +24,8 @@ struct ParsedOptions {
 };
 
 // Reads the arguments after the program name. Takes "--opt value" and
-// "--opt=value"; stops at the first error.
+// "--opt=value", "-h" for "--help", "-" for standard input and "--" before a
+// file name that starts with '-'; stops at the first error.
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments);
 
 std::string_view Usage();

@@ -1,5 +1,6 @@
 #include "core/gradient.h"
 
+#include "core/input_rules.h"
 #include "core/stop_gradient.h"
 #include "core/utf8_text.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace hueloom {
 
@@ -63,7 +65,6 @@ template <typename Spelling> struct ColorEntry {
 // k, so that streamed blocks of huge span stay within a fixed size.
 template <typename Spelling> class ColorTable {
     using ColorEntry = hueloom::ColorEntry<Spelling>;
-
 
 public:
     // The stops' colours between them are worked out (in any space but rgb,
@@ -134,9 +135,14 @@ public:
         m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
     }
 
-    void LineEnd() {
-        if (Room() < kLineEnd.size()) {
-            Grow(kGrowth);
+    // `closers` end what the line's bidirectional controls left open, so that
+    // they reach no further than the line.
+    void LineEnd(std::string_view closers) {
+        if (Room() < closers.size() + kLineEnd.size()) {
+            Grow(std::max(closers.size() + kLineEnd.size(), kGrowth));
+        }
+        if (!closers.empty()) {
+            m_pos = Copy(m_pos, closers.data(), closers.size());
         }
         m_pos = Copy(m_pos, kLineEnd.data(), kLineEnd.size());
     }
@@ -196,32 +202,62 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
 
 // The one procedure behind every direction, format and caller: writes the
 // output of each line and reports each character with its colour, then each
-// line's end.
-template <typename Spelling, typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const GradientRequest& request, OutputWriter<Spelling>& writer,
-               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
-    const TextBlock& block = request.text;
-    const int lineCount = block.lineCount();
+// line's end. `lineAt(r)` gives line r and its length in characters.
+template <typename Spelling, typename LineAt, typename OnCharacter, typename OnLineEnd>
+void WalkLines(const GradientRequest& request, BlockShape shape, LineAt&& lineAt,
+               OutputWriter<Spelling>& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
     }
-    const Course course = CourseOf(request.direction, lineCount, block.longestLine());
+    const Course course = CourseOf(request.direction, lineCount, shape.longestLine);
     ColorTable<Spelling> colors(request, course.span);
     for (int r = 0; r < lineCount; ++r) {
-        const auto line = static_cast<std::size_t>(r);
-        const int length = block.lineLengths()[line];
+        const auto [text, length] = lineAt(r);
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
-        ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
+        ForEachCharacter(text, length, [&](std::string_view character) {
             const ColorEntry<Spelling>& entry = degenerate ? colors.First() : colors.At(k);
             writer.Element(entry, character);
             onCharacter(character, entry.color);
             k += course.kPerCharacter;
         });
-        writer.LineEnd();
+        writer.LineEnd(BidiClosers(text));
         onLineEnd();
     }
+}
+
+template <typename Spelling, typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const GradientRequest& request, OutputWriter<Spelling>& writer,
+               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const TextBlock& block = request.text;
+    const auto lineAt = [&block](int r) {
+        const auto line = static_cast<std::size_t>(r);
+        return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
+    };
+    WalkLines(request, BlockShape{block.lineCount(), block.longestLine()}, lineAt, writer,
+              onCharacter, onLineEnd);
+}
+
+// Hands the output on to `flush` after each line and whenever it reaches a chunk.
+template <typename Spelling, typename Walk>
+void Stream(OutputWriter<Spelling>& writer, const std::function<void(std::string&)>& flush,
+            Walk&& walk) {
+    const auto handOn = [&] {
+        if (flush) {
+            flush(writer.Commit());
+            writer.Resume();
+        }
+    };
+    walk(
+        [&](std::string_view, Rgb) {
+            if (writer.Used() >= kStreamChunk) {
+                handOn();
+            }
+        },
+        handOn);
+    writer.Commit();
 }
 
 std::size_t CharacterCount(const TextBlock& block) {
@@ -292,21 +328,24 @@ void WriteGradient(const GradientRequest& request, std::string& out,
                    const std::function<void(std::string&)>& flush) {
     WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
         OutputWriter<Spelling> writer(out);
-        const auto handOn = [&] {
-            if (flush) {
-                flush(writer.Commit());
-                writer.Resume();
-            }
-        };
-        WalkBlock(
-            request, writer,
-            [&](std::string_view, Rgb) {
-                if (writer.Used() >= kStreamChunk) {
-                    handOn();
-                }
-            },
-            handOn);
-        writer.Commit();
+        Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
+            WalkBlock(request, writer, onCharacter, onLineEnd);
+        });
+    });
+}
+
+void WriteGradient(const GradientRequest& request, BlockShape shape,
+                   const std::function<StreamedLine(int)>& lineAt, std::string& out,
+                   const std::function<void(std::string&)>& flush) {
+    const auto pairAt = [&lineAt](int r) {
+        const StreamedLine line = lineAt(r);
+        return std::pair<std::string_view, int>(line.text, line.length);
+    };
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(out);
+        Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
+            WalkLines(request, shape, pairAt, writer, onCharacter, onLineEnd);
+        });
     });
 }
 
