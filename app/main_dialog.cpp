@@ -132,6 +132,7 @@ void CMainDialog::OnInitDialog() {
     m_backgroundHexEdit->SetText(HexText(m_backgroundColor));
     OnColorRadio();
     m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    TieLabelsToControls();
     m_language = QLatin1String(kEnglishTag);
     OnEnglish();
     m_directionList->setCurrentIndex(0);
@@ -233,6 +234,27 @@ void CMainDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Tab goes through the template's tab stops in its order, which is the order
+// they were built in, and stops at every radio button; Qt's own chain skips
+// the radio buttons that are off.
+bool CMainDialog::focusNextPrevChild(bool next) {
+    QWidget* current = focusWidget();
+    if (!current) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    for (QWidget* candidate = next ? current->nextInFocusChain() : current->previousInFocusChain();
+         candidate != current;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (IsTabStop(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled() &&
+            isAncestorOf(candidate)) {
+
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CMainDialog::done(int result) {

@@ -62,6 +62,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     // Keeps the colours and direction, when they are to be remembered.
     void done(int result) override;
 
@@ -85,7 +87,8 @@ private:
     void OnEnglish();
     void OnRussian();
     void SetLanguage(const char* tag, int ownCommand, int otherCommand);
-    void SetCaptions();
+    void retranslateUi();
+    void TieLabelsToControls();
     void RebuildDirectionList();
     void OnExit();
     void OnHelp();

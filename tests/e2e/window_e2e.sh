@@ -91,11 +91,14 @@ click_client() { # x y
   xdotool mousemove --window "$main" "$1" $(($2 + client_y)) click 1
 }
 
-close_view() {
+close_view() { # a Return that comes before the view takes the focus is lost: try again
   local view
-  view=$(window "HTML view") || return 1
-  xdotool windowfocus --sync "$view" key Return
-  gone "HTML view"
+  for _ in 1 2 3; do
+    view=$(window "HTML view") || return 1
+    xdotool windowfocus --sync "$view" key Return
+    gone "HTML view" && return 0
+  done
+  return 1
 }
 
 start_and_close_view() {
@@ -162,9 +165,28 @@ app=$!
 window "HTML view" >/dev/null || fail_now "the first Start opens the view by itself"
 sleep 0.3
 check "the banner's HTML is on the clipboard after start-up" same_as_cli "$banner"
-check "the view closes with Enter on OK" close_view
-
+view=$(window "HTML view")
 main=$(window "Hueloom ver 4.0") || fail_now "the main window is shown"
+
+centre_of() { # window id: "x y" of its frame's centre
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
+}
+near() { # "x y" "x y": within a pixel of each other
+  local a=($1) b=($2)
+  ((${a[0]} - ${b[0]} <= 1 && ${b[0]} - ${a[0]} <= 1 && ${a[1]} - ${b[1]} <= 1 && ${b[1]} - ${a[1]} <= 1)) && return 0
+  echo "  centre $1, expected $2"
+  return 1
+}
+check "the main window is centred on the screen" near "$(centre_of "$main")" "640 512"
+check "the view is centred over the main window" near "$(centre_of "$view")" "$(centre_of "$main")"
+
+# The copied HTML is offered only as UTF-8 text: Latin-1 STRING and TEXT
+# cannot carry Cyrillic and would hand out '?'.
+check "the clipboard offers UTF8_STRING" bash -c 'xclip -o -selection clipboard -t TARGETS | grep -qx UTF8_STRING'
+check "the clipboard offers no STRING or TEXT" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qxE "STRING|TEXT"'
+
+check "the view closes with Enter on OK" close_view
 eval "$(xdotool getwindowgeometry --shell "$main")"
 client_y=$((HEIGHT - 328))
 origin_x=$X
@@ -330,6 +352,54 @@ close_view
 check "a damaged settings file gives English" test "$(exit_question)" = "Exit"
 kill "$app" && wait "$app" 2>/dev/null
 app=
+
+# The key that closes the view stops there: Return held down until it repeats,
+# and a Return that another program sends to the view, leave Hueloom running.
+[[ -n $app ]] && kill "$app" 2>/dev/null
+"$bin/hueloom" &
+app=$!
+view=$(window "HTML view")
+xdotool windowfocus --sync "$view" keydown Return sleep 1 keyup Return
+gone "HTML view"
+sleep 0.3
+check "Return held to close the view leaves Hueloom running" kill -0 "$app"
+main=$(window "Hueloom ver 4.0")
+click_client 55 304
+view=$(window "HTML view")
+sleep 0.2
+# Sent to the view's window, as a program such as xdotool sends it, whether
+# or not the view has the focus; a view that ignores it is closed as usual.
+xdotool key --window "$view" Return
+sleep 0.5
+if xdotool search --onlyvisible --name "^HTML view\$" >/dev/null 2>&1; then
+  close_view
+fi
+sleep 0.3
+check "a Return sent to the view leaves Hueloom running" kill -0 "$app"
+
+# With Files open, the pointer swept over Help opens Help: one menu bar.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+open_menu 20
+popup_x() { # x of the open pop-up
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+    [[ $id == "$main" ]] && continue
+    (eval "$(xdotool getwindowgeometry --shell "$id")" && echo "$X")
+    return
+  done
+}
+files_x=$(popup_x)
+xdotool mousemove --window "$main" $((WIDTH - 20)) 9
+sleep 0.3
+help_x=$(popup_x)
+check "sweeping from Files to Help opens Help at the bar's right end" \
+  test "${help_x:-0}" -gt $((files_x + WIDTH / 2))
+xdotool key Escape
+popups_closed
+kill "$app"
+wait "$app" 2>/dev/null
+app=
+gone "Hueloom ver 4.0"
 
 # Esc and Enter on a radio button end a new run at once, also with status 0.
 for key in Escape Return; do

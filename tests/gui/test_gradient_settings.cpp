@@ -1,6 +1,6 @@
 // The Settings menu's gradient commands (colour space, mirror, swap) and the
-// choices the window remembers, chosen in the real menus with the arrow keys
-// and Enter, with the settings kept in memory.
+// choices the window remembers, chosen in the real menus by keyboard alone,
+// with the settings kept in memory.
 #include "app/remembered_settings.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
@@ -36,31 +36,40 @@ QString ActiveText(const QAction* action) {
     return action ? action->text() : QString();
 }
 
-QAction* MenuOfBar(const QMenuBar* bar, const QString& title) {
-    for (QAction* action : bar->actions()) {
-        if (action->text() == title) {
-            return action;
-        }
-    }
-    return nullptr;
+QMenu* OpenMenu() {
+    QMenu* menu = nullptr;
+    QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr;
+    });
+    return menu;
 }
 
-// Chooses `path` (a menu of the bar, then items, the last one chosen) the way
-// a user does: a click opens the menu; the arrow keys go to each item, Right
-// into a submenu and Enter on the item. Returns false when an item is missing.
-bool ChooseFromMenu(const CMainDialog& dialog, const QStringList& path) {
+// Chooses `path` (a menu of the bar, then items, the last one chosen) by
+// keyboard alone: F10 opens the first menu, Right goes on to the next one, the
+// arrow keys go to each item, Right into a submenu and Enter on the item.
+// Returns false when a menu or an item cannot be reached.
+bool ChooseByKeyboard(CMainDialog& dialog, const QStringList& path) {
     QMenuBar* bar = MenuBarOf(dialog);
-    QAction* title = MenuOfBar(bar, path.front());
-    if (!title) {
+    // After a closed view the window is made active again, as the desktop does.
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog) || QApplication::focusWidget() == nullptr) {
         return false;
     }
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-    for (qsizetype item = 1; item < path.size(); ++item) {
-        if (!QTest::qWaitFor(
-                [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); })) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    for (int step = 0; ActiveText(bar->activeAction()) != path.front(); ++step) {
+        QMenu* menu = OpenMenu();
+        if (step == 5 || menu == nullptr) {
             return false;
         }
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QTest::keyClick(menu, Qt::Key_Right);
+    }
+    for (qsizetype item = 1; item < path.size(); ++item) {
+        QTest::qWait(1);
+        QMenu* menu = OpenMenu();
+        if (menu == nullptr) {
+            return false;
+        }
         for (int step = 0; ActiveText(menu->activeAction()) != path.at(item); ++step) {
             if (step == 30) {
                 return false;
@@ -146,9 +155,9 @@ void TestGradientSettings::eachColorSpaceColorsTheNextStartAndIsRemembered() {
     // Away from the default first, so that rgb too is a change.
     const int other = space == 0 ? 3 : 0;
     QVERIFY(
-        ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Color space"_s, kSpaceItems.at(other)}));
+        ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Color space"_s, kSpaceItems.at(other)}));
     QVERIFY(
-        ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Color space"_s, kSpaceItems.at(space)}));
+        ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Color space"_s, kSpaceItems.at(space)}));
     const auto chosen = static_cast<ColorSpace>(space);
     QVERIFY(FindCommand(MenuBarOf(*window.dialog), D::kRgbSpaceCommand + space)->isChecked());
     QCOMPARE(window.settings.values.value(setting_keys::kSpace),
@@ -158,12 +167,12 @@ void TestGradientSettings::eachColorSpaceColorsTheNextStartAndIsRemembered() {
 
 void TestGradientSettings::mirrorColorsTheNextStartAndIsRemembered() {
     MainWindowFixture window;
-    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Mirror"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Mirror"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kMirror), QStringLiteral("true"));
     const QString mirrored = CopiedByStart(window);
     QCOMPARE(mirrored, EngineOutput(*window.dialog, ColorSpace::Rgb, true));
     QVERIFY(mirrored != EngineOutput(*window.dialog, ColorSpace::Rgb, false));
-    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Mirror"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Mirror"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kMirror), QStringLiteral("false"));
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Rgb, false));
 }
@@ -192,7 +201,7 @@ void TestGradientSettings::swapExchangesTheTwoSlots() {
     const Rgb background = window.dialog->m_backgroundColor;
     QCOMPARE(last, (Rgb{0x12, 0xAB, 0x34}));
 
-    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Swap first and last colors"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Swap first and last colors"_s}));
 
     QCOMPARE(window.dialog->m_firstColor, last);
     QCOMPARE(window.dialog->m_lastColor, first);
@@ -242,7 +251,7 @@ void TestGradientSettings::rememberedChoicesComeBack() {
     QCOMPARE(window.settings.writes, 0);
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Oklch, true));
 
-    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Language"_s, u"English"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Language"_s, u"English"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kLanguage), QStringLiteral("english"));
 }
 
@@ -261,7 +270,7 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("ABCDEF"));
-    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Remember colors and direction"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Remember colors and direction"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kRememberColors), QStringLiteral("true"));
     QCOMPARE(window.settings.values.value(setting_keys::kFirstColor), QStringLiteral("ABCDEF"));
     QCOMPARE(window.settings.values.value(setting_keys::kLastColor), QStringLiteral("0000FF"));
@@ -273,7 +282,7 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     window.PressStart();
     QCOMPARE(window.settings.values.value(setting_keys::kDirection),
              QStringLiteral("left-to-right"));
-    QVERIFY(ChooseFromMenu(*window.dialog, {u"Settings"_s, u"Remember colors and direction"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Remember colors and direction"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kRememberColors), QStringLiteral("false"));
     for (const QLatin1StringView key : {setting_keys::kFirstColor, setting_keys::kLastColor,
                                         setting_keys::kBackgroundColor, setting_keys::kDirection}) {
