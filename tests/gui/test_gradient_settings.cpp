@@ -38,11 +38,11 @@ QString ActiveText(const QAction* action) {
 
 QMenu* OpenMenu() {
     QMenu* menu = nullptr;
-    QTest::qWaitFor([&menu] {
+    const bool open = QTest::qWaitFor([&menu] {
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         return menu != nullptr;
     });
-    return menu;
+    return open ? menu : nullptr;
 }
 
 // Chooses `path` (a menu of the bar, then items, the last one chosen) by
