@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/color_space.h"
 #include "core/gradient_request.h"
 #include "core/rgb.h"
 #include "platform/canvas.h"
@@ -21,6 +22,7 @@ namespace hueloom {
 class CanvasWidget;
 class HexField;
 class Services;
+class SettingsStore;
 class TextBox;
 class Trackbar;
 
@@ -34,7 +36,9 @@ public:
     using enum ControlId;
     using enum MenuCommand;
 
-    CMainDialog(Services& services, const QIcon& icon);
+    // `settings` holds the choices remembered from earlier runs; it is read
+    // here, and written only when the user changes a setting.
+    CMainDialog(Services& services, SettingsStore& settings, const QIcon& icon);
     ~CMainDialog() override;
 
     // The client area below the menu bar; its coordinates are the canvas's.
@@ -64,6 +68,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    // Keeps the colours and direction, when they are to be remembered.
+    void done(int result) override;
 
 private:
     void OnInitDialog();
@@ -99,7 +105,19 @@ private:
     void OnSaveAs();
     QByteArray SavedBytes() const;
 
+    // Gradient commands and remembered choices.
+    void SetUpGradientCommands();
+    void ReadRememberedSettings();
+    void ReadRememberedColors();
+    void RememberLanguage();
+    void OnColorSpace(ColorSpace space);
+    void OnMirror();
+    void OnSwapColors();
+    void OnRememberColors();
+    void RememberColorsAndDirection();
+
     Services& m_services;
+    SettingsStore& m_settings;
 
     QRadioButton* m_firstColorRadio = nullptr;
     QRadioButton* m_lastColorRadio = nullptr;
@@ -122,6 +140,9 @@ private:
     QIcon m_icon;
     QTranslator m_russianTranslator;
     QTranslator m_qtRussianTranslator;
+    ColorSpace m_colorSpace = ColorSpace::Rgb;
+    bool m_mirror = false;
+    bool m_rememberColors = false;
     // Where Save As wrote last, for the folder it suggests next.
     QString m_lastSavePath;
 };

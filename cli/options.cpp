@@ -1,10 +1,12 @@
 #include "cli/options.h"
 
 #include "cli/printable.h"
+#include "core/stop_gradient.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace hueloom::cli {
 
@@ -63,6 +65,33 @@ Rgb& ColorNamed(Options& options, std::string_view name) {
     return name == "--last" ? options.gradient.stops.back() : options.background;
 }
 
+constexpr std::string_view kColorSyntax = "six hex digits, optionally after '#'";
+
+// Two to sixteen colours between commas, each as --first takes it.
+std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
+    std::vector<Rgb> colors;
+    for (std::size_t start = 0; colors.size() <= kMaxStops;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view item = list.substr(start, comma - start);
+        const std::optional<Rgb> color = ReadColor(item);
+        if (!color) {
+            return "invalid colour in --stops: " + Quoted(item) + " (expected " +
+                   std::string(kColorSyntax) + ", between commas)";
+        }
+        colors.push_back(*color);
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (colors.size() < kMinStops || colors.size() > kMaxStops) {
+        return "--stops takes 2 to 16 colours, not " +
+               (colors.size() > kMaxStops ? std::string("more") : std::to_string(colors.size()));
+    }
+    stops = std::move(colors);
+    return {};
+}
+
 // Applies one option with a value; returns the error, or nothing.
 std::string ApplyValue(Options& options, Given& given, std::string_view name,
                        std::string_view value) {
@@ -90,11 +119,23 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
         given.lineEnd = true;
         return {};
     }
+    if (name == "--stops") {
+        return ApplyStops(options.gradient.stops, value);
+    }
+    if (name == "--space") {
+        const std::optional<ColorSpace> space = ColorSpaceFromName(value);
+        if (!space) {
+            return "invalid colour space for --space: " + Quoted(value) +
+                   " (expected rgb, hsv, hsv-long, oklab or oklch)";
+        }
+        options.gradient.colorSpace = *space;
+        return {};
+    }
     if (name == "--first" || name == "--last" || name == "--background") {
         const std::optional<Rgb> color = ReadColor(value);
         if (!color) {
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
-                   " (expected six hex digits, optionally after '#')";
+                   " (expected " + std::string(kColorSyntax) + ")";
         }
         ColorNamed(options, name) = *color;
         given.background = given.background || name == "--background";
@@ -110,18 +151,21 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--first" || name == "--last" || name == "--direction" || name == "--format" ||
-           name == "--template" || name == "--line-end" || name == "--background";
+    return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
+           name == "--space" || name == "--format" || name == "--template" ||
+           name == "--line-end" || name == "--background";
 }
 
 bool IsFlag(std::string_view name) {
-    return name == "--no-limits" || name == "--help" || name == "-h" || name == "--version" ||
-           name == "--page";
+    return name == "--no-limits" || name == "--mirror" || name == "--help" || name == "-h" ||
+           name == "--version" || name == "--page";
 }
 
 void SetFlag(Options& options, std::string_view name) {
     if (name == "--no-limits") {
         options.noLimits = true;
+    } else if (name == "--mirror") {
+        options.gradient.mirror = true;
     } else if (name == "--version") {
         options.version = true;
     } else if (name == "--page") {
@@ -175,8 +219,14 @@ std::string UsageText() {
            "  --last HEX       last colour (default " +
            Hex(kDefaultLastColor) +
            ")\n"
+           "  --stops C1,C2,...\n"
+           "                   two to sixteen colours, spaced evenly along the gradient;\n"
+           "                   --first and --last set the first and the last of them\n"
            "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
            "                   2 or left-to-right, 3 or top-to-bottom\n"
+           "  --space NAME     how the colours between two stops are mixed: rgb (default,\n"
+           "                   the integer formula), hsv, hsv-long, oklab or oklch\n"
+           "  --mirror         run there and back: first to last colour and back again\n"
            "  --format F       how each character is written:\n"
            "                     font      HTML <font color=RRGGBB>c</font>, <BR> (default)\n"
            "                     span      HTML <span style=\"color:#rrggbb\">c</span>, <br>\n"

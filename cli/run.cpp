@@ -225,8 +225,7 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
         return StreamedLine{paragraph.text, length};
     };
     try {
-        return Finish(
-            WriteOutput(options.gradient, PageOf(options), survey.shape, lineAt, stdout));
+        return Finish(WriteOutput(options.gradient, PageOf(options), survey.shape, lineAt, stdout));
     } catch (const InputChanged&) {
         Complain(second.error().empty() ? InputName(options) + " changed while it was read"
                                         : second.error());

@@ -1,6 +1,7 @@
 #include "core/gradient.h"
 
 #include "core/input_rules.h"
+#include "core/stop_gradient.h"
 #include "core/utf8_text.h"
 
 #include <algorithm>
@@ -50,12 +51,15 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
 }
 
 // What a spelling says beyond the fixed texts (see output_format.h).
-template <typename Spelling>
-constexpr bool kOpeningVaries = requires { requires Spelling::kOpeningVaries; };
-template <typename Spelling>
-constexpr bool kClosingVaries = requires { requires Spelling::kClosingVaries; };
-template <typename Spelling>
-constexpr bool kShowsOtherwise = requires(std::string_view c) { Spelling::Shown(c); };
+template <typename Spelling> constexpr bool kOpeningVaries = requires {
+    requires Spelling::kOpeningVaries;
+};
+template <typename Spelling> constexpr bool kClosingVaries = requires {
+    requires Spelling::kClosingVaries;
+};
+template <typename Spelling> constexpr bool kShowsOtherwise = requires(std::string_view c) {
+    Spelling::Shown(c);
+};
 
 // The room of a closing: its fixed text, or the most a varying one takes.
 template <typename Spelling> constexpr std::size_t ClosingRoom() {
@@ -84,9 +88,7 @@ template <typename Spelling> std::string_view LineEndOf(const Spelling& spelling
 constexpr std::size_t kLargestGrowth = 2;
 
 // The length of a text that varies; nothing, and no room, for a fixed one.
-template <bool Varies> struct TextLength {
-    std::uint8_t size = 0;
-};
+template <bool Varies> struct TextLength { std::uint8_t size = 0; };
 template <> struct TextLength<false> {};
 
 template <typename Spelling> struct ColorEntry {
@@ -105,11 +107,13 @@ template <typename Spelling> class ColorTable {
     using ColorEntry = hueloom::ColorEntry<Spelling>;
 
 public:
-    ColorTable(const Spelling& spelling, Rgb first, Rgb last, int span)
-        : m_spelling(spelling), m_first(first), m_last(last), m_span(span),
+    // The stops' colours between them are worked out (in any space but rgb,
+    // converted) once per place, when a character first needs them.
+    ColorTable(const Spelling& spelling, const GradientRequest& request, int span)
+        : m_spelling(spelling), m_gradient(request.stops, request.colorSpace, request.mirror, span),
           m_entries(std::bit_ceil(std::min(static_cast<std::size_t>(span) + 1, kMaxCachedColors))),
           m_mask(m_entries.size() - 1) {
-        Fill(m_firstEntry, first);
+        Fill(m_firstEntry, request.first());
     }
 
     // Degenerate characters take the first colour without the division.
@@ -119,7 +123,7 @@ public:
         ColorEntry& entry = m_entries[static_cast<std::size_t>(k) & m_mask];
         if (entry.k != k) {
             entry.k = k;
-            Fill(entry, GradientColor(m_first, m_last, k, m_span));
+            Fill(entry, m_gradient.At(k));
         }
         return entry;
     }
@@ -140,9 +144,7 @@ private:
     }
 
     const Spelling& m_spelling;
-    Rgb m_first;
-    Rgb m_last;
-    int m_span;
+    StopGradient m_gradient;
     ColorEntry m_firstEntry;
     std::vector<ColorEntry> m_entries;
     std::size_t m_mask;
@@ -275,7 +277,7 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
         return;
     }
     const Course course = CourseOf(request.direction, lineCount, shape.longestLine);
-    ColorTable<Spelling> colors(spelling, request.first(), request.last(), course.span);
+    ColorTable<Spelling> colors(spelling, request, course.span);
     for (int r = 0; r < lineCount; ++r) {
         const auto [text, length] = lineAt(r);
         const bool degenerate =
@@ -300,8 +302,8 @@ void WalkBlock(const GradientRequest& request, const Spelling& spelling,
         const auto line = static_cast<std::size_t>(r);
         return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
     };
-    WalkLines(request, spelling, BlockShape{block.lineCount(), block.longestLine()}, lineAt,
-              writer, onCharacter, onLineEnd);
+    WalkLines(request, spelling, BlockShape{block.lineCount(), block.longestLine()}, lineAt, writer,
+              onCharacter, onLineEnd);
 }
 
 // Hands the output on to `flush` after each line and whenever it reaches a chunk.

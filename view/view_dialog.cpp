@@ -98,10 +98,9 @@ void CViewDialog::DrawCaption(bool copied) {
     const QFontMetrics metrics(font);
     const QStringList pieces = CaptionPieces(m_request.format);
     const QString first = pieces.at(0);
-    const QString second =
-        copied ? pieces.at(1)
-               //: The view's caption when the text box is empty.
-               : tr("Nothing to copy: the Clipboard is unchanged.");
+    const QString second = copied ? pieces.at(1)
+                                  //: The view's caption when the text box is empty.
+                                  : tr("Nothing to copy: the Clipboard is unchanged.");
     const QString full = copied ? first + second : second;
     // The caption is drawn into the picture; a screen reader reads it here.
     //: Accessible name of the view's picture of the coloured text.

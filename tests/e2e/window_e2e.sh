@@ -47,6 +47,8 @@ start_x_server "$work" || fail_now "a private X server starts"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Settings of its own: the user's are neither read nor changed.
+export XDG_CONFIG_HOME=$work/config
 unset QT_SCALE_FACTOR
 
 window() { # exact name; prints the id of the visible window
@@ -277,14 +279,15 @@ check "blue ramp: last column (0,255,253)" test "$(pixel 175 254)" = "0,255,253"
 check "swatch: (0,255,0) inside a white outline" \
   test "$(pixel 157 137) $(pixel 166 146)" = "255,255,255 0,255,0"
 
-# Settings > Output, second in Settings, opens a pop-up of its own: an item
+# Settings > Output, last in Settings, opens a pop-up of its own: an item
 # there, reached by the keyboard. Arguments: how many Downs from its first item.
 choose_output() {
   popups_closed
   open_menu 75 || return 1
   local before
   before=$(visible_windows)
-  xdotool key Down Down Right
+  # Language, Color space, Mirror, Swap, Remember, then Output.
+  xdotool key Down Down Down Down Down Down Right
   more_windows_than "$before" || return 1
   for ((down = 0; down < $1; down++)); do xdotool key Down; done
   xdotool key Return
@@ -335,6 +338,19 @@ start_and_close_view
 check "the text/html flavour goes with its item" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
 choose_output 0 # back to HTML font
 
+# Settings > Color space > OKLab, the fourth space; its pop-up must show
+# before its item is chosen. Nothing was written before this first change.
+check "no settings are written before a setting changes" test ! -e "$XDG_CONFIG_HOME/Hueloom"
+open_menu 75
+before=$(visible_windows)
+xdotool key Down Down Right
+more_windows_than "$before"
+xdotool key Down Down Down Return
+popups_closed
+start_and_close_view
+check "Settings > Color space > OKLab colours the next Start" \
+  same_as_cli $'Hello <b>&\nПривет, мир' --first 00FF00 --direction left-to-right --space oklab
+
 # Russian, then the exit question answered No, then Yes. Settings > Language
 # opens a second pop-up, which must show before its item is chosen.
 open_menu 75
@@ -356,6 +372,45 @@ xdotool key Down Down Return
 question=$(window "Выход")
 xdotool windowfocus --sync "$question" key Return
 check "Yes ends Hueloom with status 0" ended_with_status 0
+
+exit_question() { # prints the caption of the question Files > Exit asks, then answers No
+  local question
+  main=$(window "Hueloom ver 4.0") || return 1
+  open_menu 20
+  xdotool key Down Down Return # past Save As...
+  for caption in "Exit" "Выход"; do
+    if question=$(window "$caption"); then
+      xdotool windowfocus --sync "$question" key Escape
+      gone "$caption" && popups_closed && echo "$caption"
+      return 0
+    fi
+  done
+  return 1
+}
+
+start_again() {
+  "$bin/hueloom" &
+  app=$!
+  window "HTML view" >/dev/null && sleep 0.3
+}
+
+# A new run comes back in Russian with OKLab: its first Start colours the
+# banner in OKLab with the default colours, and Files > Exit asks in Russian.
+start_again || fail_now "a new run opens its view"
+check "the new run colours the banner in the remembered space" same_as_cli "$banner" --space oklab
+close_view
+check "the new run speaks the remembered language" test "$(exit_question)" = "Выход"
+kill "$app" && wait "$app" 2>/dev/null
+app=
+
+# A damaged settings file: the program starts, with the defaults.
+head -c 4000 "$bin/hueloom" >"$XDG_CONFIG_HOME/Hueloom/Hueloom.conf"
+start_again || fail_now "a run with a damaged settings file opens its view"
+check "a damaged settings file gives the default space" same_as_cli "$banner"
+close_view
+check "a damaged settings file gives English" test "$(exit_question)" = "Exit"
+kill "$app" && wait "$app" 2>/dev/null
+app=
 
 # The key that closes the view stops there: Return held down until it repeats,
 # and a Return that another program sends to the view, leave Hueloom running.
