@@ -2,6 +2,7 @@
 // viewer that shows it and the message for a file that cannot be read.
 #include "platform/help_viewer.h"
 #include "platform/menu_template.h"
+#include "support/utf8_texts.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 using namespace hueloom;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::Texts;
 
 namespace {
 
@@ -55,15 +57,6 @@ MessageSeen ShowAndReadMessage(QWidget* parent, const QString& folder, const QSt
     answer.start();
     ShowHelpFile(parent, folder, fileName);
     return seen;
-}
-
-// Texts written as UTF-8 literals.
-QStringList Texts(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts) {
-        list << QString::fromUtf8(text);
-    }
-    return list;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main window by keyboard: the tab order, the menu bar reached with Alt,
 // F10 and the arrow keys, and the key that closes the view, which must stop
 // there. Sweeping the menus with the mouse is tested end to end.
+#include "support/utf8_texts.h"
 #include "support/window_driver.h"
 
 #include "platform/canvas_widget.h"
@@ -17,6 +18,7 @@
 
 using namespace hueloom;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::Texts;
 
 namespace {
 
@@ -48,15 +50,6 @@ void KeyToFocus(Qt::Key key) {
                                                           : QApplication::focusWidget();
     QVERIFY(target);
     QTest::keyClick(target, key);
-}
-
-// Texts written as UTF-8 literals.
-QStringList Texts(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts) {
-        list << QString::fromUtf8(text);
-    }
-    return list;
 }
 
 } // namespace

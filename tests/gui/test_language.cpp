@@ -6,6 +6,8 @@
 #include "platform/fonts.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
+#include "support/utf8_texts.h"
+#include "support/view_canvas.h"
 #include "support/window_driver.h"
 #include "view/view_dialog.h"
 
@@ -22,7 +24,11 @@
 #include <QTranslator>
 
 using namespace hueloom;
+using hueloom::testing::AreaHas;
+using hueloom::testing::kCaptionBlue;
+using hueloom::testing::kCaptionGreen;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::Texts;
 
 namespace {
 
@@ -41,9 +47,6 @@ const QStringList kEnglishDirections{QStringLiteral("On a diagonal from below to
 const QStringList kRussianDirections{
     QStringLiteral("По диагонали снизу вверх"), QStringLiteral("По диагонали сверху вниз"),
     QStringLiteral("Слева направо"), QStringLiteral("Сверху вниз")};
-
-const QColor kCaptionGreen(0, 150, 100);
-const QColor kCaptionBlue(0, 0, 255);
 
 QMenuBar* MenuBar(const CMainDialog& dialog) {
     return dialog.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -111,27 +114,6 @@ QStringList Everything(const MainWindowFixture& window) {
         texts << (mark ? QStringLiteral("marked") : QStringLiteral("unmarked"));
     }
     return texts;
-}
-
-bool AreaHas(const QImage& image, const QRect& area, const QColor& color) {
-    const QRect inside = area.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            if (image.pixelColor(x, y) == color) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// Texts written as UTF-8 literals.
-QStringList Texts(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* text : texts) {
-        list << QString::fromUtf8(text);
-    }
-    return list;
 }
 
 } // namespace

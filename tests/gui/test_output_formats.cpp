@@ -7,6 +7,7 @@
 #include "platform/text_box.h"
 #include "support/expected_html.h"
 #include "support/menu_driver.h"
+#include "support/view_canvas.h"
 #include "support/window_driver.h"
 #include "view/view_dialog.h"
 
@@ -15,29 +16,19 @@
 #include <QTest>
 
 using namespace hueloom;
+using hueloom::testing::AreaHas;
 using hueloom::testing::ChooseFromMenu;
 using hueloom::testing::ExpectedOutput;
+using hueloom::testing::kCaptionBlue;
+using hueloom::testing::kCaptionGreen;
+using hueloom::testing::kClientHeight;
+using hueloom::testing::kClientWidth;
 using hueloom::testing::MainWindowFixture;
 
 namespace {
 
-const QColor kCaptionGreen(0, 150, 100);
-const QColor kCaptionBlue(0, 0, 255);
-constexpr int kClientWidth = 396;
-constexpr int kClientHeight = 302;
 const std::vector<std::string> kLines = {"Ж <&>", "ab"};
 const QString kText = QStringLiteral("Ж <&>\nab");
-
-bool AreaHas(const QImage& image, QRect area, const QColor& color) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == color) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 QAction* Command(const MainWindowFixture& window, int command) {
     return FindCommand(window.dialog->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly),

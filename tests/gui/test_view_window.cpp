@@ -1,6 +1,7 @@
 // What one Start shows and copies: the frame, the caption, the glyphs, and
 // the HTML on the clipboard, for the lines the text box displays.
 #include "support/expected_html.h"
+#include "support/view_canvas.h"
 #include "support/window_driver.h"
 
 #include "core/gradient.h"
@@ -16,15 +17,15 @@
 #include <QTest>
 
 using namespace hueloom;
+using hueloom::testing::AreaHas;
 using hueloom::testing::ExpectedHtml;
+using hueloom::testing::kCaptionBlue;
+using hueloom::testing::kCaptionGreen;
+using hueloom::testing::kClientHeight;
+using hueloom::testing::kClientWidth;
 using hueloom::testing::MainWindowFixture;
 
 namespace {
-
-const QColor kCaptionGreen(0, 150, 100);
-const QColor kCaptionBlue(0, 0, 255);
-constexpr int kClientWidth = 396;
-constexpr int kClientHeight = 302;
 
 int CountOf(const std::string& text, const std::string& piece) {
     int count = 0;
@@ -33,17 +34,6 @@ int CountOf(const std::string& text, const std::string& piece) {
         ++count;
     }
     return count;
-}
-
-bool RowRangeHas(const QImage& image, QRect area, const QColor& color) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == color) {
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 struct Run {
@@ -102,21 +92,22 @@ void TestViewWindow::frameCaptionAndFirstGlyph() {
     const int x = (kClientWidth - metrics.horizontalAdvance(caption)) / 2;
     const int y = kClientHeight - 55;
     const int htmlWidth = metrics.horizontalAdvance(QStringLiteral("HTML"));
-    QVERIFY(RowRangeHas(image, QRect(x, y, htmlWidth, metrics.height()), kCaptionGreen));
-    QVERIFY(!RowRangeHas(image, QRect(x, y, htmlWidth, metrics.height()), kCaptionBlue));
-    QVERIFY(RowRangeHas(image, QRect(x + htmlWidth, y, metrics.horizontalAdvance(caption) - htmlWidth,
-                                     metrics.height()),
-                        kCaptionBlue));
-    QVERIFY(!RowRangeHas(image, QRect(0, y, x, metrics.height()), kCaptionGreen));
+    QVERIFY(AreaHas(image, QRect(x, y, htmlWidth, metrics.height()), kCaptionGreen));
+    QVERIFY(!AreaHas(image, QRect(x, y, htmlWidth, metrics.height()), kCaptionBlue));
+    QVERIFY(AreaHas(
+        image,
+        QRect(x + htmlWidth, y, metrics.horizontalAdvance(caption) - htmlWidth, metrics.height()),
+        kCaptionBlue));
+    QVERIFY(!AreaHas(image, QRect(0, y, x, metrics.height()), kCaptionGreen));
 
     // The first glyph, A in 80007F, in an opaque cell of the background at
     // (10, 10); B follows one advance to the right, C one line below.
     const int advance = metrics.horizontalAdvance(QStringLiteral("A"));
     const QRect cellA(10, 10, advance, metrics.height());
-    QVERIFY(RowRangeHas(image, cellA, QColor(0x80, 0x00, 0x7F)));
-    QVERIFY(RowRangeHas(image, cellA, background));
-    QVERIFY(RowRangeHas(image, cellA.translated(advance, 0), QColor(0, 0, 0xFF)));
-    QVERIFY(RowRangeHas(image, cellA.translated(0, metrics.lineSpacing()), QColor(0xFF, 0, 0)));
+    QVERIFY(AreaHas(image, cellA, QColor(0x80, 0x00, 0x7F)));
+    QVERIFY(AreaHas(image, cellA, background));
+    QVERIFY(AreaHas(image, cellA.translated(advance, 0), QColor(0, 0, 0xFF)));
+    QVERIFY(AreaHas(image, cellA.translated(0, metrics.lineSpacing()), QColor(0xFF, 0, 0)));
     QCOMPARE(image.pixelColor(9, 10), background);
 }
 
@@ -128,10 +119,10 @@ void TestViewWindow::tabTakesOneCell() {
     QCOMPARE(run.html, ExpectedHtml({"A\tB"}, GradientDirection::LeftToRight));
     const QFontMetrics metrics(FixedFont());
     const int cell = metrics.horizontalAdvance(QStringLiteral("A"));
-    QVERIFY(RowRangeHas(run.canvas, QRect(10 + 2 * cell, 10, cell, metrics.height()),
-                        QColor(0, 0, 0xFF)));
-    QVERIFY(!RowRangeHas(run.canvas, QRect(10 + 3 * cell, 10, 200, metrics.height()),
-                         QColor(0, 0, 0xFF)));
+    QVERIFY(
+        AreaHas(run.canvas, QRect(10 + 2 * cell, 10, cell, metrics.height()), QColor(0, 0, 0xFF)));
+    QVERIFY(
+        !AreaHas(run.canvas, QRect(10 + 3 * cell, 10, 200, metrics.height()), QColor(0, 0, 0xFF)));
 }
 
 void TestViewWindow::copiesWhatTheEngineGivesForTheDisplayedLines_data() {
@@ -196,12 +187,11 @@ void TestViewWindow::nothingToCopyLeavesTheClipboard() {
     const QString caption = QStringLiteral("Nothing to copy: the Clipboard is unchanged.");
     const int x = (kClientWidth - metrics.horizontalAdvance(caption)) / 2;
     const QRect area(x, kClientHeight - 55, metrics.horizontalAdvance(caption), metrics.height());
-    QVERIFY(RowRangeHas(run.canvas, area, kCaptionBlue));
-    QVERIFY(!RowRangeHas(run.canvas, QRect(0, area.top(), kClientWidth, area.height()),
-                         kCaptionGreen));
-    QVERIFY(!RowRangeHas(run.canvas, QRect(0, area.top(), x, area.height()), kCaptionBlue));
+    QVERIFY(AreaHas(run.canvas, area, kCaptionBlue));
+    QVERIFY(!AreaHas(run.canvas, QRect(0, area.top(), kClientWidth, area.height()), kCaptionGreen));
+    QVERIFY(!AreaHas(run.canvas, QRect(0, area.top(), x, area.height()), kCaptionBlue));
     // No glyph inside the frame.
-    QVERIFY(!RowRangeHas(run.canvas, QRect(6, 6, 384, 230), QColor(0xFF, 0, 0)));
+    QVERIFY(!AreaHas(run.canvas, QRect(6, 6, 384, 230), QColor(0xFF, 0, 0)));
 }
 
 void TestViewWindow::eachStartBuildsAFreshView() {
