@@ -6,19 +6,8 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-passed=0
-failed=0
-check() {
-  local what=$1
-  shift
-  if "$@" >/dev/null 2>&1; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+source "$(dirname "$0")/checks.sh"
+quiet_checks=1
 
 source "$(dirname "$0")/keep_manifest.sh"
 manifest_before=$(manifest_sum "$build")

@@ -7,19 +7,7 @@ set -uo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-check() { # description, then a command that must succeed
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+source "$(dirname "$0")/checks.sh"
 
 source "$(dirname "$0")/keep_manifest.sh"
 if ! keeping_manifest "$build" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" \

@@ -6,8 +6,6 @@
 set -uo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
-passed=0
-failed=0
 xvfb=
 app=
 
@@ -19,17 +17,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-check() { # description, then a command that must succeed
-  local what=$1
-  shift
-  if "$@"; then
-    passed=$((passed + 1))
-    echo "ok: $what"
-  else
-    failed=$((failed + 1))
-    echo "FAILED: $what"
-  fi
-}
+source "$(dirname "$0")/checks.sh"
 
 fail_now() {
   echo "FAILED: $1"
