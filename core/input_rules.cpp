@@ -1,5 +1,7 @@
 #include "core/input_rules.h"
 
+#include "core/utf8_text.h"
+
 #include <algorithm>
 #include <utf8proc.h>
 #include <vector>
@@ -12,20 +14,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 constexpr std::string_view kPopDirectionalFormatting = "\xE2\x80\xAC"; // U+202C
 constexpr std::string_view kPopDirectionalIsolate = "\xE2\x81\xA9";    // U+2069
-
-// Calls `each` with every code point of well-formed UTF-8 and its bytes.
-template <typename Each> void ForEachCodePoint(std::string_view text, Each&& each) {
-    std::size_t offset = 0;
-    while (offset < text.size()) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + offset,
-                             static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
-        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 1;
-        each(static_cast<char32_t>(codePoint), text.substr(offset, size));
-        offset += size;
-    }
-}
 
 } // namespace
 

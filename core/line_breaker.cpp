@@ -52,18 +52,6 @@ utf8proc_int32_t FirstCodePoint(std::string_view bytes) {
     return codePoint;
 }
 
-template <typename Each> void ForEachCodePoint(std::string_view bytes, Each&& each) {
-    std::size_t offset = 0;
-    while (offset < bytes.size()) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()) + offset,
-                             static_cast<utf8proc_ssize_t>(bytes.size() - offset), &codePoint);
-        offset += length > 0 ? static_cast<std::size_t>(length) : 1;
-        each(codePoint);
-    }
-}
-
 // QChar::isSpace: the separators and the controls from tab to carriage return
 // and NEL.
 bool IsBlank(utf8proc_int32_t codePoint) {
@@ -173,7 +161,7 @@ int ColumnsOf(std::string_view character) {
         return -1;
     }
     int columns = 0;
-    ForEachCodePoint(character, [&columns](utf8proc_int32_t codePoint) {
+    ForEachCodePoint(character, [&columns](utf8proc_int32_t codePoint, std::string_view) {
         columns += ShowsNothing(codePoint) ? 0 : 1;
     });
     return columns;
@@ -186,7 +174,7 @@ bool HasLongWord(std::string_view paragraph) {
 
 bool HasLongWord(std::string_view paragraph, std::size_t& run) {
     bool found = false;
-    ForEachCodePoint(paragraph, [&](utf8proc_int32_t codePoint) {
+    ForEachCodePoint(paragraph, [&](utf8proc_int32_t codePoint, std::string_view) {
         run = IsBlank(codePoint) ? 0 : run + (codePoint > 0xFFFF ? 2 : 1);
         found |= run > kLongWord;
     });

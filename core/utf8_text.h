@@ -3,8 +3,25 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utf8proc.h>
 
 namespace hueloom {
+
+// Calls `each(codePoint, bytes)` with every code point of a UTF-8 text and
+// its bytes. A byte that is not well-formed UTF-8 comes on its own, as the
+// code point -1.
+template <typename Each> void ForEachCodePoint(std::string_view text, Each&& each) {
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + offset,
+                             static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
+        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 1;
+        each(codePoint, text.substr(offset, size));
+        offset += size;
+    }
+}
 
 // The byte offset of the first byte that does not belong to well-formed UTF-8
 // (overlong forms, surrogates and code points above U+10FFFF are not
