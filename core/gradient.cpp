@@ -1,5 +1,6 @@
 #include "core/gradient.h"
 
+#include "core/savings_emitter.h"
 #include "core/utf8_text.h"
 
 #include <algorithm>
@@ -132,6 +133,21 @@ public:
         m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
     }
 
+    // The pieces of an element, for the savings that write several
+    // characters, or none, inside one.
+    void Open(const ColorEntry& entry) {
+        Reserve(kGrowth);
+        m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
+    }
+    void Text(std::string_view text) {
+        Reserve(std::max(text.size(), kGrowth));
+        m_pos = Copy(m_pos, text.data(), text.size());
+    }
+    void Close(const ColorEntry&) {
+        Reserve(kGrowth);
+        m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
+    }
+
     void LineEnd() {
         if (Room() < kLineEnd.size()) {
             Grow(kGrowth);
@@ -176,6 +192,28 @@ private:
     char* m_end = nullptr;
 };
 
+// Counts what HtmlWriter would write, in code points, without writing it.
+class LengthCounter {
+public:
+    void Open(const ColorEntry&) { m_length += kPrefixSize; }
+    void Text(std::string_view text) { m_length += CodePoints(text); }
+    void Close(const ColorEntry&) { m_length += kElementClose.size(); }
+    void LineEnd() { m_length += kLineEnd.size(); }
+
+    std::size_t Length() const { return m_length; }
+
+private:
+    static std::size_t CodePoints(std::string_view text) {
+        std::size_t count = 0;
+        for (const char byte : text) {
+            count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        }
+        return count;
+    }
+
+    std::size_t m_length = 0;
+};
+
 // Calls `each` with every character of a line of `length` characters; a line
 // with as many bytes as characters is one byte per character.
 template <typename Each> void ForEachCharacter(std::string_view line, int length, Each&& each) {
@@ -192,11 +230,13 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
     }
 }
 
-// The one procedure behind every direction and both outputs: writes the HTML
-// of each line and reports each character with its colour, then each line's end.
+// The one procedure behind every direction and every output: reports each
+// character with the cached entry of its colour and whether it ends its line,
+// then each line's end; stops early when the line end says so. With a colour
+// step n, the character at position k takes the colour of position n * (k / n).
 template <typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-               HtmlWriter& html, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction, int step,
+               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const int lineCount = block.lineCount();
     if (lineCount == 0) {
         return;
@@ -205,19 +245,29 @@ void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection di
     ColorTable colors(first, last, course.span);
     for (int r = 0; r < lineCount; ++r) {
         const auto line = static_cast<std::size_t>(r);
+        const std::string_view text = block.lines()[line];
         const int length = block.lineLengths()[line];
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
-        ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
-            const ColorEntry& entry = degenerate ? colors.First() : colors.At(k);
-            html.Element(entry, character);
-            onCharacter(character, entry.color);
+        ForEachCharacter(text, length, [&](std::string_view character) {
+            const ColorEntry& entry =
+                degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
+            onCharacter(entry, character, character.data() + character.size() == text.end());
             k += course.kPerCharacter;
         });
-        html.LineEnd();
-        onLineEnd();
+        if (!onLineEnd()) {
+            return;
+        }
     }
+}
+
+bool AnySaving(const Savings& savings) {
+    return savings.mergeRuns || savings.bareSpaces || savings.keepSpaces;
+}
+
+detail::SavingsChoice ChoiceOf(const Savings& savings) {
+    return {savings.mergeRuns, savings.bareSpaces, savings.keepSpaces};
 }
 
 std::size_t CharacterCount(const TextBlock& block) {
@@ -267,24 +317,47 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
 }
 
 GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics) {
+                                GradientDirection direction, const PreviewMetrics& metrics,
+                                const Savings& savings) {
     GradientResult result;
     HtmlWriter html(result.html);
     html.Reserve(HtmlSize(block));
     result.glyphs.reserve(CharacterCount(block));
-    WalkBlock(
-        block, first, last, direction, html,
-        [&result](std::string_view character, Rgb color) {
-            result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
-        },
-        [] {});
+    const auto glyph = [&result](const ColorEntry& entry, std::string_view character) {
+        result.glyphs.push_back(PreviewGlyph{character, entry.color, 0, 0});
+    };
+    if (AnySaving(savings)) {
+        detail::SavingsEmitter<HtmlWriter, ColorEntry> emitter(html, ChoiceOf(savings));
+        WalkBlock(
+            block, first, last, direction, savings.colorStep,
+            [&](const ColorEntry& entry, std::string_view character, bool lastOfLine) {
+                emitter.Character(entry, character, lastOfLine);
+                glyph(entry, character);
+            },
+            [&] {
+                emitter.LineEnd();
+                return true;
+            });
+    } else {
+        WalkBlock(
+            block, first, last, direction, savings.colorStep,
+            [&](const ColorEntry& entry, std::string_view character, bool) {
+                html.Element(entry, character);
+                glyph(entry, character);
+            },
+            [&] {
+                html.LineEnd();
+                return true;
+            });
+    }
     html.Commit();
     PlacePens(result.glyphs, block.lineLengths(), metrics);
     return result;
 }
 
 void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush) {
+                       std::string& out, const std::function<void(std::string&)>& flush,
+                       const Savings& savings) {
     HtmlWriter html(out);
     const auto handOn = [&] {
         if (flush) {
@@ -292,15 +365,68 @@ void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDire
             html.Resume();
         }
     };
-    WalkBlock(
-        block, first, last, direction, html,
-        [&](std::string_view, Rgb) {
-            if (html.Used() >= kStreamChunk) {
+    const auto handOnLongLines = [&] {
+        if (html.Used() >= kStreamChunk) {
+            handOn();
+        }
+    };
+    if (AnySaving(savings)) {
+        detail::SavingsEmitter<HtmlWriter, ColorEntry> emitter(html, ChoiceOf(savings));
+        WalkBlock(
+            block, first, last, direction, savings.colorStep,
+            [&](const ColorEntry& entry, std::string_view character, bool lastOfLine) {
+                emitter.Character(entry, character, lastOfLine);
+                handOnLongLines();
+            },
+            [&] {
+                emitter.LineEnd();
                 handOn();
-            }
-        },
-        handOn);
+                return true;
+            });
+    } else {
+        WalkBlock(
+            block, first, last, direction, savings.colorStep,
+            [&](const ColorEntry& entry, std::string_view character, bool) {
+                html.Element(entry, character);
+                handOnLongLines();
+            },
+            [&] {
+                html.LineEnd();
+                handOn();
+                return true;
+            });
+    }
     html.Commit();
+}
+
+std::size_t OutputLength(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                         const Savings& savings, std::size_t cap) {
+    LengthCounter counter;
+    detail::SavingsEmitter<LengthCounter, ColorEntry> emitter(counter, ChoiceOf(savings));
+    WalkBlock(
+        block, first, last, direction, savings.colorStep,
+        [&](const ColorEntry& entry, std::string_view character, bool lastOfLine) {
+            emitter.Character(entry, character, lastOfLine);
+        },
+        [&] {
+            emitter.LineEnd();
+            return counter.Length() <= cap;
+        });
+    return counter.Length();
+}
+
+Fitting FitToLimit(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                   const Savings& savings, std::size_t limit) {
+    // From a step above the span on, every position takes the first colour.
+    const int span = block.lineCount() == 0
+                         ? 0
+                         : CourseOf(direction, block.lineCount(), block.longestLine()).span;
+    Savings merged = savings;
+    merged.mergeRuns = true;
+    return FitIntoLimit(std::max(span, 0) + 1, limit, true, [&](int step, std::size_t cap) {
+        merged.colorStep = step;
+        return OutputLength(block, first, last, direction, merged, cap);
+    });
 }
 
 } // namespace hueloom

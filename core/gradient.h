@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/length_fit.h"
 #include "core/rgb.h"
 #include "core/text_block.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +36,19 @@ struct GradientResult {
     std::vector<PreviewGlyph> glyphs;
 };
 
+// What the user chose to make the output shorter without changing what a
+// reader sees; nothing is on by default.
+struct Savings {
+    bool mergeRuns = false;  // neighbours of one line with one colour share an element
+    bool bareSpaces = false; // a space gets no element of its own
+    bool keepSpaces = false; // spaces a browser would collapse are written as &nbsp;
+    // One colour every `colorStep` characters: position k takes the colour of
+    // position colorStep * (k / colorStep). 1 is the plain gradient.
+    int colorStep = 1;
+
+    friend bool operator==(const Savings&, const Savings&) = default;
+};
+
 // The colour at position k of a gradient of span d (d >= 1, 0 <= k <= d), per
 // channel first + (last - first) * k / d in integers, the division truncating
 // toward zero.
@@ -41,13 +57,26 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 // One element per character, "<font color=RRGGBB>c</font>", and "<BR>" after
 // every line; nothing is escaped. Glyph pens start at (10, 10).
 GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics);
+                                GradientDirection direction, const PreviewMetrics& metrics,
+                                const Savings& savings = {});
 
 // The HTML alone, appended to `out` line by line through `flush`, which is
 // called after each line with the text so far (and may empty it) so that a
 // caller can stream blocks of any size; within a long line it is also called
 // whenever the text so far reaches 64 KiB.
 void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush = {});
+                       std::string& out, const std::function<void(std::string&)>& flush = {},
+                       const Savings& savings = {});
+
+// The length of the output in Unicode code points, counted without writing
+// it. Counting may stop at the end of a line once the length is above `cap`,
+// and then returns a length above `cap`.
+std::size_t OutputLength(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                         const Savings& savings = {}, std::size_t cap = SIZE_MAX);
+
+// The smallest colour step at which the output, with equal neighbours merged
+// and the other savings as given, is at most `limit` code points long.
+Fitting FitToLimit(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                   const Savings& savings, std::size_t limit);
 
 } // namespace hueloom
