@@ -85,6 +85,32 @@ void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)())
     }
 }
 
+// What the status line counts on every edit: the length Start would copy,
+// without writing it.
+void CountLength(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
+    const auto direction = static_cast<GradientDirection>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hueloom::OutputLength(block, kFirst, kLast, direction));
+    }
+}
+
+// The smallest colour step at which the largest block fits 10,000 characters.
+void FitIntoTenThousand(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
+    const auto direction = static_cast<GradientDirection>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            hueloom::FitToLimit(block, kFirst, kLast, direction, hueloom::Savings{}, 10'000));
+    }
+}
+
+BENCHMARK_CAPTURE(CountLength, Ascii, AsciiText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(CountLength, Cyrillic, CyrillicText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(FitIntoTenThousand, Ascii, AsciiText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(FitIntoTenThousand, Cyrillic, CyrillicText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Cyrillic, CyrillicText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(TextToHtml, Ascii, AsciiText)->DenseRange(0, 3);
