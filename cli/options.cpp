@@ -50,8 +50,30 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+// A count of characters: decimal digits only, and no more than any output can be.
+std::optional<std::size_t> ReadLength(std::string_view text) {
+    constexpr std::size_t kMaxDigits = 18;
+    if (text.empty() || text.size() > kMaxDigits ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    std::size_t value = 0;
+    for (const char c : text) {
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value;
+}
+
 // Applies one option with a value; returns the error, or nothing.
 std::string ApplyValue(Options& options, std::string_view name, std::string_view value) {
+    if (name == "--max-length") {
+        options.maxLength = ReadLength(value);
+        if (!options.maxLength) {
+            return "invalid length for --max-length: " + Quoted(value) +
+                   " (expected a number of characters)";
+        }
+        return {};
+    }
     if (name == "--first" || name == "--last") {
         const std::optional<Rgb> color = ReadColor(value);
         if (!color) {
@@ -71,11 +93,31 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--first" || name == "--last" || name == "--direction";
+    return name == "--first" || name == "--last" || name == "--direction" ||
+           name == "--max-length";
 }
 
-bool IsFlag(std::string_view name) {
-    return name == "--no-limits" || name == "--help";
+// The options without a value, and what each one turns on.
+bool* FlagOf(Options& options, std::string_view name) {
+    if (name == "--no-limits") {
+        return &options.noLimits;
+    }
+    if (name == "--help") {
+        return &options.help;
+    }
+    if (name == "--merge") {
+        return &options.savings.mergeRuns;
+    }
+    if (name == "--plain-blanks") {
+        return &options.savings.bareSpaces;
+    }
+    if (name == "--keep-spaces") {
+        return &options.savings.keepSpaces;
+    }
+    if (name == "--count") {
+        return &options.count;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -96,12 +138,12 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
         }
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        if (IsFlag(name)) {
+        if (bool* flag = FlagOf(options, name)) {
             if (equals != std::string_view::npos) {
                 parsed.error = "option " + std::string(name) + " takes no value";
                 return parsed;
             }
-            (name == "--help" ? options.help : options.noLimits) = true;
+            *flag = true;
         } else if (TakesValue(name)) {
             std::string_view value;
             if (equals != std::string_view::npos) {
@@ -134,10 +176,18 @@ std::string_view Usage() {
            "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
            "                   2 or left-to-right, 3 or top-to-bottom\n"
            "  --no-limits      take every line and character, not only 14 lines of 47\n"
+           "  --merge          one element for neighbours of a line that share a colour\n"
+           "  --plain-blanks   no element for a space, only the space itself\n"
+           "  --keep-spaces    write the spaces a browser would collapse as &nbsp;\n"
+           "  --max-length N   fit the output into N characters (code points): the\n"
+           "                   smallest step n such that one colour every n characters,\n"
+           "                   neighbours merged, is short enough\n"
+           "  --count          print only the length of the output, in characters\n"
            "  --help           show this help and exit\n"
            "\n"
            "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
-           "write, 2 on a bad option.\n";
+           "write, 2 on a bad option, 3 when the output cannot fit --max-length (and\n"
+           "nothing is written).\n";
 }
 
 } // namespace hueloom::cli

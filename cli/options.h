@@ -3,6 +3,8 @@
 #include "core/gradient.h"
 #include "core/rgb.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +15,9 @@ struct Options {
     Rgb first{0xFF, 0x00, 0x00};
     Rgb last{0x00, 0x00, 0xFF};
     GradientDirection direction = GradientDirection::DiagonalUp;
+    Savings savings;
+    std::optional<std::size_t> maxLength; // fit the output into this many characters
+    bool count = false;                   // print the length instead of the output
     bool noLimits = false;
     bool help = false;
     std::string inputPath; // standard input when empty

@@ -15,7 +15,7 @@ struct WriteFailed {
 } // namespace
 
 std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      std::FILE* stream) {
+                      const Savings& savings, std::FILE* stream) {
     std::string html;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
@@ -24,11 +24,19 @@ std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirec
         text.clear();
     };
     try {
-        WriteGradientHtml(block, first, last, direction, html, flush);
+        WriteGradientHtml(block, first, last, direction, html, flush, savings);
     } catch (const WriteFailed& failure) {
         return std::strerror(failure.error);
     }
     if (std::fflush(stream) != 0) {
+        return std::strerror(errno);
+    }
+    return {};
+}
+
+std::string WriteText(std::string_view text, std::FILE* stream) {
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
+        std::fflush(stream) != 0) {
         return std::strerror(errno);
     }
     return {};

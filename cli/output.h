@@ -11,6 +11,9 @@ namespace hueloom::cli {
 // of a huge block never sits in memory whole. Returns why writing failed, or
 // an empty text.
 std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      std::FILE* stream);
+                      const Savings& savings, std::FILE* stream);
+
+// Writes `text` whole and flushes; returns why that failed, or an empty text.
+std::string WriteText(std::string_view text, std::FILE* stream);
 
 } // namespace hueloom::cli

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitTooLong = 3;
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "hueloom-html: %s\n", message.c_str());
@@ -55,6 +56,26 @@ std::optional<TextBlock> ReadBlock(const Options& options) {
 
 } // namespace
 
+// The savings with the colour step that fits the limit, or nothing after
+// saying why no step fits.
+std::optional<Savings> FittedSavings(const TextBlock& block, const Options& options) {
+    Savings savings = options.savings;
+    if (!options.maxLength) {
+        return savings;
+    }
+    const Fitting fitting = FitToLimit(block, options.first, options.last, options.direction,
+                                       savings, *options.maxLength);
+    if (!fitting.fits) {
+        Complain("the output does not fit into " + std::to_string(*options.maxLength) +
+                 " characters: even one colour for the whole text takes " +
+                 std::to_string(fitting.oneColorLength));
+        return std::nullopt;
+    }
+    savings.mergeRuns = true;
+    savings.colorStep = fitting.step;
+    return savings;
+}
+
 int Run(std::span<const std::string_view> arguments) {
     const ParsedOptions parsed = ParseOptions(arguments);
     if (!parsed.error.empty()) {
@@ -63,10 +84,9 @@ int Run(std::span<const std::string_view> arguments) {
     }
     const Options& options = parsed.options;
     if (options.help) {
-        const std::string_view usage = Usage();
-        if (std::fwrite(usage.data(), 1, usage.size(), stdout) != usage.size() ||
-            std::fflush(stdout) != 0) {
-            Complain(std::string("cannot write the output: ") + std::strerror(errno));
+        const std::string failure = WriteText(Usage(), stdout);
+        if (!failure.empty()) {
+            Complain("cannot write the output: " + failure);
             return kExitFailure;
         }
         return 0;
@@ -75,8 +95,17 @@ int Run(std::span<const std::string_view> arguments) {
     if (!block) {
         return kExitFailure;
     }
+    const std::optional<Savings> savings = FittedSavings(*block, options);
+    if (!savings) {
+        return kExitTooLong;
+    }
     const std::string failure =
-        WriteHtml(*block, options.first, options.last, options.direction, stdout);
+        options.count
+            ? WriteText(std::to_string(OutputLength(*block, options.first, options.last,
+                                                    options.direction, *savings)) +
+                            "\n",
+                        stdout)
+            : WriteHtml(*block, options.first, options.last, options.direction, *savings, stdout);
     if (!failure.empty()) {
         Complain("cannot write the output: " + failure);
         return kExitFailure;

@@ -59,6 +59,19 @@ TEST(ParseOptions, Help) {
     EXPECT_NE(Usage().find("--no-limits"), std::string_view::npos);
 }
 
+TEST(ParseOptions, SavingsLengthAndCount) {
+    const ParsedOptions parsed = Parse(
+        {"--merge", "--plain-blanks", "--keep-spaces", "--max-length=10000", "--count"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.savings, (Savings{true, true, true, 1}));
+    EXPECT_EQ(parsed.options.maxLength, 10'000u);
+    EXPECT_TRUE(parsed.options.count);
+    const Options defaults = Parse({}).options;
+    EXPECT_EQ(defaults.savings, Savings{});
+    EXPECT_FALSE(defaults.maxLength.has_value());
+    EXPECT_FALSE(defaults.count);
+}
+
 struct ErrorCase {
     std::vector<std::string_view> arguments;
     std::string_view error;
@@ -95,6 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "invalid direction for --direction: 'Diagonal-Up' (expected 0-3, diagonal-up, "
                   "diagonal-down, left-to-right or top-to-bottom)"},
         ErrorCase{{"--last"}, "option --last needs a value"},
+        ErrorCase{{"--max-length", "-5"},
+                  "invalid length for --max-length: '-5' (expected a number of characters)"},
+        ErrorCase{{"--max-length=10k"},
+                  "invalid length for --max-length: '10k' (expected a number of characters)"},
+        ErrorCase{{"--max-length", "9999999999999999999"},
+                  "invalid length for --max-length: '9999999999999999999' (expected a number of "
+                  "characters)"},
+        ErrorCase{{"--merge=1"}, "option --merge takes no value"},
         ErrorCase{{"--no-limits=yes"}, "option --no-limits takes no value"},
         ErrorCase{{"--help=1"}, "option --help takes no value"},
         ErrorCase{{"--colour", "red"}, "unknown option '--colour'"},

@@ -289,6 +289,58 @@ TEST_F(ProgramTest, NoLimitsTakesEverything) {
     EXPECT_TRUE(outcome.out.ends_with(Element("0000FF", "x") + "<BR>"));
 }
 
+TEST_F(ProgramTest, SavingsOnTheCommandLine) {
+    const Outcome outcome = Run({"--merge", "--plain-blanks", "--keep-spaces", "--direction=3"},
+                                "  AB C\nD");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out,
+              "&nbsp;&nbsp;" + Element("FF0000", "AB C") + "<BR>" + Element("0000FF", "D") + "<BR>");
+}
+
+TEST_F(ProgramTest, CountPrintsTheLengthInCharacters) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--count"}, std::vector<std::string>{"--count", "--merge"}}) {
+        const Outcome counted = Run(arguments, "Привет\nworld");
+        std::vector<std::string> writing = arguments;
+        writing.erase(writing.begin());
+        const Outcome written = Run(writing, "Привет\nworld");
+        std::size_t codePoints = 0;
+        for (const char byte : written.out) {
+            codePoints += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        }
+        EXPECT_EQ(counted.status, 0);
+        EXPECT_EQ(counted.out, std::to_string(codePoints) + "\n");
+        EXPECT_EQ(counted.err, "");
+    }
+}
+
+// The largest block is 17,822 characters; one colour every n characters fits
+// it into 10,000, and the smallest such n is chosen.
+TEST_F(ProgramTest, MaxLengthFitsWithTheSmallestStep) {
+    const std::string input = LinesOf(14, 47);
+    const Outcome fitted = Run({"--max-length", "10000"}, input);
+    EXPECT_EQ(fitted.status, 0);
+    EXPECT_EQ(fitted.err, "");
+    EXPECT_LE(fitted.out.size(), 10'000u);
+    EXPECT_GT(Run({"--merge"}, input).out.size(), 10'000u);
+    EXPECT_EQ(Run({"--max-length", "10000", "--count"}, input).out,
+              std::to_string(fitted.out.size()) + "\n");
+    // Within the limit already: the plain gradient, merged.
+    EXPECT_EQ(Run({"--max-length=20000"}, input).out, Run({"--merge"}, input).out);
+}
+
+TEST_F(ProgramTest, MaxLengthThatCannotFitWritesNothing) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--max-length", "100"},
+          std::vector<std::string>{"--max-length", "100", "--count"}}) {
+        const Outcome outcome = Run(arguments, LinesOf(14, 47));
+        EXPECT_EQ(outcome.status, 3);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "hueloom-html: the output does not fit into 100 characters: even "
+                               "one colour for the whole text takes 1078\n");
+    }
+}
+
 TEST_F(ProgramTest, WriteErrorsFail) {
     const Outcome full = Run({}, "AB\nC", Stdout::ToFullDisk);
     EXPECT_EQ(full.status, 1);
