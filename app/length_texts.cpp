@@ -30,25 +30,26 @@ QString LengthTexts::Characters(std::size_t count) {
     return tr("%1 characters", nullptr, PluralCount(count)).arg(Number(count));
 }
 
-QString LengthTexts::StatusText(const Status& status) {
-    const QString length = Characters(status.length);
-    if (!status.limit) {
+QString LengthTexts::StatusText(const LengthPlan& plan) {
+    const QString length = Characters(plan.length);
+    if (!plan.limit) {
         return length;
     }
-    const QString limit = Number(*status.limit);
-    if (status.fitted && !status.fits) {
+    const QString limit = Number(*plan.limit);
+    if (!plan.Copies()) {
         //: %1 is the limit; %2 the length with one colour, as in 12,345 characters.
         return tr("Does not fit into %1: even one colour for the whole text takes %2")
-            .arg(limit, Characters(status.oneColorLength));
+            .arg(limit, Characters(plan.fitting.oneColorLength));
     }
-    if (status.length > *status.limit) {
+    if (plan.length > *plan.limit) {
         //: %1 is the length, as in 17,822 characters; %2 how many over; %3 the limit.
         return tr("%1: %2 over the limit of %3")
-            .arg(length, Number(status.length - *status.limit), limit);
+            .arg(length, Number(plan.length - *plan.limit), limit);
     }
-    if (status.fitted && status.step > 1) {
+    if (plan.fitted && plan.fitting.step > 1) {
         //: %1 is the length, as in 9,874 characters; %n the step, at least 2.
-        return tr("%1, fitted: one colour every %n characters", nullptr, status.step).arg(length);
+        return tr("%1, fitted: one colour every %n characters", nullptr, plan.fitting.step)
+            .arg(length);
     }
     //: %1 is the length, as in 9,874 characters; %2 the limit.
     return tr("%1, within the limit of %2").arg(length, limit);

@@ -60,6 +60,9 @@ CMainDialog::CMainDialog(Services& services, const QIcon& icon)
 
     ConnectEvents();
     OnInitDialog();
+    AddStatusLine();
+    ConnectLengthEvents();
+    UpdateLengthStatus();
 }
 
 CMainDialog::~CMainDialog() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/length_options.h"
+#include "core/gradient.h"
 #include "core/rgb.h"
 #include "platform/canvas.h"
 
@@ -19,6 +21,7 @@ namespace hueloom {
 class CanvasWidget;
 class HexField;
 class Services;
+class StatusLine;
 class TextBox;
 class Trackbar;
 
@@ -50,6 +53,11 @@ public:
         kAboutCommand = 40003,
         kEnglishCommand = 40004,
         kRussianCommand = 40005,
+        kMergeEqualColorsCommand = 40021,
+        kBlanksUncoloredCommand = 40022,
+        kKeepSpacesCommand = 40023,
+        kLengthLimitCommand = 40024,
+        kFitToLimitCommand = 40025,
     };
 
     CMainDialog(Services& services, const QIcon& icon);
@@ -72,8 +80,16 @@ public:
 
     void OnStart();
 
+    // The savings and the limit, for whoever keeps them between runs; setting
+    // them marks the menu items and updates the status line.
+    const LengthOptions& lengthOptions() const { return m_lengthOptions; }
+    void SetLengthOptions(const LengthOptions& options);
+    // What Start would do with the length now.
+    LengthPlan PlanLength() const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void OnInitDialog();
@@ -101,6 +117,13 @@ private:
     void OnHelp();
     void OnAbout();
 
+    // Length commands and the status line.
+    void AddStatusLine();
+    void ConnectLengthEvents();
+    void OnSavingToggled();
+    void OnLengthLimit();
+    void UpdateLengthStatus();
+
     Services& m_services;
 
     QRadioButton* m_firstColorRadio = nullptr;
@@ -124,6 +147,8 @@ private:
     QIcon m_icon;
     QTranslator m_russianTranslator;
     QTranslator m_qtRussianTranslator;
+    LengthOptions m_lengthOptions;
+    StatusLine* m_statusLine = nullptr;
 };
 
 // The one main window, from early in its start-up until the end.

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTextEdit>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -92,6 +93,12 @@ int main(int argc, char** argv) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setMenuBar(MenuBar(&dialog));
     layout->addWidget(client);
+    // The status line under the client area, with its one label.
+    auto* status = new QStatusBar(&dialog);
+    status->setSizeGripEnabled(false);
+    status->setFixedHeight(20);
+    status->addWidget(new QLabel(QStringLiteral("17,822 characters"), status), 1);
+    layout->addWidget(status);
 
     hueloom::bench::FirstPaintWatcher watcher(
         [&](QWidget* window) { hueloom::bench::ReportStartUpAndExit(*window, mainBegan); });

@@ -429,4 +429,21 @@ Fitting FitToLimit(const TextBlock& block, Rgb first, Rgb last, GradientDirectio
     });
 }
 
+LengthPlan PlanLength(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                      const Savings& savings, std::optional<std::size_t> limit, bool fit) {
+    LengthPlan plan;
+    plan.savings = savings;
+    plan.limit = limit;
+    plan.fitted = fit && limit.has_value();
+    if (plan.fitted) {
+        plan.fitting = FitToLimit(block, first, last, direction, savings, *limit);
+        plan.savings.mergeRuns = true;
+        plan.savings.colorStep = plan.fitting.step;
+        plan.length = plan.fitting.fits ? plan.fitting.length : plan.fitting.oneColorLength;
+        return plan;
+    }
+    plan.length = OutputLength(block, first, last, direction, savings);
+    return plan;
+}
+
 } // namespace hueloom

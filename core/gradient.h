@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,5 +79,23 @@ std::size_t OutputLength(const TextBlock& block, Rgb first, Rgb last, GradientDi
 // and the other savings as given, is at most `limit` code points long.
 Fitting FitToLimit(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
                    const Savings& savings, std::size_t limit);
+
+// What a run makes of the user's savings and length limit: the savings to
+// write with, fitted into the limit when fitting is asked for, and where the
+// length then stands.
+struct LengthPlan {
+    Savings savings;                  // what to write with
+    std::size_t length = 0;           // of the output written with them
+    std::optional<std::size_t> limit; // the user's limit, if any
+    bool fitted = false;              // fitting was asked for and a limit is set
+    Fitting fitting;                  // its outcome, when fitted
+
+    // False where even one colour for the whole text is over the limit; then
+    // nothing is to be copied.
+    bool Copies() const { return !fitted || fitting.fits; }
+};
+
+LengthPlan PlanLength(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
+                      const Savings& savings, std::optional<std::size_t> limit, bool fit);
 
 } // namespace hueloom

@@ -36,8 +36,8 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
         }
         QAction* action = open.back()->addAction(text);
         action->setProperty(kCommandProperty, entry.command);
-        // Only items that the template marks can carry a mark later.
-        action->setCheckable(entry.checked);
+        // Only items that the template marks, or makes checkable, can carry a mark later.
+        action->setCheckable(entry.checked || entry.checkable);
         action->setChecked(entry.checked);
     }
     return bar;

@@ -14,6 +14,7 @@ struct MenuEntry {
     int command;   // 0 for a pop-up
     bool checked;  // the item's check mark as the template gives it
     bool atRight;  // a menu of the bar placed at its right end
+    bool checkable = false; // an item that can carry a mark, though it starts without one
 };
 
 struct MenuTemplate {

@@ -74,11 +74,14 @@ void CViewDialog::OnInitDialog() {
     m_clientRect = QRect(QPoint(0, 0), ClientSize(kViewTemplate));
     DrawFrame();
     bool copied = false;
+    bool overTheLimit = false;
     const int selected = g_mainDialog->m_directionList->currentIndex();
     if (selected >= 0 && selected <= 3) {
-        copied = GenerateAndCopy(static_cast<GradientDirection>(selected));
+        const LengthPlan plan = g_mainDialog->PlanLength();
+        overTheLimit = !plan.Copies();
+        copied = GenerateAndCopy(static_cast<GradientDirection>(selected), plan);
     }
-    DrawCaption(copied);
+    DrawCaption(copied, overTheLimit);
 }
 
 void CViewDialog::DrawFrame() {
@@ -91,13 +94,16 @@ void CViewDialog::DrawFrame() {
 
 // The caption says that the HTML was copied only when it was; a run with
 // nothing to copy leaves the clipboard as it was and says so, since pasting
-// stale contents after a false claim would surprise the user.
-void CViewDialog::DrawCaption(bool copied) {
+// stale contents after a false claim would surprise the user. So does a run
+// whose output cannot fit the user's limit.
+void CViewDialog::DrawCaption(bool copied, bool overTheLimit) {
     const QFont font = FixedFont();
     const QFontMetrics metrics(font);
     const QString first = QStringLiteral("HTML");
-    const QString second = copied ? tr(" code has been copied to the Clipboard!")
-                                  : tr("Nothing to copy: the Clipboard is unchanged.");
+    const QString second =
+        copied         ? tr(" code has been copied to the Clipboard!")
+        : overTheLimit ? tr("Over the limit even in one colour: the Clipboard is unchanged.")
+                       : tr("Nothing to copy: the Clipboard is unchanged.");
     const QString full = copied ? first + second : second;
     // The division truncates toward zero, so a caption wider than the window
     // starts further left by one pixel less than a floor would put it.
@@ -113,12 +119,11 @@ void CViewDialog::DrawCaption(bool copied) {
     }
 }
 
-// Lines 0 to 13 as the text box displays them, at most 47 characters each.
-TextBlock CViewDialog::ReadBlock() const {
+TextBlock CViewDialog::ReadBlock(const TextBox& textBox) {
     std::vector<QByteArray> utf8;
     utf8.reserve(kLinesRead);
     for (int line = 0; line < kLinesRead; ++line) {
-        utf8.push_back(ClipboardSafeUtf8(g_mainDialog->m_textBox->DisplayedLine(line)));
+        utf8.push_back(ClipboardSafeUtf8(textBox.DisplayedLine(line)));
     }
     std::vector<std::string_view> lines;
     lines.reserve(utf8.size());
@@ -128,7 +133,9 @@ TextBlock CViewDialog::ReadBlock() const {
     return TextBlock::FromLines(lines);
 }
 
-bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
+// The preview shows what is copied, fitted into the limit when it is; what
+// cannot fit is shown unfitted and not copied.
+bool CViewDialog::GenerateAndCopy(GradientDirection direction, const LengthPlan& plan) {
     const QFont font = FixedFont();
     TextAdvances advances(font);
     PreviewMetrics previewMetrics;
@@ -136,16 +143,17 @@ bool CViewDialog::GenerateAndCopy(GradientDirection direction) {
     previewMetrics.charWidth = [&advances](std::string_view character) {
         return advances.Of(Utf8Text(character));
     };
-    const TextBlock block = ReadBlock();
-    GradientResult result = GenerateGradient(block, g_mainDialog->m_firstColor,
-                                             g_mainDialog->m_lastColor, direction, previewMetrics);
+    const TextBlock block = ReadBlock(*g_mainDialog->m_textBox);
+    GradientResult result =
+        GenerateGradient(block, g_mainDialog->m_firstColor, g_mainDialog->m_lastColor, direction,
+                         previewMetrics, plan.savings);
     std::vector<Canvas::TextCell> cells;
     cells.reserve(result.glyphs.size());
     for (const PreviewGlyph& glyph : result.glyphs) {
         cells.push_back({glyph.x, glyph.y, Utf8Text(glyph.character), ToColorRef(glyph.color)});
     }
     m_canvas->TextCells(cells, font, ToColorRef(g_mainDialog->m_backgroundColor));
-    m_html = std::move(result.html);
+    m_html = plan.Copies() ? std::move(result.html) : std::string();
     if (m_html.empty()) {
         return false;
     }

@@ -10,6 +10,7 @@
 namespace hueloom {
 
 class CanvasWidget;
+class TextBox;
 
 // The window that one Start opens. Everything happens while it initialises:
 // it reads the main window, generates the HTML, draws the preview into its
@@ -26,12 +27,14 @@ public:
     CanvasWidget* clientArea() const { return m_clientArea; }
     const std::string& html() const { return m_html; }
 
+    // Lines 0 to 13 as the text box displays them, at most 47 characters each.
+    static TextBlock ReadBlock(const TextBox& textBox);
+
 private:
     void OnInitDialog();
     void DrawFrame();
-    TextBlock ReadBlock() const;
-    bool GenerateAndCopy(GradientDirection direction);
-    void DrawCaption(bool copied);
+    bool GenerateAndCopy(GradientDirection direction, const LengthPlan& plan);
+    void DrawCaption(bool copied, bool overTheLimit);
 
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;

@@ -161,7 +161,8 @@ check "the view closes with Enter on OK" close_view
 
 main=$(window "Hueloom ver 4.0") || fail_now "the main window is shown"
 eval "$(xdotool getwindowgeometry --shell "$main")"
-client_y=$((HEIGHT - 328))
+# Below the client area, 328 pixels high, is the 20 pixels of the status line.
+client_y=$((HEIGHT - 328 - 20))
 origin_x=$X
 origin_y=$((Y + client_y))
 
