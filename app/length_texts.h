@@ -13,7 +13,7 @@ namespace hueloom {
 // language: numbers grouped as that language groups them, nouns in the plural
 // form the number takes.
 class LengthTexts {
-    Q_DECLARE_TR_FUNCTIONS(LengthTexts)
+    Q_DECLARE_TR_FUNCTIONS(hueloom::LengthTexts)
 
 public:
     // The locale of the interface language, for numbers.

@@ -102,7 +102,7 @@ void CViewDialog::DrawCaption(bool copied, bool overTheLimit) {
     const QString first = QStringLiteral("HTML");
     const QString second =
         copied         ? tr(" code has been copied to the Clipboard!")
-        : overTheLimit ? tr("Over the limit even in one colour: the Clipboard is unchanged.")
+        : overTheLimit ? tr("Over the length limit: Clipboard unchanged.")
                        : tr("Nothing to copy: the Clipboard is unchanged.");
     const QString full = copied ? first + second : second;
     // The division truncates toward zero, so a caption wider than the window
