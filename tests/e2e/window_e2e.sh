@@ -13,6 +13,8 @@ app=
 
 cleanup() {
   [[ -n $app ]] && kill "$app" 2>/dev/null
+  [[ -n ${atspi:-} ]] && kill "$atspi" 2>/dev/null
+  [[ -n ${dbus:-} ]] && kill "$dbus" 2>/dev/null
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -51,6 +53,17 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_SCALE_FACTOR
+
+# A session bus and the accessibility bus on this display, so that the window
+# can be read as a screen reader reads it.
+dbus=
+atspi=
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+  { read -r address; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS=$address; dbus=$pid"; })"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+atspi=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+accessible() { /usr/bin/python3 "$(dirname "$0")/atspi_query.py" "$@"; }
 
 window() { # exact name; prints the id of the visible window
   local id
@@ -205,6 +218,73 @@ check "green ramp: column 69 (0,127,0)" test "$(pixel 107 212)" = "0,127,0"
 check "blue ramp: last column (0,255,253)" test "$(pixel 175 254)" = "0,255,253"
 check "swatch: (0,255,0) inside a white outline" \
   test "$(pixel 157 137) $(pixel 166 146)" = "255,255,255 0,255,0"
+
+# The length of what Start copies, in the status line as a screen reader
+# reads it, with the savings and the limit chosen through the menus.
+status() { accessible status | head -1; }
+status_like() { # a pattern the status line's text matches, soon
+  local text
+  for _ in $(seq 50); do
+    text=$(status)
+    # shellcheck disable=SC2053
+    [[ $text == $1 ]] && return 0
+    sleep 0.05
+  done
+  echo "  the status line says: $text"
+  return 1
+}
+grouped() { python3 -c 'import sys; print(f"{int(sys.argv[1]):,}")' "$1"; }
+code_points() { python3 -c 'import sys; print(len(sys.stdin.buffer.read().decode()))'; }
+# What hueloom-html makes of the largest block with the window's colours and direction.
+cli_largest() { "$bin/hueloom-html" --first 00FF00 --direction 2 "$@" <"$work/largest"; }
+# Menu items pressed through the accessibility bus. An item that opens a
+# dialog answers only once the dialog closes, so that one is not waited for.
+press() { accessible press "$1"; }
+choose_limit() { # keys in the dialog, which opens with the current choice focused
+  accessible press "Length limit..." &
+  local dialog
+  dialog=$(window "Length limit") || return 1
+  xdotool windowfocus --sync "$dialog" key "$@" Return
+  gone "Length limit"
+}
+python3 - >"$work/largest" <<'PY'
+prose = "The quick brown fox jumps over the lazy dog and "
+print("\n".join("".join(prose[(r * 47 + i) % len(prose)] for i in range(47)) for r in range(14)))
+PY
+check "the status line has a description for screen readers" \
+  test "$(accessible status | tail -1)" = "Length of what Start copies"
+xclip -selection clipboard -i "$work/largest"
+click_client 389 151
+xdotool key ctrl+a ctrl+v
+check "pasting the largest block shows its length" \
+  status_like "$(grouped "$(cli_largest --count)") characters"
+press "Merge equal colors"
+check "Merge equal colors is checked" test "$(accessible checked "Merge equal colors")" = 1
+check "merging shows the merged length" \
+  status_like "$(grouped "$(cli_largest --merge --count)") characters"
+press "Merge equal colors"
+choose_limit Down
+check "Length limit... sets 10,000" \
+  status_like "17,822 characters: 7,822 over the limit of 10,000"
+press "Fit to the limit"
+fitted=$(cli_largest --max-length 10000 --count)
+check "Fit to the limit fits into 10,000" test "$fitted" -le 10000
+check "the status line says how it fitted" \
+  status_like "$(grouped "$fitted") characters, fitted: one colour every [0-9]* characters"
+start_and_close_view
+check "the fitted Start copies what hueloom-html --max-length gives" \
+  same_as_cli "$(cat "$work/largest")" --first 00FF00 --direction 2 --max-length 10000
+check "the status line counted what was copied" test "$(clipboard | code_points)" = "$fitted"
+clipboard >"$work/before"
+choose_limit Down Down Tab ctrl+a 5 0 0
+check "a limit that even one colour is over says why" \
+  status_like "Does not fit into 500: even one colour for the whole text takes 1,078 characters"
+start_and_close_view
+clipboard >"$work/after"
+check "a Start that cannot fit leaves the clipboard as it was" cmp -s "$work/before" "$work/after"
+press "Fit to the limit"
+choose_limit Up Up Up
+check "No limit takes the limit away" status_like "17,822 characters"
 
 # Russian, then the exit question answered No, then Yes. Settings > Language
 # opens a second pop-up, which must show before its item is chosen.
