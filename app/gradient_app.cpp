@@ -3,15 +3,32 @@
 #include "app/main_dialog.h"
 #include "platform/desktop_services.h"
 
+#include <QDir>
 #include <QIcon>
 
 namespace hueloom {
 
-CGradientApp::CGradientApp(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// Every size of the program's icon that the build embeds.
+QIcon ProgramIcon() {
+    QIcon icon;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& file : icons.entryList({QStringLiteral("hueloom_*.png")})) {
+        icon.addFile(icons.filePath(file));
+    }
+    return icon;
+}
+
+} // namespace
+
+CGradientApp::CGradientApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setDesktopFileName(QStringLiteral(HUELOOM_DESKTOP_FILE_NAME));
+}
 
 bool CGradientApp::InitInstance() {
     DesktopServices services;
-    CMainDialog dialog(services, QIcon(QStringLiteral(":/icons/hueloom_32.png")));
+    CMainDialog dialog(services, ProgramIcon());
     dialog.exec();
     return true;
 }

@@ -62,8 +62,10 @@ NOTES = {
 FIXES = [
     (
         "hueloom-html linked the C++ runtime and utf8proc as shared libraries; "
-        "loading and relocating them was half of its run. It now links them in, "
-        "and starts like the copy-only program, with only libc to load."
+        "loading and relocating them was half of its run. Its portable build "
+        "(HUELOOM_PORTABLE_CLI, the one measured here) links them in, and starts like "
+        "the copy-only program, with only libc to load; the default build keeps the "
+        "distribution's shared libraries, which get its updates."
     ),
     (
         "The view began and ended a painter for every glyph and measured and shaped "
@@ -287,7 +289,8 @@ def tools(results):
         "(`hueloom_bench`, TextToHtml/Ascii/0), so what is left is starting a process. "
         "`ldd` and `LD_DEBUG=statistics` showed where its start-up went: loading and "
         "relocating libstdc++, libm, libgcc_s and libutf8proc took half of it, so the "
-        "program links the C++ runtime and utf8proc in. It has no static initialisers of "
+        "portable build measured here links the C++ runtime and utf8proc in. It has no "
+        "static initialisers of "
         "its own (the one left is libstdc++'s exception pool), sets no locale and uses "
         "no iostreams.",
         "",

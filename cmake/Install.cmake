@@ -1,15 +1,21 @@
 # What a Linux desktop needs to find Hueloom: its menu entry, its metadata for
 # software centres, its icon in the hicolor theme, and the manual pages.
-set(HUELOOM_APP_ID org.example.Hueloom)
-
 install(FILES ${PROJECT_SOURCE_DIR}/res/linux/${HUELOOM_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/res/linux/${HUELOOM_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metadata's addresses are the build settings, escaped for XML.
+foreach(setting HOME_PAGE_URL SCREENSHOTS_URL AUTHOR_NAME)
+  string(REPLACE "&" "&amp;" escaped "${HUELOOM_${setting}}")
+  string(REPLACE "<" "&lt;" escaped "${escaped}")
+  string(REPLACE ">" "&gt;" escaped "${escaped}")
+  set(HUELOOM_${setting}_XML "${escaped}")
+endforeach()
+set(metainfo ${CMAKE_BINARY_DIR}/linux/${HUELOOM_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/res/linux/${HUELOOM_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/res/icons/hueloom.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${HUELOOM_APP_ID}.svg)
-foreach(size 32 48 256)
+foreach(size IN LISTS HUELOOM_ICON_SIZES)
   install(FILES ${PROJECT_SOURCE_DIR}/res/icons/hueloom_${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${HUELOOM_APP_ID}.png)

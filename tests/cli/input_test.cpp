@@ -10,6 +10,7 @@ namespace {
 using Lines = std::vector<std::string_view>;
 
 struct SplitCase {
+    const char* name;
     std::string_view text;
     Lines lines;
 };
@@ -22,13 +23,18 @@ TEST_P(SplitLinesTest, EndsLinesAtLfOrCrLf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SplitLinesTest,
-    testing::Values(SplitCase{"", {}}, SplitCase{"\n", {""}}, SplitCase{"a", {"a"}},
-                    SplitCase{"a\n", {"a"}}, SplitCase{"a\nb", {"a", "b"}},
-                    SplitCase{"a\r\nb\r\n", {"a", "b"}}, SplitCase{"\n\na\n\n", {"", "", "a", ""}},
+    testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OnlyLf", "\n", {""}},
+                    SplitCase{"NoBreak", "a", {"a"}}, SplitCase{"FinalLf", "a\n", {"a"}},
+                    SplitCase{"TwoLines", "a\nb", {"a", "b"}},
+                    SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                    SplitCase{"EmptyLines", "\n\na\n\n", {"", "", "a", ""}},
                     // A CR without LF belongs to its line.
-                    SplitCase{"a\rb\r", {"a\rb\r"}}, SplitCase{"a\r\r\n", {"a\r"}}));
+                    SplitCase{"LoneCr", "a\rb\r", {"a\rb\r"}},
+                    SplitCase{"CrBeforeCrLf", "a\r\r\n", {"a\r"}}),
+    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
 struct PositionCase {
+    const char* name;
     std::string_view text;
     std::optional<TextPosition> position;
 };
@@ -39,12 +45,14 @@ TEST_P(FindInvalidUtf8PositionTest, CountsLinesAndByteColumnsFromOne) {
     EXPECT_EQ(FindInvalidUtf8Position(GetParam().text), GetParam().position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, FindInvalidUtf8PositionTest,
-                         testing::Values(PositionCase{"fine\nПривет\n", std::nullopt},
-                                         PositionCase{"\xFF", TextPosition{1, 1}},
-                                         PositionCase{"ab\xC3", TextPosition{1, 3}},
-                                         PositionCase{"one\ntwo\nПр\xE9", TextPosition{3, 5}},
-                                         PositionCase{"a\r\n\n\x80", TextPosition{3, 1}}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FindInvalidUtf8PositionTest,
+    testing::Values(PositionCase{"Valid", "fine\nПривет\n", std::nullopt},
+                    PositionCase{"FirstByte", "\xFF", TextPosition{1, 1}},
+                    PositionCase{"TruncatedAtTheEnd", "ab\xC3", TextPosition{1, 3}},
+                    PositionCase{"ThirdLine", "one\ntwo\nПр\xE9", TextPosition{3, 5}},
+                    PositionCase{"AfterCrLf", "a\r\n\n\x80", TextPosition{3, 1}}),
+    [](const testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace hueloom::cli

@@ -73,6 +73,7 @@ TEST(ParseOptions, SavingsLengthAndCount) {
 }
 
 struct ErrorCase {
+    const char* name;
     std::vector<std::string_view> arguments;
     std::string_view error;
 };
@@ -86,41 +87,53 @@ TEST_P(ParseOptionsErrorTest, NamesTheOptionAndTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ParseOptionsErrorTest,
     testing::Values(
-        ErrorCase{{"--first", "12345"},
+        ErrorCase{"FiveDigits",
+                  {"--first", "12345"},
                   "invalid colour for --first: '12345' (expected six hex digits, optionally "
                   "after '#')"},
-        ErrorCase{{"--last=#1234567"},
+        ErrorCase{"SevenDigitsAfterHash",
+                  {"--last=#1234567"},
                   "invalid colour for --last: '#1234567' (expected six hex digits, optionally "
                   "after '#')"},
-        ErrorCase{{"--first", "12345G"},
+        ErrorCase{"NotAHexDigit",
+                  {"--first", "12345G"},
                   "invalid colour for --first: '12345G' (expected six hex digits, optionally "
                   "after '#')"},
-        ErrorCase{{"--first="},
+        ErrorCase{"EmptyAfterEquals",
+                  {"--first="},
                   "invalid colour for --first: '' (expected six hex digits, optionally after "
                   "'#')"},
-        ErrorCase{{"--first", "##123456"},
+        ErrorCase{"TwoHashes",
+                  {"--first", "##123456"},
                   "invalid colour for --first: '##123456' (expected six hex digits, optionally "
                   "after '#')"},
-        ErrorCase{{"--direction", "4"},
+        ErrorCase{"DirectionOutOfRange",
+                  {"--direction", "4"},
                   "invalid direction for --direction: '4' (expected 0-3, diagonal-up, "
                   "diagonal-down, left-to-right or top-to-bottom)"},
-        ErrorCase{{"--direction=Diagonal-Up"},
+        ErrorCase{"DirectionNameInOtherCase",
+                  {"--direction=Diagonal-Up"},
                   "invalid direction for --direction: 'Diagonal-Up' (expected 0-3, diagonal-up, "
                   "diagonal-down, left-to-right or top-to-bottom)"},
-        ErrorCase{{"--last"}, "option --last needs a value"},
-        ErrorCase{{"--max-length", "-5"},
+        ErrorCase{"MissingValue", {"--last"}, "option --last needs a value"},
+        ErrorCase{"NegativeLength",
+                  {"--max-length", "-5"},
                   "invalid length for --max-length: '-5' (expected a number of characters)"},
-        ErrorCase{{"--max-length=10k"},
+        ErrorCase{"LengthWithAUnit",
+                  {"--max-length=10k"},
                   "invalid length for --max-length: '10k' (expected a number of characters)"},
-        ErrorCase{{"--max-length", "9999999999999999999"},
+        ErrorCase{"LengthBeyondAnyOutput",
+                  {"--max-length", "9999999999999999999"},
                   "invalid length for --max-length: '9999999999999999999' (expected a number of "
                   "characters)"},
-        ErrorCase{{"--merge=1"}, "option --merge takes no value"},
-        ErrorCase{{"--no-limits=yes"}, "option --no-limits takes no value"},
-        ErrorCase{{"--help=1"}, "option --help takes no value"},
-        ErrorCase{{"--colour", "red"}, "unknown option '--colour'"},
-        ErrorCase{{"-x"}, "unknown option '-x'"},
-        ErrorCase{{"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"}));
+        ErrorCase{"ValueForASaving", {"--merge=1"}, "option --merge takes no value"},
+        ErrorCase{"ValueForAFlag", {"--no-limits=yes"}, "option --no-limits takes no value"},
+        ErrorCase{"ValueForHelp", {"--help=1"}, "option --help takes no value"},
+        ErrorCase{"UnknownLongOption", {"--colour", "red"}, "unknown option '--colour'"},
+        ErrorCase{"UnknownShortOption", {"-x"}, "unknown option '-x'"},
+        ErrorCase{
+            "TwoFiles", {"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace hueloom::cli

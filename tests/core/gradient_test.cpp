@@ -14,6 +14,13 @@ constexpr Rgb kBlue{0x00, 0x00, 0xFF};
 constexpr std::array kDirections = {GradientDirection::DiagonalUp, GradientDirection::DiagonalDown,
                                     GradientDirection::LeftToRight, GradientDirection::TopToBottom};
 
+// The test-name form of a direction, in the order of its values.
+std::string DirectionName(GradientDirection direction) {
+    constexpr std::array<const char*, 4> kNames = {"DiagonalUp", "DiagonalDown", "LeftToRight",
+                                                   "TopToBottom"};
+    return kNames.at(static_cast<std::size_t>(direction));
+}
+
 std::string Hex(Rgb color) {
     std::array<char, 8> buffer;
     FormatHexColor(color.red, color.green, color.blue, buffer);
@@ -99,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(WorkedCase{GradientDirection::DiagonalUp, "80007F", "0000FF", "FF0000"},
                     WorkedCase{GradientDirection::DiagonalDown, "FF0000", "80007F", "80007F"},
                     WorkedCase{GradientDirection::LeftToRight, "FF0000", "0000FF", "FF0000"},
-                    WorkedCase{GradientDirection::TopToBottom, "FF0000", "FF0000", "0000FF"}));
+                    WorkedCase{GradientDirection::TopToBottom, "FF0000", "FF0000", "0000FF"}),
+    [](const testing::TestParamInfo<WorkedCase>& info) {
+        return DirectionName(info.param.direction);
+    });
 
 TEST(GenerateGradient, DiagonalUpWorkedExampleIsExact) {
     EXPECT_EQ(Generate(Block({"AB", "C"}), GradientDirection::DiagonalUp).html,
@@ -176,7 +186,10 @@ TEST_P(EveryDirectionTest, GlyphsCarryTheColoursOfTheirElements) {
     EXPECT_EQ(result.html, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, EveryDirectionTest, testing::ValuesIn(kDirections));
+INSTANTIATE_TEST_SUITE_P(All, EveryDirectionTest, testing::ValuesIn(kDirections),
+                         [](const testing::TestParamInfo<GradientDirection>& info) {
+                             return DirectionName(info.param);
+                         });
 
 TEST(GenerateGradient, DiagonalsOverOneLine) {
     for (const GradientDirection direction :

@@ -31,6 +31,7 @@ TEST(HexDigitValue, OnlyDigitsAndUpperCaseLettersCount) {
 }
 
 struct ParseCase {
+    const char* name;
     std::string_view text;
     Rgb expected;
 };
@@ -43,16 +44,24 @@ TEST_P(ParseHexColorTest, ReadsDigitsFromTheLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseHexColorTest,
-    testing::Values(ParseCase{"", {0, 0, 0}}, ParseCase{"FFCC00", {255, 204, 0}},
-                    ParseCase{"0000FF", {0, 0, 255}}, ParseCase{"F", {240, 0, 0}},
-                    ParseCase{"ABC", {171, 192, 0}}, ParseCase{"A1B2C", {161, 178, 192}},
-                    ParseCase{"ffcc00", {0, 0, 0}}, ParseCase{"aF", {15, 0, 0}},
-                    ParseCase{"1G2H3I", {16, 32, 48}}, ParseCase{"FF\r\n", {255, 0, 0}},
-                    ParseCase{"A1B2C3D", {161, 178, 195}}, ParseCase{" 1 2 3", {1, 2, 3}},
-                    ParseCase{"\xC0\xFF"
+    testing::Values(ParseCase{"Empty", "", {0, 0, 0}},
+                    ParseCase{"SixDigits", "FFCC00", {255, 204, 0}},
+                    ParseCase{"LeadingZeros", "0000FF", {0, 0, 255}},
+                    ParseCase{"OneDigit", "F", {240, 0, 0}},
+                    ParseCase{"ThreeDigits", "ABC", {171, 192, 0}},
+                    ParseCase{"FiveDigits", "A1B2C", {161, 178, 192}},
+                    ParseCase{"LowerCaseIsZero", "ffcc00", {0, 0, 0}},
+                    ParseCase{"LowerThenUpper", "aF", {15, 0, 0}},
+                    ParseCase{"LettersBeyondFAreZero", "1G2H3I", {16, 32, 48}},
+                    ParseCase{"LineBreakIsZeros", "FF\r\n", {255, 0, 0}},
+                    ParseCase{"SeventhDigitIgnored", "A1B2C3D", {161, 178, 195}},
+                    ParseCase{"SpacesAreZero", " 1 2 3", {1, 2, 3}},
+                    ParseCase{"HighBytesAreZero",
+                              "\xC0\xFF"
                               "12",
                               {0, 0x12, 0}},
-                    ParseCase{std::string_view("AB\0CDEF", 7), {171, 0, 0}}));
+                    ParseCase{"NulEndsTheText", std::string_view("AB\0CDEF", 7), {171, 0, 0}}),
+    [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
 
 struct FormatCase {
     int red;
@@ -76,7 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{0x10001, 2, 3, "010203"}, FormatCase{-1, 0, 0, "FFFF000"},
                     // What printf would write past eight bytes is cut off.
                     FormatCase{0, 256, 0, "0010000"}, FormatCase{0xFFFF, 0xFFFF, 0xFFFF, "FFFFFFF"},
-                    FormatCase{1, 2, 0xABC, "0102ABC"}));
+                    FormatCase{1, 2, 0xABC, "0102ABC"}),
+    [](const testing::TestParamInfo<FormatCase>& info) {
+        // The three values, a minus sign spelt out: names take only letters,
+        // digits and underscores.
+        std::string name;
+        for (const int value : {info.param.red, info.param.green, info.param.blue}) {
+            name += (name.empty() ? "" : "_") + std::string(value < 0 ? "minus" : "") +
+                    std::to_string(value < 0 ? -value : value);
+        }
+        return name;
+    });
 
 TEST(FormatHexColor, NeverWritesPastEightBytes) {
     std::array<char, 10> guarded;

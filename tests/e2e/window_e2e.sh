@@ -39,16 +39,13 @@ fail_now() {
   exit 1
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail_now "install into a temporary prefix"
+source "$(dirname "$0")/keep_manifest.sh"
+keeping_manifest "$build" cmake --install "$build" --prefix "$work/prefix" >/dev/null ||
+  fail_now "install into a temporary prefix"
 bin=$work/prefix/bin
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-exec 3>&-
-export DISPLAY=:$(cat "$work/display")
+source "$(dirname "$0")/../../scripts/x_server.sh"
+start_x_server "$work" || fail_now "a private X server starts"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -117,6 +114,12 @@ start_and_close_view() {
   window "HTML view" >/dev/null && sleep 0.2 && close_view
 }
 
+icon_sizes() { # window id: the sizes of the icons it gives the window manager, sorted
+  xprop -len 16000000 -id "$1" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
+    awk 'skip > 0 { skip--; next } w == "" { w = $1; next } { print w "x" $1; skip = w * $1; w = "" }' |
+    sort -n | tr '\n' ' '
+}
+
 visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 
 more_windows_than() { # count; returns once more windows of Hueloom show
@@ -178,6 +181,11 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 client_y=$((HEIGHT - 328 - 20))
 origin_x=$X
 origin_y=$((Y + client_y))
+
+# Docks on dense screens take the largest icon: every installed size is there.
+sizes=$(icon_sizes "$main")
+check "the main window carries its icon in every installed size (got: $sizes)" \
+  test "$sizes" = "32x32 48x48 256x256 "
 
 # Typed text, ASCII and Cyrillic, replacing the banner.
 click_client 389 151
