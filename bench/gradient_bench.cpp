@@ -107,10 +107,27 @@ void FitIntoTenThousand(benchmark::State& state, std::vector<std::string> (*text
     }
 }
 
+// The longest search: a limit that only one colour for the whole text meets,
+// so that every step is tried.
+void FitOnlyInOneColor(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
+    const auto direction = static_cast<GradientDirection>(state.range(0));
+    hueloom::Savings oneColor;
+    oneColor.mergeRuns = true;
+    oneColor.colorStep = kLines + kCharacters;
+    const std::size_t limit = hueloom::OutputLength(block, kFirst, kLast, direction, oneColor);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            hueloom::FitToLimit(block, kFirst, kLast, direction, hueloom::Savings{}, limit));
+    }
+}
+
 BENCHMARK_CAPTURE(CountLength, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(CountLength, Cyrillic, CyrillicText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(FitIntoTenThousand, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(FitIntoTenThousand, Cyrillic, CyrillicText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(FitOnlyInOneColor, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Cyrillic, CyrillicText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(TextToHtml, Ascii, AsciiText)->DenseRange(0, 3);
