@@ -4,7 +4,10 @@
 #include "platform/dialog_template.h"
 #include "res/templates.h"
 
+#include "hueloom_version.h"
+
 #include <QCursor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -12,7 +15,6 @@
 namespace hueloom {
 namespace {
 
-constexpr int kOkId = 1;
 constexpr COLORREF kLinkColor = 0xFF0000; // RGB(0, 0, 255)
 
 // Right and bottom excluded.
@@ -45,7 +47,9 @@ CAboutDialog::CAboutDialog(const DialogTemplate& dialogTemplate, QWidget* parent
     setWindowTitle(QString::fromLatin1(dialogTemplate.caption));
     setFixedSize(ClientSize(dialogTemplate));
     BuildControls(dialogTemplate, this);
-    auto* ok = Control<QPushButton>(this, kOkId);
+    auto* versionBox = Control<QGroupBox>(this, kAboutVersionBox);
+    versionBox->setTitle(versionBox->title().arg(QLatin1String(HUELOOM_VERSION)));
+    auto* ok = Control<QPushButton>(this, kOkButton);
     ok->setDefault(true);
     connect(ok, &QAbstractButton::clicked, this, &QDialog::accept);
     OnInitDialog();

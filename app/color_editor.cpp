@@ -6,22 +6,13 @@
 
 #include "app/swatch_and_ramps.h"
 #include "platform/canvas_widget.h"
+#include "platform/colors.h"
 #include "platform/hex_field.h"
 #include "platform/trackbar.h"
 
 #include <QRadioButton>
 
 namespace hueloom {
-namespace {
-
-QString HexText(int red, int green, int blue) {
-    char text[8];
-    FormatHexColor(red, green, blue, text);
-    return QString::fromLatin1(text);
-}
-
-} // namespace
-
 void CMainDialog::OnColorRadio() {
     struct Slot {
         QRadioButton* radio;
@@ -39,7 +30,7 @@ void CMainDialog::OnColorRadio() {
         // The active field is set before the write, so that the update the
         // write raises already reads the right field.
         m_activeHexEdit = slot.field;
-        slot.field->SetText(HexText(color.red, color.green, color.blue));
+        slot.field->SetText(HexText(color));
         MoveTrackbarsTo(color);
         DrawSwatchAndRamps(color.red, color.green, color.blue, 0);
         return;
@@ -63,9 +54,9 @@ void CMainDialog::OnHScroll(const Trackbar* scrollBar) {
         movedId = kBlueSlider;
     }
     DrawSwatchAndRamps(red, green, blue, movedId);
-    m_activeHexEdit->SetText(HexText(red, green, blue));
     const Rgb color{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
                     static_cast<std::uint8_t>(blue)};
+    m_activeHexEdit->SetText(HexText(color));
     if (m_firstColorRadio->isChecked()) {
         m_firstColor = color;
     }

@@ -1,8 +1,10 @@
 // The interface language: English or Russian, switched at once by the two
 // commands of the Settings menu. English and Russian share one code path; the
 // Russian texts come from the embedded translation.
+#include "app/language_tag.h"
 #include "app/main_dialog.h"
 
+#include "core/gradient_direction.h"
 #include "platform/menu_template.h"
 
 #include <QAction>
@@ -14,21 +16,6 @@
 #include <QRadioButton>
 
 namespace hueloom {
-namespace {
-
-const char* const kEnglishTag = "ENGLISH";
-const char* const kRussianTag = "RUSSIA";
-
-// By position, which is the gradient direction; the list is never sorted.
-const char* const kDirections[] = {
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from below to upwards"),
-    //: Keeps its trailing blank.
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from above to downwards "),
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From left to right"),
-    QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From above to downwards"),
-};
-
-} // namespace
 
 void CMainDialog::OnEnglish() { SetLanguage(kEnglishTag, kEnglishCommand, kRussianCommand); }
 
@@ -43,7 +30,7 @@ void CMainDialog::SetLanguage(const char* tag, int ownCommand, int otherCommand)
     }
     for (QTranslator* translator : {&m_russianTranslator, &m_qtRussianTranslator}) {
         QCoreApplication::removeTranslator(translator);
-        if (m_language == QLatin1String(kRussianTag)) {
+        if (IsRussian(m_language)) {
             QCoreApplication::installTranslator(translator);
         }
     }
@@ -64,8 +51,9 @@ void CMainDialog::SetCaptions() {
 void CMainDialog::RebuildDirectionList() {
     const int selected = m_directionList->currentIndex();
     m_directionList->clear();
-    for (int position = 0; position < 4; ++position) {
-        m_directionList->insertItem(position, tr(kDirections[position]));
+    int position = 0;
+    for (const DirectionInfo& direction : Directions()) {
+        m_directionList->insertItem(position++, tr(direction.caption));
     }
     m_directionList->setCurrentIndex(selected);
     m_directionList->adjustSize();

@@ -9,7 +9,6 @@
 #include "platform/status_line.h"
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
-#include "view/view_dialog.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -81,20 +80,20 @@ void CMainDialog::SetLengthOptions(const LengthOptions& options) {
     UpdateLengthStatus();
 }
 
-LengthPlan CMainDialog::PlanLength() const {
-    const int selected = m_directionList->currentIndex();
-    if (selected < 0 || selected > 3) {
-        return {}; // Start copies nothing
-    }
+Savings SavingsOf(const LengthOptions& options) {
     Savings savings;
-    savings.mergeRuns = m_lengthOptions.merge;
-    savings.bareSpaces = m_lengthOptions.plainBlanks;
-    savings.keepSpaces = m_lengthOptions.keepSpaces;
-    const std::optional<std::size_t> limit =
-        m_lengthOptions.limit == 0 ? std::nullopt : std::optional(m_lengthOptions.limit);
-    return hueloom::PlanLength(CViewDialog::ReadBlock(*m_textBox), m_firstColor, m_lastColor,
-                               static_cast<GradientDirection>(selected), savings, limit,
-                               m_lengthOptions.fit);
+    savings.mergeRuns = options.merge;
+    savings.bareSpaces = options.plainBlanks;
+    savings.keepSpaces = options.keepSpaces;
+    if (options.limit > 0) {
+        savings.lengthLimit = options.limit;
+    }
+    savings.fitToLimit = options.fit;
+    return savings;
+}
+
+LengthPlan CMainDialog::PlanLength() const {
+    return hueloom::PlanLength(Request());
 }
 
 void CMainDialog::UpdateLengthStatus() {

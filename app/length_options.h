@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/gradient_request.h"
+
 #include <cstddef>
 
 namespace hueloom {
@@ -15,5 +17,8 @@ struct LengthOptions {
 
     friend bool operator==(const LengthOptions&, const LengthOptions&) = default;
 };
+
+// The savings and the limit as a request carries them.
+Savings SavingsOf(const LengthOptions& options);
 
 } // namespace hueloom

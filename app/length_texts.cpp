@@ -32,19 +32,20 @@ QString LengthTexts::Characters(std::size_t count) {
 
 QString LengthTexts::StatusText(const LengthPlan& plan) {
     const QString length = Characters(plan.length);
-    if (!plan.limit) {
+    const std::optional<std::size_t> lengthLimit = plan.request.savings.lengthLimit;
+    if (!lengthLimit) {
         return length;
     }
-    const QString limit = Number(*plan.limit);
+    const QString limit = Number(*lengthLimit);
     if (!plan.Copies()) {
         //: %1 is the limit; %2 the length with one colour, as in 12,345 characters.
         return tr("Does not fit into %1: even one colour for the whole text takes %2")
             .arg(limit, Characters(plan.fitting.oneColorLength));
     }
-    if (plan.length > *plan.limit) {
+    if (plan.length > *lengthLimit) {
         //: %1 is the length, as in 17,822 characters; %2 how many over; %3 the limit.
         return tr("%1: %2 over the limit of %3")
-            .arg(length, Number(plan.length - *plan.limit), limit);
+            .arg(length, Number(plan.length - *lengthLimit), limit);
     }
     if (plan.fitted && plan.fitting.step > 1) {
         //: %1 is the length, as in 9,874 characters; %n the step, at least 2.

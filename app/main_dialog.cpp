@@ -1,7 +1,12 @@
 #include "app/main_dialog.h"
 
+#include "app/language_tag.h"
+#include "core/default_colors.h"
+#include "core/gradient_request.h"
 #include "core/rgb.h"
+#include "hueloom_version.h"
 #include "platform/canvas_widget.h"
+#include "platform/colors.h"
 #include "platform/canvas_window.h"
 #include "platform/dialog_template.h"
 #include "platform/hex_field.h"
@@ -18,6 +23,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string_view>
+#include <vector>
 
 namespace hueloom {
 
@@ -27,16 +34,40 @@ namespace {
 
 // Six empty lines, then the banner on the seventh: the text of the automatic
 // first Start.
-const char* const kBanner = "\r\n\r\n\r\n\r\n\r\n\r\n         The Hueloom program ver 4.0";
+const char* const kBanner =
+    "\r\n\r\n\r\n\r\n\r\n\r\n         The Hueloom program ver " HUELOOM_VERSION;
 
-const Rgb kDefaultFirst{0xFF, 0x00, 0x00};
-const Rgb kDefaultLast{0x00, 0x00, 0xFF};
-const Rgb kDefaultBackground{0xFF, 0xCC, 0x00};
+constexpr int kLinesRead = 14;
 
-QString HexText(Rgb color) {
-    char text[8];
-    FormatHexColor(color.red, color.green, color.blue, text);
-    return QString::fromLatin1(text);
+// A displayed line as UTF-8 for the engine. The HTML goes to the clipboard as
+// text, which a NUL would cut short for most programs that paste it, and UTF-8
+// has no form for half a surrogate pair (Qt would write '?'); each becomes
+// U+FFFD, the usual stand-in, so every character still gets its element.
+QByteArray ClipboardSafeUtf8(QString line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+            ++i;
+        } else if (c.isSurrogate() || c.isNull()) {
+            line[i] = QChar::ReplacementCharacter;
+        }
+    }
+    return line.toUtf8();
+}
+
+// Lines 0 to 13 as the text box displays them, at most 47 characters each.
+TextBlock ReadBlock(const TextBox& textBox) {
+    std::vector<QByteArray> utf8;
+    utf8.reserve(kLinesRead);
+    for (int line = 0; line < kLinesRead; ++line) {
+        utf8.push_back(ClipboardSafeUtf8(textBox.DisplayedLine(line)));
+    }
+    std::vector<std::string_view> lines;
+    lines.reserve(utf8.size());
+    for (const QByteArray& line : utf8) {
+        lines.emplace_back(line.constData(), line.size());
+    }
+    return TextBlock::FromLines(lines);
 }
 
 } // namespace
@@ -94,15 +125,15 @@ void CMainDialog::OnInitDialog() {
     m_backgroundColorRadio->setChecked(false);
     // Colours before texts: the updates these writes raise read field 1004,
     // whose text then equals the first colour, and change nothing.
-    m_firstColor = kDefaultFirst;
-    m_lastColor = kDefaultLast;
-    m_backgroundColor = kDefaultBackground;
+    m_firstColor = kDefaultFirstColor;
+    m_lastColor = kDefaultLastColor;
+    m_backgroundColor = kDefaultBackgroundColor;
     m_firstHexEdit->SetText(HexText(m_firstColor));
     m_lastHexEdit->SetText(HexText(m_lastColor));
     m_backgroundHexEdit->SetText(HexText(m_backgroundColor));
     OnColorRadio();
     m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    m_language = QStringLiteral("ENGLISH");
+    m_language = QLatin1String(kEnglishTag);
     OnEnglish();
     m_directionList->setCurrentIndex(0);
     m_firstColorRadio->setFocus();
@@ -151,8 +182,22 @@ void CMainDialog::OnPaint() {
     }
 }
 
+// With no direction selected there is nothing to colour: the request then has
+// no text, and the view says that nothing was copied.
+GradientRequest CMainDialog::Request() const {
+    GradientRequest request;
+    request.stops = {m_firstColor, m_lastColor};
+    request.savings = SavingsOf(m_lengthOptions);
+    if (const std::optional<GradientDirection> direction =
+            DirectionAt(m_directionList->currentIndex())) {
+        request.direction = *direction;
+        request.text = ReadBlock(*m_textBox);
+    }
+    return request;
+}
+
 void CMainDialog::OnStart() {
-    CViewDialog view(this);
+    CViewDialog view(Request(), m_backgroundColor, m_services, this);
     view.exec();
 }
 

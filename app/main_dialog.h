@@ -4,6 +4,7 @@
 #include "core/gradient.h"
 #include "core/rgb.h"
 #include "platform/canvas.h"
+#include "res/control_ids.h"
 
 #include <QDialog>
 #include <QIcon>
@@ -31,34 +32,9 @@ class CMainDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // The control ids the other windows and the tests address.
-    enum ControlId {
-        kFirstColorRadio = 1001,
-        kLastColorRadio = 1002,
-        kBackgroundColorRadio = 1003,
-        kFirstHexEdit = 1004,
-        kLastHexEdit = 1005,
-        kBackgroundHexEdit = 1006,
-        kGreenSlider = 1007,
-        kRedSlider = 1008,
-        kBlueSlider = 1009,
-        kTextBox = 1010,
-        kStartButton = 1011,
-        kDirectionList = 1012,
-        kTextPrompt = 1013,
-    };
-    enum MenuCommand {
-        kExitCommand = 40001,
-        kHelpCommand = 40002,
-        kAboutCommand = 40003,
-        kEnglishCommand = 40004,
-        kRussianCommand = 40005,
-        kMergeEqualColorsCommand = 40021,
-        kBlanksUncoloredCommand = 40022,
-        kKeepSpacesCommand = 40023,
-        kLengthLimitCommand = 40024,
-        kFitToLimitCommand = 40025,
-    };
+    // The ids of its controls and commands, as the tests address them.
+    using enum ControlId;
+    using enum MenuCommand;
 
     CMainDialog(Services& services, const QIcon& icon);
     ~CMainDialog() override;
@@ -79,6 +55,8 @@ public:
     QString m_language;
 
     void OnStart();
+    // What a Start now would colour, from the text box, colours and direction.
+    GradientRequest Request() const;
 
     // The savings and the limit, for whoever keeps them between runs; setting
     // them marks the menu items and updates the status line.

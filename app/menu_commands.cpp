@@ -1,17 +1,11 @@
 #include "about/about_dialog.h"
 #include "about/about_settings.h"
+#include "app/language_tag.h"
 #include "app/main_dialog.h"
 #include "platform/services.h"
 #include "res/templates.h"
 
 namespace hueloom {
-namespace {
-
-bool IsRussian(const QString& language) {
-    return language == QLatin1String("RUSSIA");
-}
-
-} // namespace
 
 // The question comes in the current language, whose translation is installed.
 // Any answer but Yes changes nothing.

@@ -7,6 +7,8 @@
 #include "bench/first_paint.h"
 #include "bench/startup_report.h"
 
+#include "hueloom_version.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -53,7 +55,7 @@ void AddControls(QWidget* client) {
                           QStringLiteral("From above to downwards")});
     directions->setGeometry(197, 278, 217, directions->sizeHint().height());
     auto* text = new QTextEdit(client);
-    text->setPlainText(QStringLiteral("\n\n\n\n\n\n         The Hueloom program ver 4.0"));
+    text->setPlainText(QStringLiteral("\n\n\n\n\n\n         The Hueloom program ver " HUELOOM_VERSION));
     text->setGeometry(197, 36, 385, 231);
 }
 
@@ -83,7 +85,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    dialog.setWindowTitle(QStringLiteral("Hueloom ver 4.0"));
+    dialog.setWindowTitle(QStringLiteral("Hueloom ver " HUELOOM_VERSION));
     auto* client = new QWidget(&dialog);
     client->setFixedSize(603, 328);
     AddControls(client);

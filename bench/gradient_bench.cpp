@@ -5,6 +5,8 @@
 #include "core/text_block.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,30 +46,36 @@ std::vector<std::string_view> Views(const std::vector<std::string>& lines) {
     return {lines.begin(), lines.end()};
 }
 
+hueloom::GradientRequest Request(hueloom::TextBlock text, std::int64_t direction) {
+    hueloom::GradientRequest request;
+    request.text = std::move(text);
+    request.stops = {kFirst, kLast};
+    request.direction = static_cast<GradientDirection>(direction);
+    return request;
+}
+
 hueloom::PreviewMetrics ConstantMetrics() {
     return hueloom::PreviewMetrics{16, [](std::string_view) { return 8; }};
 }
 
 void GenerateOnBlock(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
-    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
-    const auto direction = static_cast<GradientDirection>(state.range(0));
+    const hueloom::GradientRequest request = Request(hueloom::TextBlock::FromLines(Views(lines)),
+                                                     state.range(0));
     const hueloom::PreviewMetrics metrics = ConstantMetrics();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            hueloom::GenerateGradient(block, kFirst, kLast, direction, metrics));
+        benchmark::DoNotOptimize(hueloom::GenerateGradient(request, metrics));
     }
 }
 
 void TextToHtml(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
     const std::vector<std::string_view> views = Views(lines);
-    const auto direction = static_cast<GradientDirection>(state.range(0));
     const hueloom::PreviewMetrics metrics = ConstantMetrics();
     for (auto _ : state) {
-        const hueloom::TextBlock block = hueloom::TextBlock::FromLines(views);
-        benchmark::DoNotOptimize(
-            hueloom::GenerateGradient(block, kFirst, kLast, direction, metrics));
+        const hueloom::GradientRequest request =
+            Request(hueloom::TextBlock::FromLines(views), state.range(0));
+        benchmark::DoNotOptimize(hueloom::GenerateGradient(request, metrics));
     }
 }
 
@@ -75,12 +83,12 @@ void TextToHtml(benchmark::State& state, std::vector<std::string> (*text)()) {
 void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
     const std::vector<std::string_view> views = Views(lines);
-    const auto direction = static_cast<GradientDirection>(state.range(0));
     std::string html;
     for (auto _ : state) {
-        const hueloom::TextBlock block = hueloom::TextBlock::FromLines(views);
+        const hueloom::GradientRequest request =
+            Request(hueloom::TextBlock::FromLines(views), state.range(0));
         html.clear();
-        hueloom::WriteGradientHtml(block, kFirst, kLast, direction, html);
+        hueloom::WriteGradient(request, html);
         benchmark::DoNotOptimize(html.data());
     }
 }
@@ -89,21 +97,20 @@ void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)())
 // without writing it.
 void CountLength(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
-    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
-    const auto direction = static_cast<GradientDirection>(state.range(0));
+    const hueloom::GradientRequest request =
+        Request(hueloom::TextBlock::FromLines(Views(lines)), state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(hueloom::OutputLength(block, kFirst, kLast, direction));
+        benchmark::DoNotOptimize(hueloom::OutputLength(request));
     }
 }
 
 // The smallest colour step at which the largest block fits 10,000 characters.
 void FitIntoTenThousand(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
-    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
-    const auto direction = static_cast<GradientDirection>(state.range(0));
+    const hueloom::GradientRequest request =
+        Request(hueloom::TextBlock::FromLines(Views(lines)), state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            hueloom::FitToLimit(block, kFirst, kLast, direction, hueloom::Savings{}, 10'000));
+        benchmark::DoNotOptimize(hueloom::FitToLimit(request, 10'000));
     }
 }
 
@@ -111,15 +118,14 @@ void FitIntoTenThousand(benchmark::State& state, std::vector<std::string> (*text
 // so that every step is tried.
 void FitOnlyInOneColor(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
-    const hueloom::TextBlock block = hueloom::TextBlock::FromLines(Views(lines));
-    const auto direction = static_cast<GradientDirection>(state.range(0));
-    hueloom::Savings oneColor;
-    oneColor.mergeRuns = true;
+    const hueloom::GradientRequest request =
+        Request(hueloom::TextBlock::FromLines(Views(lines)), state.range(0));
+    hueloom::GradientRequest oneColor = request;
+    oneColor.savings.mergeRuns = true;
     oneColor.colorStep = kLines + kCharacters;
-    const std::size_t limit = hueloom::OutputLength(block, kFirst, kLast, direction, oneColor);
+    const std::size_t limit = hueloom::OutputLength(oneColor);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            hueloom::FitToLimit(block, kFirst, kLast, direction, hueloom::Savings{}, limit));
+        benchmark::DoNotOptimize(hueloom::FitToLimit(request, limit));
     }
 }
 

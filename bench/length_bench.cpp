@@ -4,7 +4,7 @@
 // so that it fits any keystroke's frame.
 #include "app/main_dialog.h"
 #include "platform/menu_template.h"
-#include "platform/services.h"
+#include "recording_services.h"
 #include "platform/text_box.h"
 #include "view/view_dialog.h"
 
@@ -63,7 +63,8 @@ void StatusUpdate(benchmark::State& state, bool fit) {
 void PlainStart(benchmark::State& state) {
     Window window;
     for (auto _ : state) {
-        hueloom::CViewDialog view(&window.dialog);
+        hueloom::CViewDialog view(window.dialog.Request(), window.dialog.m_backgroundColor,
+                                  window.services, &window.dialog);
         benchmark::DoNotOptimize(view.html().data());
     }
 }

@@ -14,7 +14,7 @@
 #include "bench/startup_report.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_template.h"
-#include "platform/services.h"
+#include "recording_services.h"
 #include "platform/text_box.h"
 #include "view/view_dialog.h"
 

@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::size_t kHexDigits = 6;
 
-constexpr std::array<std::string_view, 4> kDirectionNames = {"diagonal-up", "diagonal-down",
-                                                             "left-to-right", "top-to-bottom"};
-
 bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -31,16 +28,6 @@ std::optional<Rgb> ReadColor(std::string_view text) {
         return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
     });
     return ParseHexColor(upper);
-}
-
-std::optional<GradientDirection> ReadDirection(std::string_view text) {
-    for (std::size_t index = 0; index < kDirectionNames.size(); ++index) {
-        if (text == kDirectionNames[index] ||
-            (text.size() == 1 && text[0] == static_cast<char>('0' + index))) {
-            return static_cast<GradientDirection>(index);
-        }
-    }
-    return std::nullopt;
 }
 
 std::string Quoted(std::string_view text) {
@@ -67,11 +54,13 @@ std::optional<std::size_t> ReadLength(std::string_view text) {
 // Applies one option with a value; returns the error, or nothing.
 std::string ApplyValue(Options& options, std::string_view name, std::string_view value) {
     if (name == "--max-length") {
-        options.maxLength = ReadLength(value);
-        if (!options.maxLength) {
+        Savings& savings = options.gradient.savings;
+        savings.lengthLimit = ReadLength(value);
+        if (!savings.lengthLimit) {
             return "invalid length for --max-length: " + Quoted(value) +
                    " (expected a number of characters)";
         }
+        savings.fitToLimit = true;
         return {};
     }
     if (name == "--first" || name == "--last") {
@@ -80,15 +69,16 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
                    " (expected six hex digits, optionally after '#')";
         }
-        (name == "--first" ? options.first : options.last) = *color;
+        (name == "--first" ? options.gradient.stops.front() : options.gradient.stops.back()) =
+            *color;
         return {};
     }
-    const std::optional<GradientDirection> direction = ReadDirection(value);
+    const std::optional<GradientDirection> direction = DirectionNamed(value);
     if (!direction) {
         return "invalid direction for --direction: " + Quoted(value) +
                " (expected 0-3, diagonal-up, diagonal-down, left-to-right or top-to-bottom)";
     }
-    options.direction = *direction;
+    options.gradient.direction = *direction;
     return {};
 }
 
@@ -99,6 +89,7 @@ bool TakesValue(std::string_view name) {
 
 // The options without a value, and what each one turns on.
 bool* FlagOf(Options& options, std::string_view name) {
+    Savings& savings = options.gradient.savings;
     if (name == "--no-limits") {
         return &options.noLimits;
     }
@@ -106,18 +97,52 @@ bool* FlagOf(Options& options, std::string_view name) {
         return &options.help;
     }
     if (name == "--merge") {
-        return &options.savings.mergeRuns;
+        return &savings.mergeRuns;
     }
     if (name == "--plain-blanks") {
-        return &options.savings.bareSpaces;
+        return &savings.bareSpaces;
     }
     if (name == "--keep-spaces") {
-        return &options.savings.keepSpaces;
+        return &savings.keepSpaces;
     }
     if (name == "--count") {
         return &options.count;
     }
     return nullptr;
+}
+
+std::string Hex(Rgb color) {
+    std::array<char, 8> text;
+    FormatHexColor(color.red, color.green, color.blue, text);
+    return text.data();
+}
+
+std::string UsageText() {
+    return "Usage: hueloom-html [OPTION]... [FILE]\n"
+           "Writes the text of FILE, or of standard input, as HTML in which every\n"
+           "character has its own colour on a gradient from the first colour to the last.\n"
+           "\n"
+           "  --first HEX      first colour, six hex digits, '#' allowed (default " +
+           Hex(kDefaultFirstColor) +
+           ")\n"
+           "  --last HEX       last colour (default " +
+           Hex(kDefaultLastColor) +
+           ")\n"
+           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
+           "                   2 or left-to-right, 3 or top-to-bottom\n"
+           "  --no-limits      take every line and character, not only 14 lines of 47\n"
+           "  --merge          one element for neighbours of a line that share a colour\n"
+           "  --plain-blanks   no element for a space, only the space itself\n"
+           "  --keep-spaces    write the spaces a browser would collapse as &nbsp;\n"
+           "  --max-length N   fit the output into N characters (code points): the\n"
+           "                   smallest step n such that one colour every n characters,\n"
+           "                   neighbours merged, is short enough\n"
+           "  --count          print only the length of the output, in characters\n"
+           "  --help           show this help and exit\n"
+           "\n"
+           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
+           "write, 2 on a bad option, 3 when the output cannot fit --max-length (and\n"
+           "nothing is written).\n";
 }
 
 } // namespace
@@ -166,28 +191,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     return parsed;
 }
 
+// Made on first use: the program has no static initialisers, which would
+// lengthen every start-up.
 std::string_view Usage() {
-    return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input, as HTML in which every\n"
-           "character has its own colour on a gradient from the first colour to the last.\n"
-           "\n"
-           "  --first HEX      first colour, six hex digits, '#' allowed (default FF0000)\n"
-           "  --last HEX       last colour (default 0000FF)\n"
-           "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
-           "                   2 or left-to-right, 3 or top-to-bottom\n"
-           "  --no-limits      take every line and character, not only 14 lines of 47\n"
-           "  --merge          one element for neighbours of a line that share a colour\n"
-           "  --plain-blanks   no element for a space, only the space itself\n"
-           "  --keep-spaces    write the spaces a browser would collapse as &nbsp;\n"
-           "  --max-length N   fit the output into N characters (code points): the\n"
-           "                   smallest step n such that one colour every n characters,\n"
-           "                   neighbours merged, is short enough\n"
-           "  --count          print only the length of the output, in characters\n"
-           "  --help           show this help and exit\n"
-           "\n"
-           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
-           "write, 2 on a bad option, 3 when the output cannot fit --max-length (and\n"
-           "nothing is written).\n";
+    static const std::string usage = UsageText();
+    return usage;
 }
 
 } // namespace hueloom::cli

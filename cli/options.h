@@ -1,10 +1,8 @@
 #pragma once
 
-#include "core/gradient.h"
+#include "core/gradient_request.h"
 #include "core/rgb.h"
 
-#include <cstddef>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,12 +10,10 @@
 namespace hueloom::cli {
 
 struct Options {
-    Rgb first{0xFF, 0x00, 0x00};
-    Rgb last{0x00, 0x00, 0xFF};
-    GradientDirection direction = GradientDirection::DiagonalUp;
-    Savings savings;
-    std::optional<std::size_t> maxLength; // fit the output into this many characters
-    bool count = false;                   // print the length instead of the output
+    // Everything but the text, which comes from the input.
+    // Savings and --max-length go into its savings.
+    GradientRequest gradient;
+    bool count = false; // print the length instead of the output
     bool noLimits = false;
     bool help = false;
     std::string inputPath; // standard input when empty

@@ -7,16 +7,15 @@ namespace hueloom::cli {
 
 namespace {
 
-// Thrown out of the flush to stop making HTML that can no longer be written.
+// Thrown out of the flush to stop making output that can no longer be written.
 struct WriteFailed {
     int error;
 };
 
 } // namespace
 
-std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      const Savings& savings, std::FILE* stream) {
-    std::string html;
+std::string WriteOutput(const GradientRequest& request, std::FILE* stream) {
+    std::string output;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
             throw WriteFailed{errno};
@@ -24,7 +23,7 @@ std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirec
         text.clear();
     };
     try {
-        WriteGradientHtml(block, first, last, direction, html, flush, savings);
+        WriteGradient(request, output, flush);
     } catch (const WriteFailed& failure) {
         return std::strerror(failure.error);
     }

@@ -4,14 +4,14 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace hueloom::cli {
 
-// Writes the block's HTML to `stream` while it is made, so that even the HTML
+// Writes the gradient to `stream` while it is made, so that even the output
 // of a huge block never sits in memory whole. Returns why writing failed, or
 // an empty text.
-std::string WriteHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      const Savings& savings, std::FILE* stream);
+std::string WriteOutput(const GradientRequest& request, std::FILE* stream);
 
 // Writes `text` whole and flushes; returns why that failed, or an empty text.
 std::string WriteText(std::string_view text, std::FILE* stream);

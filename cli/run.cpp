@@ -54,27 +54,16 @@ std::optional<TextBlock> ReadBlock(const Options& options) {
     return block;
 }
 
-} // namespace
-
-// The savings with the colour step that fits the limit, or nothing after
-// saying why no step fits.
-std::optional<Savings> FittedSavings(const TextBlock& block, const Options& options) {
-    Savings savings = options.savings;
-    if (!options.maxLength) {
-        return savings;
+// The exit status after writing, with the reason when it failed.
+int Written(const std::string& failure) {
+    if (!failure.empty()) {
+        Complain("cannot write the output: " + failure);
+        return kExitFailure;
     }
-    const Fitting fitting = FitToLimit(block, options.first, options.last, options.direction,
-                                       savings, *options.maxLength);
-    if (!fitting.fits) {
-        Complain("the output does not fit into " + std::to_string(*options.maxLength) +
-                 " characters: even one colour for the whole text takes " +
-                 std::to_string(fitting.oneColorLength));
-        return std::nullopt;
-    }
-    savings.mergeRuns = true;
-    savings.colorStep = fitting.step;
-    return savings;
+    return 0;
 }
+
+} // namespace
 
 int Run(std::span<const std::string_view> arguments) {
     const ParsedOptions parsed = ParseOptions(arguments);
@@ -84,33 +73,28 @@ int Run(std::span<const std::string_view> arguments) {
     }
     const Options& options = parsed.options;
     if (options.help) {
-        const std::string failure = WriteText(Usage(), stdout);
-        if (!failure.empty()) {
-            Complain("cannot write the output: " + failure);
-            return kExitFailure;
-        }
-        return 0;
+        return Written(WriteText(Usage(), stdout));
     }
-    const std::optional<TextBlock> block = ReadBlock(options);
+    std::optional<TextBlock> block = ReadBlock(options);
     if (!block) {
         return kExitFailure;
     }
-    const std::optional<Savings> savings = FittedSavings(*block, options);
-    if (!savings) {
+    GradientRequest request = options.gradient;
+    request.text = std::move(*block);
+    // The length is worked out only when asked for: it takes a walk of its own.
+    if (!options.count && !request.savings.fitToLimit) {
+        return Written(WriteOutput(request, stdout));
+    }
+    const LengthPlan plan = PlanLength(std::move(request));
+    if (!plan.Copies()) {
+        Complain("the output does not fit into " +
+                 std::to_string(*plan.request.savings.lengthLimit) +
+                 " characters: even one colour for the whole text takes " +
+                 std::to_string(plan.fitting.oneColorLength));
         return kExitTooLong;
     }
-    const std::string failure =
-        options.count
-            ? WriteText(std::to_string(OutputLength(*block, options.first, options.last,
-                                                    options.direction, *savings)) +
-                            "\n",
-                        stdout)
-            : WriteHtml(*block, options.first, options.last, options.direction, *savings, stdout);
-    if (!failure.empty()) {
-        Complain("cannot write the output: " + failure);
-        return kExitFailure;
-    }
-    return 0;
+    return Written(options.count ? WriteText(std::to_string(plan.length) + "\n", stdout)
+                                 : WriteOutput(plan.request, stdout));
 }
 
 } // namespace hueloom::cli

@@ -16,12 +16,6 @@ namespace hueloom {
 namespace {
 
 constexpr int kPenOrigin = 10;
-constexpr std::string_view kElementOpen = "<font color=";
-constexpr std::string_view kElementClose = "</font>";
-constexpr std::string_view kLineEnd = "<BR>";
-// "<font color=RRGGBB>"
-constexpr std::size_t kPrefixSize = kElementOpen.size() + 6 + 1;
-constexpr std::size_t kElementMarkup = kPrefixSize + kElementClose.size();
 // Streamed text is handed on at least this often, also inside one long line.
 constexpr std::size_t kStreamChunk = 64 * 1024;
 // The most colours kept formatted at once; only streamed blocks of huge span reach it.
@@ -54,16 +48,23 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
     throw std::invalid_argument("unknown gradient direction");
 }
 
-struct ColorEntry {
+// The markup around one character, beside the character's own bytes.
+template <typename Spelling>
+constexpr std::size_t kElementMarkup = Spelling::kOpeningSize + Spelling::kClosing.size();
+
+template <typename Spelling> struct ColorEntry {
     int k = -1;
     Rgb color;
-    std::array<char, kPrefixSize> prefix;
+    std::array<char, Spelling::kOpeningSize> prefix;
 };
 
-// The colour and opening tag of each place along the gradient, each made once:
+// The colour and opening of each place along the gradient, each made once:
 // a block has at most d + 1 colours but many more characters. Direct-mapped on
 // k, so that streamed blocks of huge span stay within a fixed size.
-class ColorTable {
+template <typename Spelling> class ColorTable {
+    using ColorEntry = hueloom::ColorEntry<Spelling>;
+
+
 public:
     ColorTable(Rgb first, Rgb last, int span)
         : m_first(first), m_last(last), m_span(span),
@@ -87,11 +88,7 @@ public:
 private:
     static void Fill(ColorEntry& entry, Rgb color) {
         entry.color = color;
-        std::array<char, 8> hex;
-        FormatHexColor(color.red, color.green, color.blue, hex);
-        auto out = std::copy(kElementOpen.begin(), kElementOpen.end(), entry.prefix.begin());
-        out = std::copy_n(hex.begin(), 6, out);
-        *out = '>';
+        Spelling::Opening(color, entry.prefix);
     }
 
     Rgb m_first;
@@ -102,11 +99,15 @@ private:
     std::size_t m_mask;
 };
 
-// Writes the HTML through a pointer into a string it sizes ahead: a
+// Writes the output through a pointer into a string it sizes ahead: a
 // std::string append per piece costs more than copying the piece.
-class HtmlWriter {
+template <typename Spelling> class OutputWriter {
+    static constexpr std::size_t kPrefixSize = Spelling::kOpeningSize;
+    static constexpr std::string_view kElementClose = Spelling::kClosing;
+    static constexpr std::string_view kLineEnd = Spelling::kLineEnd;
+
 public:
-    explicit HtmlWriter(std::string& out) : m_out(out) { Resume(); }
+    explicit OutputWriter(std::string& out) : m_out(out) { Resume(); }
 
     // Makes room for `bytes` more at once, so that writing them never grows the string.
     void Reserve(std::size_t bytes) {
@@ -115,8 +116,8 @@ public:
         }
     }
 
-    void Element(const ColorEntry& entry, std::string_view character) {
-        const std::size_t bytes = kElementMarkup + character.size();
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        const std::size_t bytes = kElementMarkup<Spelling> + character.size();
         if (Room() < bytes) {
             Grow(std::max(bytes, kGrowth));
         }
@@ -135,7 +136,7 @@ public:
 
     // The pieces of an element, for the savings that write several
     // characters, or none, inside one.
-    void Open(const ColorEntry& entry) {
+    void Open(const ColorEntry<Spelling>& entry) {
         Reserve(kGrowth);
         m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
     }
@@ -143,7 +144,7 @@ public:
         Reserve(std::max(text.size(), kGrowth));
         m_pos = Copy(m_pos, text.data(), text.size());
     }
-    void Close(const ColorEntry&) {
+    void Close(const ColorEntry<Spelling>&) {
         Reserve(kGrowth);
         m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
     }
@@ -192,28 +193,6 @@ private:
     char* m_end = nullptr;
 };
 
-// Counts what HtmlWriter would write, in code points, without writing it.
-class LengthCounter {
-public:
-    void Open(const ColorEntry&) { m_length += kPrefixSize; }
-    void Text(std::string_view text) { m_length += CodePoints(text); }
-    void Close(const ColorEntry&) { m_length += kElementClose.size(); }
-    void LineEnd() { m_length += kLineEnd.size(); }
-
-    std::size_t Length() const { return m_length; }
-
-private:
-    static std::size_t CodePoints(std::string_view text) {
-        std::size_t count = 0;
-        for (const char byte : text) {
-            count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-        }
-        return count;
-    }
-
-    std::size_t m_length = 0;
-};
-
 // Calls `each` with every character of a line of `length` characters; a line
 // with as many bytes as characters is one byte per character.
 template <typename Each> void ForEachCharacter(std::string_view line, int length, Each&& each) {
@@ -230,19 +209,52 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
     }
 }
 
-// The one procedure behind every direction and every output: reports each
+std::size_t CodePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }
+    return count;
+}
+
+// Counts what OutputWriter would write, in code points, without writing it.
+template <typename Spelling> class LengthCounter {
+public:
+    void Open(const ColorEntry<Spelling>& entry) {
+        m_length += CodePoints({entry.prefix.data(), entry.prefix.size()});
+    }
+    void Text(std::string_view text) { m_length += CodePoints(text); }
+    void Close(const ColorEntry<Spelling>&) { m_length += kClosingLength; }
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        Open(entry);
+        Text(character);
+        Close(entry);
+    }
+    void LineEnd() { m_length += kLineEndLength; }
+
+    std::size_t Length() const { return m_length; }
+
+private:
+    static inline const std::size_t kClosingLength = CodePoints(Spelling::kClosing);
+    static inline const std::size_t kLineEndLength = CodePoints(Spelling::kLineEnd);
+    std::size_t m_length = 0;
+};
+
+// The one procedure behind every direction, format and caller: reports each
 // character with the cached entry of its colour and whether it ends its line,
-// then each line's end; stops early when the line end says so. With a colour
-// step n, the character at position k takes the colour of position n * (k / n).
-template <typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction, int step,
-               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+// then each line's end, and stops early when the line end says so. With a
+// colour step n, the character at position k takes the colour of position
+// n * (k / n).
+template <typename Spelling, typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const GradientRequest& request, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const TextBlock& block = request.text;
     const int lineCount = block.lineCount();
     if (lineCount == 0) {
         return;
     }
-    const Course course = CourseOf(direction, lineCount, block.longestLine());
-    ColorTable colors(first, last, course.span);
+    const Course course = CourseOf(request.direction, lineCount, block.longestLine());
+    ColorTable<Spelling> colors(request.first(), request.last(), course.span);
+    const int step = request.colorStep;
     for (int r = 0; r < lineCount; ++r) {
         const auto line = static_cast<std::size_t>(r);
         const std::string_view text = block.lines()[line];
@@ -251,7 +263,7 @@ void WalkBlock(const TextBlock& block, Rgb first, Rgb last, GradientDirection di
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
         ForEachCharacter(text, length, [&](std::string_view character) {
-            const ColorEntry& entry =
+            const ColorEntry<Spelling>& entry =
                 degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
             onCharacter(entry, character, character.data() + character.size() == text.end());
             k += course.kPerCharacter;
@@ -266,8 +278,41 @@ bool AnySaving(const Savings& savings) {
     return savings.mergeRuns || savings.bareSpaces || savings.keepSpaces;
 }
 
-detail::SavingsChoice ChoiceOf(const Savings& savings) {
-    return {savings.mergeRuns, savings.bareSpaces, savings.keepSpaces};
+template <typename Spelling> detail::SavingsChoice ChoiceOf(const Savings& savings) {
+    return {savings.mergeRuns, savings.bareSpaces, savings.keepSpaces && Spelling::kHtml};
+}
+
+// Walks the block into `writer`: one element a character, or through the
+// savings; `onCharacter` and `onLineEnd` see each character and line end after
+// it is written.
+template <typename Spelling, typename Writer, typename OnCharacter, typename OnLineEnd>
+void WriteBlock(const GradientRequest& request, Writer& writer, OnCharacter&& onCharacter,
+                OnLineEnd&& onLineEnd) {
+    if (!AnySaving(request.savings)) {
+        WalkBlock<Spelling>(
+            request,
+            [&](const ColorEntry<Spelling>& entry, std::string_view character, bool) {
+                writer.Element(entry, character);
+                onCharacter(character, entry.color);
+            },
+            [&] {
+                writer.LineEnd();
+                return onLineEnd();
+            });
+        return;
+    }
+    detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(
+        writer, ChoiceOf<Spelling>(request.savings));
+    WalkBlock<Spelling>(
+        request,
+        [&](const ColorEntry<Spelling>& entry, std::string_view character, bool lastOfLine) {
+            emitter.Character(entry, character, lastOfLine);
+            onCharacter(character, entry.color);
+        },
+        [&] {
+            emitter.LineEnd();
+            return onLineEnd();
+        });
 }
 
 std::size_t CharacterCount(const TextBlock& block) {
@@ -278,10 +323,10 @@ std::size_t CharacterCount(const TextBlock& block) {
     return count;
 }
 
-std::size_t HtmlSize(const TextBlock& block) {
-    std::size_t size = CharacterCount(block) * kElementMarkup;
+template <typename Spelling> std::size_t OutputSize(const TextBlock& block) {
+    std::size_t size = CharacterCount(block) * kElementMarkup<Spelling>;
     for (const std::string& line : block.lines()) {
-        size += line.size() + kLineEnd.size();
+        size += line.size() + Spelling::kLineEnd.size();
     }
     return size;
 }
@@ -316,133 +361,87 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
                channel(first.blue, last.blue)};
 }
 
-GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics,
-                                const Savings& savings) {
+GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
     GradientResult result;
-    HtmlWriter html(result.html);
-    html.Reserve(HtmlSize(block));
-    result.glyphs.reserve(CharacterCount(block));
-    const auto glyph = [&result](const ColorEntry& entry, std::string_view character) {
-        result.glyphs.push_back(PreviewGlyph{character, entry.color, 0, 0});
-    };
-    if (AnySaving(savings)) {
-        detail::SavingsEmitter<HtmlWriter, ColorEntry> emitter(html, ChoiceOf(savings));
-        WalkBlock(
-            block, first, last, direction, savings.colorStep,
-            [&](const ColorEntry& entry, std::string_view character, bool lastOfLine) {
-                emitter.Character(entry, character, lastOfLine);
-                glyph(entry, character);
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(result.output);
+        writer.Reserve(OutputSize<Spelling>(request.text));
+        result.glyphs.reserve(CharacterCount(request.text));
+        WriteBlock<Spelling>(
+            request, writer,
+            [&result](std::string_view character, Rgb color) {
+                result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
             },
-            [&] {
-                emitter.LineEnd();
-                return true;
-            });
-    } else {
-        WalkBlock(
-            block, first, last, direction, savings.colorStep,
-            [&](const ColorEntry& entry, std::string_view character, bool) {
-                html.Element(entry, character);
-                glyph(entry, character);
-            },
-            [&] {
-                html.LineEnd();
-                return true;
-            });
-    }
-    html.Commit();
-    PlacePens(result.glyphs, block.lineLengths(), metrics);
+            [] { return true; });
+        writer.Commit();
+    });
+    PlacePens(result.glyphs, request.text.lineLengths(), metrics);
     return result;
 }
 
-void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush,
-                       const Savings& savings) {
-    HtmlWriter html(out);
-    const auto handOn = [&] {
-        if (flush) {
-            flush(html.Commit());
-            html.Resume();
-        }
-    };
-    const auto handOnLongLines = [&] {
-        if (html.Used() >= kStreamChunk) {
-            handOn();
-        }
-    };
-    if (AnySaving(savings)) {
-        detail::SavingsEmitter<HtmlWriter, ColorEntry> emitter(html, ChoiceOf(savings));
-        WalkBlock(
-            block, first, last, direction, savings.colorStep,
-            [&](const ColorEntry& entry, std::string_view character, bool lastOfLine) {
-                emitter.Character(entry, character, lastOfLine);
-                handOnLongLines();
+void WriteGradient(const GradientRequest& request, std::string& out,
+                   const std::function<void(std::string&)>& flush) {
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(out);
+        const auto handOn = [&] {
+            if (flush) {
+                flush(writer.Commit());
+                writer.Resume();
+            }
+        };
+        WriteBlock<Spelling>(
+            request, writer,
+            [&](std::string_view, Rgb) {
+                if (writer.Used() >= kStreamChunk) {
+                    handOn();
+                }
             },
             [&] {
-                emitter.LineEnd();
                 handOn();
                 return true;
             });
-    } else {
-        WalkBlock(
-            block, first, last, direction, savings.colorStep,
-            [&](const ColorEntry& entry, std::string_view character, bool) {
-                html.Element(entry, character);
-                handOnLongLines();
-            },
-            [&] {
-                html.LineEnd();
-                handOn();
-                return true;
-            });
-    }
-    html.Commit();
-}
-
-std::size_t OutputLength(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                         const Savings& savings, std::size_t cap) {
-    LengthCounter counter;
-    detail::SavingsEmitter<LengthCounter, ColorEntry> emitter(counter, ChoiceOf(savings));
-    WalkBlock(
-        block, first, last, direction, savings.colorStep,
-        [&](const ColorEntry& entry, std::string_view character, bool lastOfLine) {
-            emitter.Character(entry, character, lastOfLine);
-        },
-        [&] {
-            emitter.LineEnd();
-            return counter.Length() <= cap;
-        });
-    return counter.Length();
-}
-
-Fitting FitToLimit(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                   const Savings& savings, std::size_t limit) {
-    // From a step above the span on, every position takes the first colour.
-    const int span = block.lineCount() == 0
-                         ? 0
-                         : CourseOf(direction, block.lineCount(), block.longestLine()).span;
-    Savings merged = savings;
-    merged.mergeRuns = true;
-    return FitIntoLimit(std::max(span, 0) + 1, limit, true, [&](int step, std::size_t cap) {
-        merged.colorStep = step;
-        return OutputLength(block, first, last, direction, merged, cap);
+        writer.Commit();
     });
 }
 
-LengthPlan PlanLength(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      const Savings& savings, std::optional<std::size_t> limit, bool fit) {
+std::size_t OutputLength(const GradientRequest& request, std::size_t cap) {
+    return WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        LengthCounter<Spelling> counter;
+        WriteBlock<Spelling>(
+            request, counter, [](std::string_view, Rgb) {},
+            [&] { return counter.Length() <= cap; });
+        return counter.Length();
+    });
+}
+
+Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
+    const TextBlock& block = request.text;
+    // From a step above the span on, every position takes the first colour.
+    const int span =
+        block.lineCount() == 0
+            ? 0
+            : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
+    GradientRequest merged = request;
+    merged.savings.mergeRuns = true;
+    return FitIntoLimit(std::max(span, 0) + 1, limit, true, [&](int step, std::size_t cap) {
+        merged.colorStep = step;
+        return OutputLength(merged, cap);
+    });
+}
+
+LengthPlan PlanLength(GradientRequest request) {
     LengthPlan plan;
-    plan.savings = savings;
-    plan.limit = limit;
-    plan.fitted = fit && limit.has_value();
-    if (plan.fitted) {
-        plan.fitting = FitToLimit(block, first, last, direction, savings, *limit);
-        plan.savings.mergeRuns = true;
-        plan.savings.colorStep = plan.fitting.step;
-        plan.length = plan.fitting.fits ? plan.fitting.length : plan.fitting.oneColorLength;
+    plan.request = std::move(request);
+    const std::optional<std::size_t> limit = plan.request.savings.lengthLimit;
+    plan.fitted = plan.request.savings.fitToLimit && limit.has_value();
+    if (!plan.fitted) {
+        plan.length = OutputLength(plan.request);
         return plan;
     }
-    plan.length = OutputLength(block, first, last, direction, savings);
+    plan.fitting = FitToLimit(plan.request, *limit);
+    plan.request.savings.mergeRuns = true;
+    plan.request.colorStep = plan.fitting.step;
+    plan.length = plan.fitting.fits ? plan.fitting.length : plan.fitting.oneColorLength;
     return plan;
 }
 

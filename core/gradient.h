@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gradient_request.h"
 #include "core/length_fit.h"
 #include "core/rgb.h"
 #include "core/text_block.h"
@@ -7,15 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace hueloom {
-
-// The zero-based position in the direction list.
-enum class GradientDirection { DiagonalUp = 0, DiagonalDown = 1, LeftToRight = 2, TopToBottom = 3 };
 
 // The preview font's measures, in pixels.
 struct PreviewMetrics {
@@ -33,21 +30,8 @@ struct PreviewGlyph {
 };
 
 struct GradientResult {
-    std::string html;
+    std::string output; // in the request's format
     std::vector<PreviewGlyph> glyphs;
-};
-
-// What the user chose to make the output shorter without changing what a
-// reader sees; nothing is on by default.
-struct Savings {
-    bool mergeRuns = false;  // neighbours of one line with one colour share an element
-    bool bareSpaces = false; // a space gets no element of its own
-    bool keepSpaces = false; // spaces a browser would collapse are written as &nbsp;
-    // One colour every `colorStep` characters: position k takes the colour of
-    // position colorStep * (k / colorStep). 1 is the plain gradient.
-    int colorStep = 1;
-
-    friend bool operator==(const Savings&, const Savings&) = default;
 };
 
 // The colour at position k of a gradient of span d (d >= 1, 0 <= k <= d), per
@@ -55,47 +39,42 @@ struct Savings {
 // toward zero.
 Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 
-// One element per character, "<font color=RRGGBB>c</font>", and "<BR>" after
-// every line; nothing is escaped. Glyph pens start at (10, 10).
-GradientResult GenerateGradient(const TextBlock& block, Rgb first, Rgb last,
-                                GradientDirection direction, const PreviewMetrics& metrics,
-                                const Savings& savings = {});
+// One element per character, spelt by the request's format (by default
+// "<font color=RRGGBB>c</font>", and "<BR>" after every line); nothing is
+// escaped. Glyph pens start at (10, 10).
+GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics);
 
-// The HTML alone, appended to `out` line by line through `flush`, which is
+// The output alone, appended to `out` line by line through `flush`, which is
 // called after each line with the text so far (and may empty it) so that a
 // caller can stream blocks of any size; within a long line it is also called
 // whenever the text so far reaches 64 KiB.
-void WriteGradientHtml(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                       std::string& out, const std::function<void(std::string&)>& flush = {},
-                       const Savings& savings = {});
+void WriteGradient(const GradientRequest& request, std::string& out,
+                   const std::function<void(std::string&)>& flush = {});
 
-// The length of the output in Unicode code points, counted without writing
-// it. Counting may stop at the end of a line once the length is above `cap`,
-// and then returns a length above `cap`.
-std::size_t OutputLength(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                         const Savings& savings = {}, std::size_t cap = SIZE_MAX);
+// The length of the output in Unicode code points, as forums count it,
+// counted without writing it. Counting may stop at the end of a line once the
+// length is above `cap`, and then returns a length above `cap`.
+std::size_t OutputLength(const GradientRequest& request, std::size_t cap = SIZE_MAX);
 
 // The smallest colour step at which the output, with equal neighbours merged
-// and the other savings as given, is at most `limit` code points long.
-Fitting FitToLimit(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                   const Savings& savings, std::size_t limit);
+// and the request's other savings, is at most `limit` code points long.
+Fitting FitToLimit(const GradientRequest& request, std::size_t limit);
 
-// What a run makes of the user's savings and length limit: the savings to
-// write with, fitted into the limit when fitting is asked for, and where the
-// length then stands.
+// What a run makes of the request's savings and length limit: the request to
+// write, fitted into the limit when fitting is asked for, and where its length
+// then stands.
 struct LengthPlan {
-    Savings savings;                  // what to write with
-    std::size_t length = 0;           // of the output written with them
-    std::optional<std::size_t> limit; // the user's limit, if any
-    bool fitted = false;              // fitting was asked for and a limit is set
-    Fitting fitting;                  // its outcome, when fitted
+    GradientRequest request; // what to write
+    std::size_t length = 0;  // of the output written from it
+    bool fitted = false;     // fitting was asked for and a limit is set
+    Fitting fitting;         // its outcome, when fitted
 
     // False where even one colour for the whole text is over the limit; then
-    // nothing is to be copied.
+    // nothing is to be copied or written.
     bool Copies() const { return !fitted || fitting.fits; }
 };
 
-LengthPlan PlanLength(const TextBlock& block, Rgb first, Rgb last, GradientDirection direction,
-                      const Savings& savings, std::optional<std::size_t> limit, bool fit);
+// Takes the request by value, so that a caller done with it can hand it over.
+LengthPlan PlanLength(GradientRequest request);
 
 } // namespace hueloom

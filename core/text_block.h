@@ -36,6 +36,8 @@ public:
         std::size_t characters = 0; // characters past the limit in the lines kept
     };
 
+    friend bool operator==(const TextBlock&, const TextBlock&) = default;
+
     // Builds a block from lines of well-formed UTF-8 (no line breaks in them):
     // takes at most limits.maxLines lines and the first limits.maxCharacters
     // characters of each, then drops trailing empty lines. Non-empty lines left

@@ -18,8 +18,7 @@ using hueloom::cli::Options;
 using hueloom::cli::ParsedOptions;
 
 bool Same(const Options& a, const Options& b) {
-    return a.first == b.first && a.last == b.last && a.direction == b.direction &&
-           a.noLimits == b.noLimits && a.help == b.help && a.inputPath == b.inputPath;
+    return a.gradient == b.gradient && a.noLimits == b.noLimits && a.help == b.help && a.inputPath == b.inputPath;
 }
 
 bool Same(const ParsedOptions& a, const ParsedOptions& b) {
@@ -44,9 +43,9 @@ std::string Hex(hueloom::Rgb color) {
 
 // Accepted options, written out in both value forms and with '#' on one colour.
 void CheckWrittenOut(const Options& options) {
-    std::vector<std::string> written = {"--first=" + Hex(options.first), "--last",
-                                        "#" + Hex(options.last), "--direction",
-                                        std::to_string(static_cast<int>(options.direction))};
+    std::vector<std::string> written = {"--first=" + Hex(options.gradient.first()), "--last",
+                                        "#" + Hex(options.gradient.last()), "--direction",
+                                        std::to_string(static_cast<int>(options.gradient.direction))};
     if (options.noLimits) {
         written.emplace_back("--no-limits");
     }
@@ -85,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SplitAtNul(std::string_view(reinterpret_cast<const char*>(data), size));
     const ParsedOptions parsed = hueloom::cli::ParseOptions(arguments);
     if (parsed.error.empty()) {
-        FUZZ_CHECK(static_cast<int>(parsed.options.direction) >= 0 &&
-                   static_cast<int>(parsed.options.direction) <= 3);
+        FUZZ_CHECK(static_cast<int>(parsed.options.gradient.direction) >= 0 &&
+                   static_cast<int>(parsed.options.gradient.direction) <= 3);
         FUZZ_CHECK(!parsed.options.inputPath.starts_with('-'));
         CheckWrittenOut(parsed.options);
     }

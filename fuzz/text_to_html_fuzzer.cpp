@@ -36,6 +36,14 @@ struct Run {
     PreviewMetrics metrics;
 };
 
+GradientRequest RequestOf(const TextBlock& block, const Run& run) {
+    GradientRequest request;
+    request.text = block;
+    request.stops = {run.first, run.last};
+    request.direction = run.direction;
+    return request;
+}
+
 struct Element {
     Rgb color;
     std::string_view character;
@@ -154,7 +162,7 @@ void CheckBlock(const std::vector<std::string_view>& lines, const TextBlock& blo
 }
 
 void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& run) {
-    std::string_view html = result.html;
+    std::string_view html = result.output;
     auto glyph = result.glyphs.begin();
     for (int r = 0; r < block.lineCount(); ++r) {
         const std::optional<std::vector<Element>> elements = ReadLine(html);
@@ -182,19 +190,18 @@ void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& 
     for (const PreviewGlyph& each : result.glyphs) {
         size += kElementMarkup + each.character.size();
     }
-    FUZZ_CHECK(result.html.size() == size);
+    FUZZ_CHECK(result.output.size() == size);
 }
 
 // The streamed HTML of the command-line program is the same text.
 void CheckStreamed(const TextBlock& block, const GradientResult& result, const Run& run) {
     std::string streamed;
     std::string pending;
-    WriteGradientHtml(block, run.first, run.last, run.direction, pending,
-                      [&streamed](std::string& text) {
-                          streamed += text;
-                          text.clear();
-                      });
-    FUZZ_CHECK(streamed + pending == result.html);
+    WriteGradient(RequestOf(block, run), pending, [&streamed](std::string& text) {
+        streamed += text;
+        text.clear();
+    });
+    FUZZ_CHECK(streamed + pending == result.output);
 }
 
 void CheckRefused(std::string_view text, std::size_t offset) {
@@ -235,9 +242,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TextBlock::Trimmed trimmed;
         const TextBlock block = TextBlock::FromLines(lines, limits, &trimmed);
         CheckBlock(lines, block, limits, trimmed);
-        const GradientResult result =
-            GenerateGradient(block, run.first, run.last, run.direction, run.metrics);
-        CheckHtml(block, result, run);
+        const GradientRequest request = RequestOf(block, run);
+        const GradientResult result = GenerateGradient(request, run.metrics);
+        CheckHtml(request.text, result, run);
         CheckStreamed(block, result, run);
     }
     return 0;

@@ -85,6 +85,10 @@ void BuildControls(const DialogTemplate& dialog, QWidget* client) {
     }
 }
 
+void ControlMismatch(int id, const char* type) {
+    qFatal("The template has no control %d of type %s.", id, type);
+}
+
 QWidget* FindControl(const QWidget* client, int id) {
     for (QWidget* child : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->property(kIdProperty).toInt() == id && id != -1) {

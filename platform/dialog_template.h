@@ -51,8 +51,17 @@ void BuildControls(const DialogTemplate& dialog, QWidget* client);
 // The control built for `id`, as Windows' GetDlgItem finds it.
 QWidget* FindControl(const QWidget* client, int id);
 
+// Ends the program with a message naming the id and the type that the code
+// asked for: a template and the code that disagree are a fault of the build.
+[[noreturn]] void ControlMismatch(int id, const char* type);
+
+// The control `id` as the type the code expects; never null.
 template <typename T> T* Control(const QWidget* client, int id) {
-    return qobject_cast<T*>(FindControl(client, id));
+    T* control = qobject_cast<T*>(FindControl(client, id));
+    if (control == nullptr) {
+        ControlMismatch(id, T::staticMetaObject.className());
+    }
+    return control;
 }
 
 } // namespace hueloom

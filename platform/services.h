@@ -8,8 +8,8 @@ class QWidget;
 namespace hueloom {
 
 // Everything the windows ask of the world outside the program. The program
-// uses DesktopServices; tests put in RecordingServices, so that no test
-// launches a browser or waits on a question.
+// uses DesktopServices; tests put in the recording fake of their support
+// library, so that no test launches a browser or waits on a question.
 class Services {
 public:
     virtual ~Services() = default;
@@ -24,26 +24,6 @@ public:
     virtual void ShowHelp(QWidget* parent, const QString& fileName) = 0;
     // Asks a Yes/No question (Yes the default, no icon); true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
-};
-
-// Records every request and answers questions with a preset answer.
-class RecordingServices : public Services {
-public:
-    struct Question {
-        QString caption;
-        QString text;
-    };
-
-    void SetClipboardText(const QString& text) override;
-    void OpenUrl(const QString& url) override;
-    void ShowHelp(QWidget* parent, const QString& fileName) override;
-    bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
-
-    QStringList clipboardTexts;
-    QStringList openedUrls;
-    QStringList helpFiles;
-    QList<Question> questions;
-    bool answerYes = false;
 };
 
 } // namespace hueloom

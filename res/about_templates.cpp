@@ -11,13 +11,14 @@ namespace {
 // box that the About command builds on "About_R" is the Russian one. The
 // copyright line, the date and OK read the same in both.
 const ControlTemplate kControls[] = {
-    {-1, ControlKind::GroupBox, 6, 4, 169, 42, QT_TRANSLATE_NOOP("About_R", "Hueloom ver 4.0"),
-     kNoStyle},
-    {-1, ControlKind::Label, 68, 13, 104, 10, kCopyright, kNoStyle},
-    {-1, ControlKind::Label, 8, 50, 151, 8, QT_TRANSLATE_NOOP("About_R", "Author:"), kNoStyle},
+    // The box puts the version in.
+    {kAboutVersionBox, ControlKind::GroupBox, 6, 4, 169, 42,
+     QT_TRANSLATE_NOOP("About_R", "Hueloom ver %1"), kNoStyle},
+    {kNoControlId, ControlKind::Label, 68, 13, 104, 10, kCopyright, kNoStyle},
+    {kNoControlId, ControlKind::Label, 8, 50, 151, 8, QT_TRANSLATE_NOOP("About_R", "Author:"), kNoStyle},
     {kAboutIconId, ControlKind::Icon, 21, 18, 20, 20, nullptr, kNoStyle},
-    {-1, ControlKind::Label, 124, 31, 42, 8, "24.04.2000", kNoStyle},
-    {1, ControlKind::PushButton, 65, 83, 47, 13, "OK", kTabStop},
+    {kNoControlId, ControlKind::Label, 124, 31, 42, 8, "24.04.2000", kNoStyle},
+    {kOkButton, ControlKind::PushButton, 65, 83, 47, 13, "OK", kTabStop},
 };
 
 } // namespace

@@ -4,7 +4,7 @@ namespace hueloom {
 namespace {
 
 const ControlTemplate kControls[] = {
-    {1, ControlKind::PushButton, 101, 166, 50, 14, "OK", kTabStop},
+    {kOkButton, ControlKind::PushButton, 101, 166, 50, 14, "OK", kTabStop},
 };
 
 } // namespace

@@ -10,32 +10,36 @@
 namespace hueloom {
 
 class CanvasWidget;
-class TextBox;
+class Services;
 
 // The window that one Start opens. Everything happens while it initialises:
-// it reads the main window, generates the HTML, draws the preview into its
-// canvas and puts the HTML on the clipboard. Afterwards painting only copies
-// the canvas, until OK closes it.
+// it generates the HTML of the request it is given (fitted into its length
+// limit when the request asks for that), draws the preview into its canvas,
+// with the frame filled in `background`, and puts the HTML on the clipboard.
+// Afterwards painting only copies the canvas, until OK closes it.
 class CViewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CViewDialog(QWidget* parent);
+    CViewDialog(const GradientRequest& request, Rgb background, Services& services,
+                QWidget* parent);
     ~CViewDialog() override;
 
     const Canvas& canvas() const { return *m_canvas; }
     CanvasWidget* clientArea() const { return m_clientArea; }
     const std::string& html() const { return m_html; }
 
-    // Lines 0 to 13 as the text box displays them, at most 47 characters each.
-    static TextBlock ReadBlock(const TextBox& textBox);
-
 private:
     void OnInitDialog();
     void DrawFrame();
-    bool GenerateAndCopy(GradientDirection direction, const LengthPlan& plan);
-    void DrawCaption(bool copied, bool overTheLimit);
+    bool GenerateAndCopy();
+    void DrawCaption(bool copied);
 
+    // The request as fitted; the glyphs of a run point into its text, so the
+    // view keeps it.
+    const LengthPlan m_plan;
+    const Rgb m_background;
+    Services& m_services;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
     std::string m_html;

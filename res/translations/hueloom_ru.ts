@@ -4,8 +4,8 @@
 <context>
     <name>About_R</name>
     <message>
-        <source>Hueloom ver 4.0</source>
-        <translation>Hueloom версия 4.0</translation>
+        <source>Hueloom ver %1</source>
+        <translation>Hueloom версия %1</translation>
     </message>
     <message>
         <source>Author:</source>

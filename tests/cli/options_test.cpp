@@ -15,9 +15,9 @@ ParsedOptions Parse(const std::vector<std::string_view>& arguments) {
 TEST(ParseOptions, DefaultsWithoutArguments) {
     const ParsedOptions parsed = Parse({});
     EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.options.first, (Rgb{0xFF, 0x00, 0x00}));
-    EXPECT_EQ(parsed.options.last, (Rgb{0x00, 0x00, 0xFF}));
-    EXPECT_EQ(parsed.options.direction, GradientDirection::DiagonalUp);
+    EXPECT_EQ(parsed.options.gradient.first(), (Rgb{0xFF, 0x00, 0x00}));
+    EXPECT_EQ(parsed.options.gradient.last(), (Rgb{0x00, 0x00, 0xFF}));
+    EXPECT_EQ(parsed.options.gradient.direction, GradientDirection::DiagonalUp);
     EXPECT_FALSE(parsed.options.noLimits);
     EXPECT_FALSE(parsed.options.help);
     EXPECT_EQ(parsed.options.inputPath, "");
@@ -31,9 +31,9 @@ TEST(ParseOptions, ValuesInBothForms) {
                                         "--direction=3", "--no-limits"}}) {
         const ParsedOptions parsed = Parse(arguments);
         EXPECT_EQ(parsed.error, "");
-        EXPECT_EQ(parsed.options.first, (Rgb{0x12, 0xAB, 0x3C}));
-        EXPECT_EQ(parsed.options.last, (Rgb{0xA0, 0xB0, 0xC0}));
-        EXPECT_EQ(parsed.options.direction, GradientDirection::TopToBottom);
+        EXPECT_EQ(parsed.options.gradient.first(), (Rgb{0x12, 0xAB, 0x3C}));
+        EXPECT_EQ(parsed.options.gradient.last(), (Rgb{0xA0, 0xB0, 0xC0}));
+        EXPECT_EQ(parsed.options.gradient.direction, GradientDirection::TopToBottom);
         EXPECT_TRUE(parsed.options.noLimits);
         EXPECT_EQ(parsed.options.inputPath, "in.txt");
     }
@@ -49,7 +49,7 @@ TEST(ParseOptions, DirectionsByNumberAndName) {
         for (const std::string_view value : {names[index].first, names[index].second}) {
             const ParsedOptions parsed = Parse({"--direction", value});
             EXPECT_EQ(parsed.error, "") << value;
-            EXPECT_EQ(parsed.options.direction, static_cast<GradientDirection>(index)) << value;
+            EXPECT_EQ(parsed.options.gradient.direction, static_cast<GradientDirection>(index)) << value;
         }
     }
 }
@@ -63,12 +63,16 @@ TEST(ParseOptions, SavingsLengthAndCount) {
     const ParsedOptions parsed = Parse(
         {"--merge", "--plain-blanks", "--keep-spaces", "--max-length=10000", "--count"});
     EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.options.savings, (Savings{true, true, true, 1}));
-    EXPECT_EQ(parsed.options.maxLength, 10'000u);
+    Savings expected;
+    expected.mergeRuns = true;
+    expected.bareSpaces = true;
+    expected.keepSpaces = true;
+    expected.lengthLimit = 10'000;
+    expected.fitToLimit = true;
+    EXPECT_EQ(parsed.options.gradient.savings, expected);
     EXPECT_TRUE(parsed.options.count);
     const Options defaults = Parse({}).options;
-    EXPECT_EQ(defaults.savings, Savings{});
-    EXPECT_FALSE(defaults.maxLength.has_value());
+    EXPECT_EQ(defaults.gradient.savings, Savings{});
     EXPECT_FALSE(defaults.count);
 }
 

@@ -1,6 +1,7 @@
 #include "core/gradient.h"
 
 #include <array>
+#include <deque>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -39,9 +40,25 @@ TextBlock Block(const std::vector<std::string_view>& lines) {
     return TextBlock::FromLines(lines, BlockLimits::Unlimited());
 }
 
+GradientRequest Request(const TextBlock& block, GradientDirection direction, Rgb first = kRed,
+                        Rgb last = kBlue) {
+    GradientRequest request;
+    request.text = block;
+    request.stops = {first, last};
+    request.direction = direction;
+    return request;
+}
+
+// Glyphs point into their request's text, so every request made here lives
+// as long as the test program.
+const GradientRequest& Kept(GradientRequest request) {
+    static std::deque<GradientRequest> kept;
+    return kept.emplace_back(std::move(request));
+}
+
 GradientResult Generate(const TextBlock& block, GradientDirection direction, Rgb first = kRed,
                         Rgb last = kBlue) {
-    return GenerateGradient(block, first, last, direction, FixedMetrics());
+    return GenerateGradient(Kept(Request(block, direction, first, last)), FixedMetrics());
 }
 
 std::vector<std::string> GlyphHexes(const GradientResult& result) {
@@ -95,7 +112,7 @@ class WorkedExampleTest : public testing::TestWithParam<WorkedCase> {};
 TEST_P(WorkedExampleTest, TwoLinesABAndC) {
     const WorkedCase& w = GetParam();
     const GradientResult result = Generate(Block({"AB", "C"}), w.direction);
-    EXPECT_EQ(result.html,
+    EXPECT_EQ(result.output,
               Element(w.a, "A") + Element(w.b, "B") + "<BR>" + Element(w.c, "C") + "<BR>");
     EXPECT_EQ(GlyphHexes(result),
               (std::vector<std::string>{std::string(w.a), std::string(w.b), std::string(w.c)}));
@@ -112,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(GenerateGradient, DiagonalUpWorkedExampleIsExact) {
-    EXPECT_EQ(Generate(Block({"AB", "C"}), GradientDirection::DiagonalUp).html,
+    EXPECT_EQ(Generate(Block({"AB", "C"}), GradientDirection::DiagonalUp).output,
               "<font color=80007F>A</font><font color=0000FF>B</font><BR>"
               "<font color=FF0000>C</font><BR>");
 }
@@ -121,12 +138,12 @@ class EveryDirectionTest : public testing::TestWithParam<GradientDirection> {};
 
 TEST_P(EveryDirectionTest, EmptyBlockGivesNothing) {
     const GradientResult result = Generate(TextBlock{}, GetParam());
-    EXPECT_TRUE(result.html.empty());
+    EXPECT_TRUE(result.output.empty());
     EXPECT_TRUE(result.glyphs.empty());
 }
 
 TEST_P(EveryDirectionTest, SingleCharacterTakesTheFirstColour) {
-    EXPECT_EQ(Generate(Block({"A"}), GetParam()).html, "<font color=FF0000>A</font><BR>");
+    EXPECT_EQ(Generate(Block({"A"}), GetParam()).output, "<font color=FF0000>A</font><BR>");
 }
 
 TEST_P(EveryDirectionTest, EqualColoursColourEverything) {
@@ -138,18 +155,18 @@ TEST_P(EveryDirectionTest, EqualColoursColourEverything) {
     }
 }
 
-TEST_P(EveryDirectionTest, WriteGradientHtmlGivesTheSameHtml) {
+TEST_P(EveryDirectionTest, WriteGradientGivesTheSameOutput) {
     const TextBlock block = Block({"", "Привет, e\u0301!", "", "<&>", "x"});
     std::string streamed = "kept:";
-    WriteGradientHtml(block, kRed, kBlue, GetParam(), streamed);
-    EXPECT_EQ(streamed, "kept:" + Generate(block, GetParam()).html);
+    WriteGradient(Request(block, GetParam()), streamed);
+    EXPECT_EQ(streamed, "kept:" + Generate(block, GetParam()).output);
 }
 
 TEST_P(EveryDirectionTest, FlushIsCalledAfterEachLine) {
     const TextBlock block = Block({"ab", "", "c"});
     std::string out;
     std::vector<std::string> flushed;
-    WriteGradientHtml(block, kRed, kBlue, GetParam(), out, [&](std::string& text) {
+    WriteGradient(Request(block, GetParam()), out, [&](std::string& text) {
         flushed.push_back(text);
         text.clear();
     });
@@ -157,7 +174,7 @@ TEST_P(EveryDirectionTest, FlushIsCalledAfterEachLine) {
     EXPECT_TRUE(flushed[0].ends_with("b</font><BR>"));
     EXPECT_EQ(flushed[1], "<BR>");
     EXPECT_TRUE(flushed[2].ends_with("c</font><BR>"));
-    EXPECT_EQ(flushed[0] + flushed[1] + flushed[2], Generate(block, GetParam()).html);
+    EXPECT_EQ(flushed[0] + flushed[1] + flushed[2], Generate(block, GetParam()).output);
     EXPECT_TRUE(out.empty());
 }
 
@@ -165,9 +182,9 @@ TEST_P(EveryDirectionTest, LargestBlockSizes) {
     const std::string line = Repeat("x", 47);
     const std::vector<std::string_view> lines(14, line);
     const GradientResult result = Generate(TextBlock::FromLines(lines), GetParam());
-    EXPECT_EQ(result.html.size(), 17'822u);
+    EXPECT_EQ(result.output.size(), 17'822u);
     EXPECT_EQ(result.glyphs.size(), 658u);
-    EXPECT_EQ(result.html.capacity(), 17'822u);
+    EXPECT_EQ(result.output.capacity(), 17'822u);
 }
 
 TEST_P(EveryDirectionTest, GlyphsCarryTheColoursOfTheirElements) {
@@ -183,7 +200,7 @@ TEST_P(EveryDirectionTest, GlyphsCarryTheColoursOfTheirElements) {
         expected += "<BR>";
     }
     EXPECT_EQ(glyph, result.glyphs.size());
-    EXPECT_EQ(result.html, expected);
+    EXPECT_EQ(result.output, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryDirectionTest, testing::ValuesIn(kDirections),
@@ -220,12 +237,12 @@ TEST(GenerateGradient, TopToBottomOfOneLineIsAllFirstColour) {
 
 TEST(GenerateGradient, EmptyLinesStillCountAsRows) {
     const GradientResult result = Generate(Block({"A", "", "B"}), GradientDirection::TopToBottom);
-    EXPECT_EQ(result.html, Element("FF0000", "A") + "<BR><BR>" + Element("0000FF", "B") + "<BR>");
+    EXPECT_EQ(result.output, Element("FF0000", "A") + "<BR><BR>" + Element("0000FF", "B") + "<BR>");
 }
 
 TEST(GenerateGradient, LeadingEmptyLinesGiveOneBrEach) {
     const GradientResult result = Generate(Block({"", "", "A"}), GradientDirection::DiagonalUp);
-    EXPECT_EQ(result.html, "<BR><BR>" + Element("FF0000", "A") + "<BR>");
+    EXPECT_EQ(result.output, "<BR><BR>" + Element("FF0000", "A") + "<BR>");
 }
 
 TEST(GenerateGradient, ShortLinesNeverReachTheLastColour) {
@@ -261,7 +278,7 @@ TEST(GenerateGradient, LargestBlockUnderDiagonalDownEndsInTheLastColour) {
         Generate(TextBlock::FromLines(lines), GradientDirection::DiagonalDown);
     EXPECT_EQ(result.glyphs.back().color, kBlue);
     EXPECT_EQ(result.glyphs.front().color, kRed);
-    EXPECT_TRUE(result.html.ends_with(Element("0000FF", "x") + "<BR>"));
+    EXPECT_TRUE(result.output.ends_with(Element("0000FF", "x") + "<BR>"));
 }
 
 TEST(GenerateGradient, PensAdvanceByWidthAndLine) {
@@ -290,7 +307,7 @@ TEST(GenerateGradient, WidthIsAskedOfEachWholeCharacter) {
     // Glyphs point into their block, which must outlive them.
     const TextBlock block = Block({"aж\U0001F1E9\U0001F1EAb"});
     const GradientResult result =
-        GenerateGradient(block, kRed, kBlue, GradientDirection::LeftToRight, metrics);
+        GenerateGradient(Kept(Request(block, GradientDirection::LeftToRight)), metrics);
     EXPECT_EQ(asked, (std::vector<std::string>{"a", "ж", "\U0001F1E9\U0001F1EA", "b"}));
     const std::vector<int> xs = {10, 11, 13, 21};
     for (std::size_t g = 0; g < xs.size(); ++g) {
@@ -301,7 +318,7 @@ TEST(GenerateGradient, WidthIsAskedOfEachWholeCharacter) {
 
 TEST(GenerateGradient, NothingIsEscaped) {
     const GradientResult result = Generate(Block({"<&\t\">"}), GradientDirection::TopToBottom);
-    EXPECT_EQ(result.html, Element("FF0000", "<") + Element("FF0000", "&") +
+    EXPECT_EQ(result.output, Element("FF0000", "<") + Element("FF0000", "&") +
                                Element("FF0000", "\t") + Element("FF0000", "\"") +
                                Element("FF0000", ">") + "<BR>");
 }
@@ -313,9 +330,9 @@ TEST(GenerateGradient, CharactersAreGraphemeClustersWithTheirBytesUnchanged) {
     EXPECT_EQ(result.glyphs[0].character, "П");
     EXPECT_EQ(result.glyphs[6].character, "e\u0301");
     EXPECT_EQ(result.glyphs[7].character, "\U0001F1E9\U0001F1EA");
-    EXPECT_TRUE(result.html.starts_with(Element("FF0000", "П") + Element("FF0000", "р")));
-    EXPECT_TRUE(result.html.ends_with(Element("0000FF", "\U0001F1E9\U0001F1EA") + "<BR>"));
-    EXPECT_EQ(result.html.size(),
+    EXPECT_TRUE(result.output.starts_with(Element("FF0000", "П") + Element("FF0000", "р")));
+    EXPECT_TRUE(result.output.ends_with(Element("0000FF", "\U0001F1E9\U0001F1EA") + "<BR>"));
+    EXPECT_EQ(result.output.size(),
               8 * 26 + std::string_view("Приветe\u0301\U0001F1E9\U0001F1EA").size() + 3 * 4);
 }
 
@@ -352,23 +369,22 @@ TEST(GenerateGradient, LongSpansGiveEachPlaceItsColour) {
     }
 }
 
-TEST(WriteGradientHtml, FlushesWithinALongLine) {
+TEST(WriteGradient, FlushesWithinALongLine) {
     const std::string line = Repeat("x", 10'000);
     const TextBlock block = Block({line});
     std::string out;
     std::string all;
     std::size_t largest = 0;
     int calls = 0;
-    WriteGradientHtml(block, kRed, kBlue, GradientDirection::LeftToRight, out,
-                      [&](std::string& text) {
-                          ++calls;
-                          largest = std::max(largest, text.size());
-                          all += text;
-                          text.clear();
-                      });
+    WriteGradient(Request(block, GradientDirection::LeftToRight), out, [&](std::string& text) {
+        ++calls;
+        largest = std::max(largest, text.size());
+        all += text;
+        text.clear();
+    });
     EXPECT_GT(calls, 3);
     EXPECT_LE(largest, 64u * 1024 + 64);
-    EXPECT_EQ(all, Generate(block, GradientDirection::LeftToRight).html);
+    EXPECT_EQ(all, Generate(block, GradientDirection::LeftToRight).output);
 }
 
 } // namespace

@@ -67,13 +67,34 @@ TextBlock Block(const std::vector<std::string>& lines) {
     return TextBlock::FromLines(views, BlockLimits::Unlimited());
 }
 
+// The savings a test chooses, and the colour step.
+struct Choice {
+    bool mergeRuns = false;
+    bool bareSpaces = false;
+    bool keepSpaces = false;
+    int step = 1;
+};
+
+GradientRequest RequestOf(const TextBlock& block, GradientDirection direction,
+                          const Choice& choice, Rgb first = kRed, Rgb last = kBlue) {
+    GradientRequest request;
+    request.text = block;
+    request.stops = {first, last};
+    request.direction = direction;
+    request.savings.mergeRuns = choice.mergeRuns;
+    request.savings.bareSpaces = choice.bareSpaces;
+    request.savings.keepSpaces = choice.keepSpaces;
+    request.colorStep = choice.step;
+    return request;
+}
+
 PreviewMetrics Metrics() {
     return PreviewMetrics{16, [](std::string_view) { return 8; }};
 }
 
-std::string Output(const TextBlock& block, GradientDirection direction, const Savings& savings,
+std::string Output(const TextBlock& block, GradientDirection direction, const Choice& savings,
                    Rgb first = kRed, Rgb last = kBlue) {
-    return GenerateGradient(block, first, last, direction, Metrics(), savings).html;
+    return GenerateGradient(RequestOf(block, direction, savings, first, last), Metrics()).output;
 }
 
 model::Expanded Expand(const std::string& output) {
@@ -82,18 +103,18 @@ model::Expanded Expand(const std::string& output) {
     return expanded;
 }
 
-std::string Describe(const Savings& savings, GradientDirection direction) {
+std::string Describe(const Choice& savings, GradientDirection direction) {
     return "merge " + std::to_string(savings.mergeRuns) + ", bare spaces " +
            std::to_string(savings.bareSpaces) + ", keep spaces " +
-           std::to_string(savings.keepSpaces) + ", step " + std::to_string(savings.colorStep) +
+           std::to_string(savings.keepSpaces) + ", step " + std::to_string(savings.step) +
            ", direction " + std::to_string(static_cast<int>(direction));
 }
 
-std::vector<Savings> EverySaving() {
-    std::vector<Savings> all;
+std::vector<Choice> EverySaving() {
+    std::vector<Choice> all;
     for (int bits = 0; bits < 8; ++bits) {
         for (int step : {1, 2, 5}) {
-            all.push_back(Savings{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, step});
+            all.push_back(Choice{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, step});
         }
     }
     return all;
@@ -106,8 +127,8 @@ TEST(ModelReading, PlainOutputIsOneElementACharacterInTheFormulasColour) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
             for (const int step : {1, 3}) {
-                Savings savings;
-                savings.colorStep = step;
+                Choice savings;
+                savings.step = step;
                 const std::string output = Output(block, direction, savings);
                 const model::Expanded expanded = Expand(output);
                 ASSERT_EQ(expanded.lines.size(), block.lines().size());
@@ -146,13 +167,13 @@ TEST(ModelReading, BrowserCollapsesSpacesAtTheEndsAndInRuns) {
     EXPECT_EQ(model::Text(expanded.lines[0]), " a  \tb  c  ");
 }
 
-TEST(Savings, KeepEveryCharactersColourInEveryDirection) {
+TEST(Choice, KeepEveryCharactersColourInEveryDirection) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
-            for (const Savings& savings : EverySaving()) {
-                Savings plain;
-                plain.colorStep = savings.colorStep;
+            for (const Choice& savings : EverySaving()) {
+                Choice plain;
+                plain.step = savings.step;
                 const model::Expanded reference = Expand(Output(block, direction, plain));
                 const std::string output = Output(block, direction, savings);
                 const model::Expanded saved = Expand(output);
@@ -177,11 +198,11 @@ TEST(Savings, KeepEveryCharactersColourInEveryDirection) {
 // Merged: no two elements of one line in a row have one colour, unless a
 // character of another colour stands between them. Bare spaces: no element
 // holds only spaces.
-TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
+TEST(Choice, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
-            for (const Savings& savings : EverySaving()) {
+            for (const Choice& savings : EverySaving()) {
                 const std::string output = Output(block, direction, savings);
                 const model::Expanded saved = Expand(output);
                 const std::string what = Describe(savings, direction) + ": " + output;
@@ -216,33 +237,33 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
     }
 }
 
-TEST(Savings, MergedOutputExpandsBackToTheUnmergedBytes) {
+TEST(Choice, MergedOutputExpandsBackToTheUnmergedBytes) {
     for (const auto& text : {std::vector<std::string>{"AB", "C"}, LargestBlock()}) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
-            const std::string merged = Output(block, direction, Savings{true, false, false, 1});
+            const std::string merged = Output(block, direction, Choice{true, false, false, 1});
             EXPECT_EQ(model::OneElementPerUnit(Expand(merged), model::Syntax::Font),
-                      Output(block, direction, Savings{}))
+                      Output(block, direction, Choice{}))
                 << merged;
         }
     }
 }
 
-TEST(Savings, MergingShrinksAShallowGradientSeveralFold) {
+TEST(Choice, MergingShrinksAShallowGradientSeveralFold) {
     const TextBlock block = Block(LargestBlock());
     const Rgb shallowLast{0xFF, 0x0A, 0x00};
     const std::string plain =
-        Output(block, GradientDirection::LeftToRight, Savings{}, kRed, shallowLast);
+        Output(block, GradientDirection::LeftToRight, Choice{}, kRed, shallowLast);
     const std::string merged = Output(block, GradientDirection::LeftToRight,
-                                      Savings{true, false, false, 1}, kRed, shallowLast);
+                                      Choice{true, false, false, 1}, kRed, shallowLast);
     EXPECT_GT(plain.size(), 3 * merged.size()) << merged;
 }
 
-TEST(Savings, KeptSpacesAllSurviveABrowserAndOnlyThoseItWouldCollapseAreKept) {
+TEST(Choice, KeptSpacesAllSurviveABrowserAndOnlyThoseItWouldCollapseAreKept) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
-            for (const Savings& savings : EverySaving()) {
+            for (const Choice& savings : EverySaving()) {
                 const std::string output = Output(block, direction, savings);
                 const model::Expanded saved = Expand(output);
                 const std::string what = Describe(savings, direction) + ": " + output;
@@ -271,9 +292,9 @@ TEST(OutputLength, CountsTheCodePointsThatAreWritten) {
     for (const auto& text : texts) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
-            for (const Savings& savings : EverySaving()) {
+            for (const Choice& savings : EverySaving()) {
                 const std::string output = Output(block, direction, savings);
-                EXPECT_EQ(OutputLength(block, kRed, kBlue, direction, savings),
+                EXPECT_EQ(OutputLength(RequestOf(block, direction, savings)),
                           model::CodePoints(output))
                     << Describe(savings, direction);
             }
@@ -282,14 +303,14 @@ TEST(OutputLength, CountsTheCodePointsThatAreWritten) {
 }
 
 TEST(OutputLength, OfTheLargestBlockIsTheLargestHtml) {
-    EXPECT_EQ(OutputLength(Block(LargestBlock()), kRed, kBlue, GradientDirection::DiagonalUp),
+    EXPECT_EQ(OutputLength(RequestOf(Block(LargestBlock()), GradientDirection::DiagonalUp, {})),
               17'822u);
 }
 
-std::size_t WrittenLength(const TextBlock& block, GradientDirection direction, Savings savings,
+std::size_t WrittenLength(const TextBlock& block, GradientDirection direction, Choice savings,
                           int step) {
     savings.mergeRuns = true;
-    savings.colorStep = step;
+    savings.step = step;
     return model::CodePoints(Output(block, direction, savings));
 }
 
@@ -297,15 +318,15 @@ std::size_t WrittenLength(const TextBlock& block, GradientDirection direction, S
 TEST(FitToLimit, ChoosesTheSmallestStepThatFits) {
     const TextBlock block = Block(LargestBlock());
     for (const GradientDirection direction : kDirections) {
-        for (const Savings& savings :
-             {Savings{}, Savings{false, true, false, 1}, Savings{false, true, true, 1}}) {
+        for (const Choice& savings :
+             {Choice{}, Choice{false, true, false, 1}, Choice{false, true, true, 1}}) {
             const std::size_t oneColor = WrittenLength(block, direction, savings, 100);
             const std::size_t unfitted = WrittenLength(block, direction, savings, 1);
             for (const std::size_t limit :
                  {std::size_t{20'000}, std::size_t{10'000}, unfitted, unfitted - 1, oneColor,
                   (oneColor + unfitted) / 2}) {
                 const Fitting fitting =
-                    FitToLimit(block, kRed, kBlue, direction, savings, limit);
+                    FitToLimit(RequestOf(block, direction, savings), limit);
                 const std::string what =
                     Describe(savings, direction) + ", limit " + std::to_string(limit);
                 EXPECT_EQ(fitting.oneColorLength, oneColor) << what;
@@ -328,14 +349,14 @@ TEST(FitToLimit, ChoosesTheSmallestStepThatFits) {
 TEST(FitToLimit, TurnsDownWhatDoesNotFitEvenInOneColour) {
     const TextBlock block = Block(LargestBlock());
     const Fitting fitting =
-        FitToLimit(block, kRed, kBlue, GradientDirection::DiagonalUp, Savings{}, 1'000);
+        FitToLimit(RequestOf(block, GradientDirection::DiagonalUp, {}), 1'000);
     EXPECT_FALSE(fitting.fits);
     EXPECT_EQ(fitting.oneColorLength, WrittenLength(block, GradientDirection::DiagonalUp, {}, 60));
 }
 
 TEST(FitToLimit, AnEmptyTextFitsAtOnce) {
     const Fitting fitting =
-        FitToLimit(TextBlock{}, kRed, kBlue, GradientDirection::DiagonalUp, Savings{}, 0);
+        FitToLimit(RequestOf(TextBlock{}, GradientDirection::DiagonalUp, {}), 0);
     EXPECT_TRUE(fitting.fits);
     EXPECT_EQ(fitting.step, 1);
     EXPECT_EQ(fitting.length, 0u);

@@ -135,7 +135,7 @@ void TestAbout::aboutBoxByLanguage() {
         QCOMPARE(about.findChild<QGroupBox*>()->title(), groupBox);
         QCOMPARE(StaticTexts(about),
                  (QStringList{QString::fromUtf8(kCopyright), author, "24.04.2000"}));
-        auto* ok = Control<QPushButton>(&about, 1);
+        auto* ok = Control<QPushButton>(&about, kOkButton);
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QCOMPARE(TabStops(about), QList<const QWidget*>{ok});
         QCOMPARE(about.focusWidget(), ok);

@@ -32,9 +32,6 @@ namespace {
 
 using D = CMainDialog;
 
-constexpr Rgb kRed{0xFF, 0, 0};
-constexpr Rgb kBlue{0, 0, 0xFF};
-
 // 14 lines of 47 characters of prose: 17,822 characters of HTML.
 QString LargestText() {
     const QString prose = QStringLiteral("The quick brown fox jumps over the lazy dog and ");
@@ -56,6 +53,24 @@ TextBlock BlockOf(const QString& text) {
     }
     const std::vector<std::string_view> views(utf8.begin(), utf8.end());
     return TextBlock::FromLines(views);
+}
+
+GradientRequest RequestOf(const QString& text, GradientDirection direction,
+                          const Savings& savings = {}, int colorStep = 1) {
+    GradientRequest request;
+    request.text = BlockOf(text);
+    request.direction = direction;
+    request.savings = savings;
+    request.colorStep = colorStep;
+    return request;
+}
+
+Savings SavingsOf(bool merge, bool bareSpaces, bool keepSpaces) {
+    Savings savings;
+    savings.mergeRuns = merge;
+    savings.bareSpaces = bareSpaces;
+    savings.keepSpaces = keepSpaces;
+    return savings;
 }
 
 QMenuBar* MenuBar(const CMainDialog& dialog) {
@@ -260,15 +275,15 @@ void TestLength::savingsChangeWhatStartCopies_data() {
     QTest::addColumn<QList<int>>("commands");
     QTest::addColumn<Savings>("savings");
     QTest::newRow("merge") << QList<int>{D::kMergeEqualColorsCommand}
-                           << Savings{true, false, false, 1};
+                           << SavingsOf(true, false, false);
     QTest::newRow("blanks") << QList<int>{D::kBlanksUncoloredCommand}
-                            << Savings{false, true, false, 1};
+                            << SavingsOf(false, true, false);
     QTest::newRow("keep spaces") << QList<int>{D::kKeepSpacesCommand}
-                                 << Savings{false, false, true, 1};
+                                 << SavingsOf(false, false, true);
     QTest::newRow("all three")
         << QList<int>{D::kKeepSpacesCommand, D::kMergeEqualColorsCommand,
                       D::kBlanksUncoloredCommand}
-        << Savings{true, true, true, 1};
+        << SavingsOf(true, true, true);
     QTest::newRow("merge on and off again")
         << QList<int>{D::kMergeEqualColorsCommand, D::kMergeEqualColorsCommand} << Savings{};
 }
@@ -285,9 +300,9 @@ void TestLength::savingsChangeWhatStartCopies() {
     window.control<QComboBox>(D::kDirectionList)->setCurrentIndex(3);
     const Copied copied = PressStart(window);
     const std::string expected =
-        GenerateGradient(BlockOf(text), kRed, kBlue, GradientDirection::TopToBottom,
-                         PreviewMetrics{16, [](std::string_view) { return 8; }}, savings)
-            .html;
+        GenerateGradient(RequestOf(text, GradientDirection::TopToBottom, savings),
+                         PreviewMetrics{16, [](std::string_view) { return 8; }})
+            .output;
     QCOMPARE(copied.clipboard.toStdString(), expected);
     QCOMPARE(copied.viewHtml, expected);
     QCOMPARE(Status(*window.dialog)->Text(), LengthTexts::Characters(CodePoints(copied.clipboard)));
@@ -308,8 +323,7 @@ void TestLength::limitAndFitFromTheMenu() {
     QCOMPARE(CodePoints(PressStart(window).clipboard), std::size_t{17'822});
 
     ChooseCommand(dialog, D::kFitToLimitCommand);
-    const Fitting fitting = FitToLimit(BlockOf(text), kRed, kBlue,
-                                       GradientDirection::DiagonalUp, Savings{}, 10'000);
+    const Fitting fitting = FitToLimit(RequestOf(text, GradientDirection::DiagonalUp), 10'000);
     QVERIFY(fitting.fits);
     QVERIFY(fitting.step >= 2);
     const QString fitted = QStringLiteral("%1 characters, fitted: one colour every %2 characters")
@@ -328,12 +342,11 @@ void TestLength::limitAndFitFromTheMenu() {
                                  [](std::string_view) {
                                      return QFontMetrics(FixedFont()).horizontalAdvance(u'x');
                                  }};
-    Savings fittedSavings;
-    fittedSavings.mergeRuns = true;
-    fittedSavings.colorStep = fitting.step;
     const GradientResult expected = GenerateGradient(
-        BlockOf(text), kRed, kBlue, GradientDirection::DiagonalUp, metrics, fittedSavings);
-    QCOMPARE(copied.viewHtml, expected.html);
+        RequestOf(text, GradientDirection::DiagonalUp, SavingsOf(true, false, false),
+                  fitting.step),
+        metrics);
+    QCOMPARE(copied.viewHtml, expected.output);
     // Neighbours of the first line look alike exactly where they share a
     // fitted colour (on the plain gradient every neighbour differs).
     const int cell = metrics.charWidth("x");

@@ -76,6 +76,7 @@ private slots:
     void nothingToCopyLeavesTheClipboard_data();
     void nothingToCopyLeavesTheClipboard();
     void eachStartBuildsAFreshView();
+    void showsTheRequestItIsGivenWithoutAMainWindow();
 };
 
 void TestViewWindow::frameCaptionAndFirstGlyph() {
@@ -211,6 +212,23 @@ void TestViewWindow::eachStartBuildsAFreshView() {
     QCOMPARE(first.html, ExpectedHtml({"one"}));
     QCOMPARE(second.html, ExpectedHtml({"two", "lines"}, GradientDirection::TopToBottom));
     QVERIFY(window.dialog->findChildren<CViewDialog*>().isEmpty());
+}
+
+// The view draws and copies what its request and background say, and reads
+// nothing else: here no main window exists at all.
+void TestViewWindow::showsTheRequestItIsGivenWithoutAMainWindow() {
+    RecordingServices services;
+    GradientRequest request;
+    request.text = TextBlock::FromLines({"xy", "", "z"});
+    request.stops = {Rgb{0x10, 0x20, 0x30}, Rgb{0xF0, 0xE0, 0xD0}};
+    request.direction = GradientDirection::LeftToRight;
+    const Rgb background{0x00, 0x80, 0x40};
+    const CViewDialog view(request, background, services, nullptr);
+    const PreviewMetrics metrics{16, [](std::string_view) { return 8; }};
+    const std::string expected = GenerateGradient(request, metrics).output;
+    QCOMPARE(view.html(), expected);
+    QCOMPARE(services.clipboardTexts, QStringList{QString::fromStdString(expected)});
+    QCOMPARE(view.canvas().image().pixelColor(6, 6), QColor(0x00, 0x80, 0x40));
 }
 
 QTEST_MAIN(TestViewWindow)

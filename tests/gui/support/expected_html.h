@@ -8,15 +8,16 @@
 
 namespace hueloom::testing {
 
-// The engine's HTML for these lines with the window's default colours, which
+// The engine's HTML for these lines with the default colours, which
 // is what a Start must copy for them.
 inline std::string ExpectedHtml(const std::vector<std::string>& lines,
                                 GradientDirection direction = GradientDirection::DiagonalUp) {
     const std::vector<std::string_view> views(lines.begin(), lines.end());
     const PreviewMetrics metrics{16, [](std::string_view) { return 8; }};
-    return GenerateGradient(TextBlock::FromLines(views), {0xFF, 0, 0}, {0, 0, 0xFF}, direction,
-                            metrics)
-        .html;
+    GradientRequest request;
+    request.text = TextBlock::FromLines(views);
+    request.direction = direction;
+    return GenerateGradient(request, metrics).output;
 }
 
 } // namespace hueloom::testing

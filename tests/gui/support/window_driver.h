@@ -2,7 +2,7 @@
 
 #include "app/main_dialog.h"
 #include "platform/dialog_template.h"
-#include "platform/services.h"
+#include "recording_services.h"
 
 #include <QIcon>
 #include <functional>

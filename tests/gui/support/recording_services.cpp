@@ -1,4 +1,4 @@
-#include "platform/services.h"
+#include "recording_services.h"
 
 namespace hueloom {
 

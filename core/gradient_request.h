@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/default_colors.h"
+#include "core/gradient_direction.h"
+#include "core/output_format.h"
+#include "core/rgb.h"
+#include "core/text_block.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace hueloom {
+
+// The space in which colours between two stops are mixed. Rgb is the integer
+// formula of GradientColor.
+enum class ColorSpace { Rgb };
+
+// Ways to make the output shorter; none is on by default, and then every
+// character gets its own element.
+struct Savings {
+    bool mergeRuns = false;  // one element for neighbours of one line with the same colour
+    bool shortHex = false;   // three digits where the colour allows them
+    bool bareSpaces = false; // spaces without an element of their own
+    bool keepSpaces = false; // HTML: spaces a browser would collapse written as &nbsp;
+    // The most characters (Unicode code points) of output, if any, and whether
+    // a run fits the gradient into it (one colour every few characters).
+    std::optional<std::size_t> lengthLimit;
+    bool fitToLimit = false;
+
+    friend bool operator==(const Savings&, const Savings&) = default;
+};
+
+inline constexpr std::array<Rgb, 2> kDefaultStops{kDefaultFirstColor, kDefaultLastColor};
+
+// Everything one gradient needs: the window's Start and the command line each
+// build one, and the engine, the view and the tests take it as it is.
+struct GradientRequest {
+    TextBlock text;
+    // From the first colour to the last; two stops for now.
+    std::vector<Rgb> stops{kDefaultStops.begin(), kDefaultStops.end()};
+    GradientDirection direction = GradientDirection::DiagonalUp;
+    ColorSpace colorSpace = ColorSpace::Rgb;
+    bool mirror = false;
+    OutputFormatId format = OutputFormatId::Font;
+    Savings savings;
+    // One colour every `colorStep` characters: position k takes the colour of
+    // position colorStep * (k / colorStep). 1 is the plain gradient.
+    int colorStep = 1;
+
+    Rgb first() const { return stops.front(); }
+    Rgb last() const { return stops.back(); }
+
+    friend bool operator==(const GradientRequest&, const GradientRequest&) = default;
+};
+
+} // namespace hueloom

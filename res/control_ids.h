@@ -1,0 +1,41 @@
+#pragma once
+
+namespace hueloom {
+
+// The ids of the controls that code addresses, as the templates give them;
+// the templates, the windows and the tests all name them from here.
+enum ControlId : int {
+    kNoControlId = -1, // a control that no code addresses
+    kOkButton = 1,     // OK of the view and the About box
+    kAboutIconId = 110, // the About box's icon; any id no other control of the box has
+    kAboutVersionBox = 111, // the About box's frame, whose caption names the version
+    kFirstColorRadio = 1001,
+    kLastColorRadio = 1002,
+    kBackgroundColorRadio = 1003,
+    kFirstHexEdit = 1004,
+    kLastHexEdit = 1005,
+    kBackgroundHexEdit = 1006,
+    kGreenSlider = 1007,
+    kRedSlider = 1008,
+    kBlueSlider = 1009,
+    kTextBox = 1010,
+    kStartButton = 1011,
+    kDirectionList = 1012,
+    kTextPrompt = 1013,
+};
+
+// The commands of the main window's menu 106.
+enum MenuCommand : int {
+    kExitCommand = 40001,
+    kHelpCommand = 40002,
+    kAboutCommand = 40003,
+    kEnglishCommand = 40004,
+    kRussianCommand = 40005,
+    kMergeEqualColorsCommand = 40021,
+    kBlanksUncoloredCommand = 40022,
+    kKeepSpacesCommand = 40023,
+    kLengthLimitCommand = 40024,
+    kFitToLimitCommand = 40025,
+};
+
+} // namespace hueloom
