@@ -240,13 +240,14 @@ private:
     std::size_t m_length = 0;
 };
 
-// The one procedure behind every direction, format and caller: reports each
-// character with the cached entry of its colour and whether it ends its line,
-// then each line's end, and stops early when the line end says so. With a
+// The one procedure behind every direction, format and caller: reports the
+// start of each line, each character with the cached entry of its colour,
+// and each line's end, and stops early when the line end says so. With a
 // colour step n, the character at position k takes the colour of position
 // n * (k / n).
-template <typename Spelling, typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const GradientRequest& request, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+template <typename Spelling, typename OnLine, typename OnCharacter, typename OnLineEnd>
+void WalkBlock(const GradientRequest& request, OnLine&& onLine, OnCharacter&& onCharacter,
+               OnLineEnd&& onLineEnd) {
     const TextBlock& block = request.text;
     const int lineCount = block.lineCount();
     if (lineCount == 0) {
@@ -257,15 +258,15 @@ void WalkBlock(const GradientRequest& request, OnCharacter&& onCharacter, OnLine
     const int step = request.colorStep;
     for (int r = 0; r < lineCount; ++r) {
         const auto line = static_cast<std::size_t>(r);
-        const std::string_view text = block.lines()[line];
         const int length = block.lineLengths()[line];
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
-        ForEachCharacter(text, length, [&](std::string_view character) {
+        onLine(block.lines()[line]);
+        ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
             const ColorEntry<Spelling>& entry =
                 degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
-            onCharacter(entry, character, character.data() + character.size() == text.end());
+            onCharacter(entry, character);
             k += course.kPerCharacter;
         });
         if (!onLineEnd()) {
@@ -290,8 +291,8 @@ void WriteBlock(const GradientRequest& request, Writer& writer, OnCharacter&& on
                 OnLineEnd&& onLineEnd) {
     if (!AnySaving(request.savings)) {
         WalkBlock<Spelling>(
-            request,
-            [&](const ColorEntry<Spelling>& entry, std::string_view character, bool) {
+            request, [](std::string_view) {},
+            [&](const ColorEntry<Spelling>& entry, std::string_view character) {
                 writer.Element(entry, character);
                 onCharacter(character, entry.color);
             },
@@ -303,10 +304,11 @@ void WriteBlock(const GradientRequest& request, Writer& writer, OnCharacter&& on
     }
     detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(
         writer, ChoiceOf<Spelling>(request.savings));
+    std::string_view line;
     WalkBlock<Spelling>(
-        request,
-        [&](const ColorEntry<Spelling>& entry, std::string_view character, bool lastOfLine) {
-            emitter.Character(entry, character, lastOfLine);
+        request, [&line](std::string_view text) { line = text; },
+        [&](const ColorEntry<Spelling>& entry, std::string_view character) {
+            emitter.Character(entry, character, character.end() == line.end());
             onCharacter(character, entry.color);
         },
         [&] {
