@@ -1,0 +1,131 @@
+// Any UTF-8 text with any savings and colour step: the output reads back, in
+// the tests' own model of the format, into the same text with every character
+// in its colour; kept spaces all survive a browser; the length counted without
+// writing is the length written; and fitting picks the smallest step that fits.
+#include "cli/input.h"
+#include "core/gradient.h"
+#include "core/text_block.h"
+#include "core/utf8_text.h"
+#include "fuzz_check.h"
+#include "model/output_model.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace hueloom;
+
+// The step from which every character takes the first colour, for any block
+// of the window: a span is at most 14 + 47 - 2.
+constexpr int kOneColorStep = 60;
+
+std::string Output(const GradientRequest& request) {
+    return GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }})
+        .output;
+}
+
+model::Expanded Read(const std::string& output) {
+    model::Expanded expanded = model::Expand(output, model::Syntax::Font);
+    FUZZ_CHECK(expanded.error.empty());
+    return expanded;
+}
+
+// A text that holds the markup itself cannot be read back by anyone.
+bool HoldsMarkup(std::string_view text) {
+    for (std::string_view piece : {"<font", "</font>", "<BR>", "&nbsp;"}) {
+        if (text.find(piece) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every space and tab of the line is a character of its own: one
+// that a combining mark joins is drawn as that mark, and a browser's rules
+// for it are its own.
+bool BlanksStandAlone(std::string_view line) {
+    CharacterCursor cursor(line);
+    for (std::string_view character = cursor.Next(); !character.empty();
+         character = cursor.Next()) {
+        if ((character[0] == ' ' || character[0] == '\t') && character.size() > 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckSavings(const GradientRequest& request) {
+    GradientRequest plain = request;
+    plain.savings = {};
+    const model::Expanded reference = Read(Output(plain));
+    const std::string output = Output(request);
+    const model::Expanded saved = Read(output);
+    FUZZ_CHECK(OutputLength(request) == model::CodePoints(output));
+    FUZZ_CHECK(saved.lines.size() == reference.lines.size());
+    const Savings& savings = request.savings;
+    for (std::size_t r = 0; r < saved.lines.size(); ++r) {
+        const model::Line& line = saved.lines[r];
+        FUZZ_CHECK(model::Text(line) == model::Text(reference.lines[r]));
+        // A browser shows a tab as a space; kept spaces are about spaces.
+        const std::string text = model::Text(line);
+        FUZZ_CHECK(!savings.keepSpaces || text.find('\t') != std::string::npos ||
+                   !BlanksStandAlone(text) || model::BrowserVisible(line) == text);
+        for (std::size_t u = 0; u < line.size(); ++u) {
+            const bool space = line[u].text == " ";
+            FUZZ_CHECK((space && savings.bareSpaces) ||
+                       line[u].color == reference.lines[r][u].color);
+            FUZZ_CHECK(line[u].element >= 0 || (space && savings.bareSpaces));
+        }
+    }
+}
+
+void CheckFitting(GradientRequest request, std::size_t limit) {
+    const Fitting fitting = FitToLimit(request, limit);
+    request.savings.mergeRuns = true;
+    const auto lengthAt = [&request](int step) {
+        request.colorStep = step;
+        return model::CodePoints(Output(request));
+    };
+    FUZZ_CHECK(fitting.oneColorLength == lengthAt(kOneColorStep));
+    if (!fitting.fits) {
+        FUZZ_CHECK(fitting.oneColorLength > limit);
+        return;
+    }
+    FUZZ_CHECK(fitting.length <= limit && fitting.length == lengthAt(fitting.step));
+    for (int smaller = 1; smaller < fitting.step; ++smaller) {
+        FUZZ_CHECK(lengthAt(smaller) > limit);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    GradientRequest request;
+    const auto color = [&provider] {
+        return Rgb{provider.ConsumeIntegral<std::uint8_t>(),
+                   provider.ConsumeIntegral<std::uint8_t>(),
+                   provider.ConsumeIntegral<std::uint8_t>()};
+    };
+    request.stops = {color(), color()};
+    request.direction = static_cast<GradientDirection>(provider.ConsumeIntegralInRange(0, 3));
+    request.savings.mergeRuns = provider.ConsumeBool();
+    request.savings.bareSpaces = provider.ConsumeBool();
+    request.savings.keepSpaces = provider.ConsumeBool();
+    request.colorStep = provider.ConsumeIntegralInRange(1, kOneColorStep + 1);
+    const std::size_t limit = provider.ConsumeIntegralInRange<std::size_t>(0, 20'000);
+    const std::string text = provider.ConsumeRemainingBytesAsString();
+    if (FindInvalidUtf8(text) || HoldsMarkup(text)) {
+        return 0;
+    }
+    request.text = TextBlock::FromLines(cli::SplitLines(text));
+    CheckSavings(request);
+    CheckFitting(request, limit);
+    return 0;
+}
