@@ -3,6 +3,7 @@
 #include "app/language_tag.h"
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
+#include "core/input_rules.h"
 #include "core/rgb.h"
 #include "hueloom_version.h"
 #include "platform/canvas_widget.h"
@@ -39,34 +40,34 @@ const char* const kBanner =
 
 constexpr int kLinesRead = 14;
 
-// A displayed line as UTF-8 for the engine. The HTML goes to the clipboard as
-// text, which a NUL would cut short for most programs that paste it, and UTF-8
-// has no form for half a surrogate pair (Qt would write '?'); each becomes
-// U+FFFD, the usual stand-in, so every character still gets its element.
-QByteArray ClipboardSafeUtf8(QString line) {
+// A displayed line as UTF-8 for the engine. UTF-8 has no form for half a
+// surrogate pair (Qt would write '?'); it becomes U+FFFD, the usual stand-in,
+// so every character still gets its element. NUL follows the rule that
+// hueloom-html applies to the same text.
+std::string EngineUtf8(QString line) {
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
             ++i;
-        } else if (c.isSurrogate() || c.isNull()) {
+        } else if (c.isSurrogate()) {
             line[i] = QChar::ReplacementCharacter;
         }
     }
-    return line.toUtf8();
+    std::string utf8 = line.toStdString();
+    ReplaceNuls(utf8);
+    return utf8;
 }
 
-// Lines 0 to 13 as the text box displays them, at most 47 characters each.
+// Lines 0 to 13 as the text box displays them, at most 47 characters each; a
+// byte-order mark at the start of the text is no character of it.
 TextBlock ReadBlock(const TextBox& textBox) {
-    std::vector<QByteArray> utf8;
+    std::vector<std::string> utf8;
     utf8.reserve(kLinesRead);
     for (int line = 0; line < kLinesRead; ++line) {
-        utf8.push_back(ClipboardSafeUtf8(textBox.DisplayedLine(line)));
+        utf8.push_back(EngineUtf8(textBox.DisplayedLine(line)));
     }
-    std::vector<std::string_view> lines;
-    lines.reserve(utf8.size());
-    for (const QByteArray& line : utf8) {
-        lines.emplace_back(line.constData(), line.size());
-    }
+    std::vector<std::string_view> lines(utf8.begin(), utf8.end());
+    lines.front() = WithoutByteOrderMark(lines.front());
     return TextBlock::FromLines(lines);
 }
 

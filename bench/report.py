@@ -16,6 +16,10 @@ START_UP_LIMIT = 1.2
 TOOLS_FACTOR = 3.0
 WINDOW_LIMIT = 1.2
 START_LIMIT_MS = 10.0
+# hueloom-html's peak memory: input + this for --no-limits on standard input,
+# under this anywhere else.
+HELD_INPUT_SLACK_MIB = 16
+CONSTANT_MEMORY_MIB = 64
 STATUS_LIMIT_US = 50.0
 FIT_LIMIT_US = 1000.0
 
@@ -169,6 +173,7 @@ class Results:
         self.windows = {platform: self.window(platform) for platform in PLATFORMS}
         self.ramps = benchmark_median(self.folder / "ramps.json")
         self.engine = benchmark_median(self.folder / "engine.json")
+        self.cli_memory = cli_memory_rows(self.folder / "cli_memory.tsv")
         self.length = benchmark_medians(self.folder / "length_engine.json")
         self.length |= benchmark_medians(self.folder / "length_window.json")
 
@@ -206,6 +211,49 @@ class Results:
 
     def start_ms(self, platform):
         return statistics.median(self.windows[platform]["presses"])
+
+
+def cli_memory_rows(path):
+    rows = []
+    for line in path.read_text().splitlines():
+        shape, mode, size, kib = line.split("\t")
+        rows.append({"shape": shape, "mode": mode, "bytes": int(size), "kib": int(kib)})
+    return rows
+
+
+def held_input_excess_mib(results):
+    return max(
+        row["kib"] / 1024 - row["bytes"] / 2**20
+        for row in results.cli_memory
+        if row["mode"] == "no-limits-stdin"
+    )
+
+
+def constant_peak_mib(results):
+    return max(row["kib"] / 1024 for row in results.cli_memory if row["mode"] != "no-limits-stdin")
+
+
+def cli_memory(results):
+    lines = [
+        "## hueloom-html's memory",
+        "",
+        "Peak resident memory (`/usr/bin/time`) against the size of the input: short lines of "
+        "49 bytes and long lines of 1 MB, from a file and through a pipe on standard input. "
+        "The default mode keeps only what reaches the 14 lines it uses; `--no-limits` reads a "
+        "file twice and holds standard input once, as bytes. `--no-limits` holds one line "
+        "at a time whole, so a single line of 100 MB from a file peaks at about 135 MB. "
+        "Before the input was read in pieces, 100 MB of empty lines took 2.1 GB in the "
+        "default mode and 5.2 GB with `--no-limits`.",
+        "",
+        "| Lines | Mode | Input | Peak |",
+        "|---|---|---|---|",
+    ]
+    for row in results.cli_memory:
+        lines.append(
+            f"| {row['shape']} | {row['mode']} | {row['bytes'] / 2**20:.1f} MiB | "
+            f"{mib(row['kib'])} |"
+        )
+    return lines + [""]
 
 
 def header(results):
@@ -255,6 +303,15 @@ def goals(results):
             f"| {name}: Start to the view painted, 14 × 47 characters, under "
             f"{START_LIMIT_MS:g} ms | {start:.2f} ms | {verdict(start < START_LIMIT_MS)} |"
         )
+    excess = held_input_excess_mib(results)
+    peak = constant_peak_mib(results)
+    lines += [
+        f"| hueloom-html --no-limits on standard input: peak at most the input + "
+        f"{HELD_INPUT_SLACK_MIB} MiB | input + {excess:.1f} MiB | "
+        f"{verdict(excess <= HELD_INPUT_SLACK_MIB)} |",
+        f"| hueloom-html from a file, and in the default mode: peak under "
+        f"{CONSTANT_MEMORY_MIB} MiB at any input size | {peak:.1f} MiB | "
+        f"{verdict(peak < CONSTANT_MEMORY_MIB)} |",
     status = results.length["StatusUpdate/Plain"]
     fit = results.length["FitIntoTenThousand/Ascii/0"]
     lines += [
@@ -547,8 +604,11 @@ def shortfalls(results):
         )
     if results.limit_ratio() > START_UP_LIMIT:
         lines.append(
-            "- hueloom-html takes more than 1.2× the copy-only program. Both load only libc; "
-            "what remains is its larger binary and the work itself (see the engine's time)."
+            "- hueloom-html takes more than 1.2× the copy-only program. It carries ICU's line "
+            "breaking rules and their data (linked in, in the portable build measured here), "
+            "which the loader maps and relocates at every start even when no line needs "
+            "wrapping; a line that fits is never given to ICU. The rest is the work itself "
+            "(see the engine's time)."
         )
     for platform, name in PLATFORMS.items():
         if results.window_ratio(platform) > WINDOW_LIMIT:
@@ -562,6 +622,10 @@ def shortfalls(results):
             )
         if results.start_ms(platform) >= START_LIMIT_MS:
             lines.append(f"- {name}: Start takes 10 ms or more; see the profile of one Start.")
+    if held_input_excess_mib(results) > HELD_INPUT_SLACK_MIB:
+        lines.append("- hueloom-html --no-limits holds more than standard input itself.")
+    if constant_peak_mib(results) >= CONSTANT_MEMORY_MIB:
+        lines.append("- hueloom-html's memory grows with its input where it should not.")
     if results.length["StatusUpdate/Plain"] >= STATUS_LIMIT_US:
         lines.append("- The status line's update takes 50 µs or more.")
     if results.length["FitIntoTenThousand/Ascii/0"] >= FIT_LIMIT_US:
@@ -578,6 +642,7 @@ def main():
         + goals(results)
         + tools(results)
         + window(results)
+        + cli_memory(results)
         + length(results)
         + profiles(results)
         + shortfalls(results)

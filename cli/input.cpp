@@ -1,93 +1,166 @@
 #include "cli/input.h"
 
+#include "cli/held_input.h"
+
+#include "core/input_rules.h"
+#include "core/line_breaker.h"
 #include "core/utf8_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <cstdint>
-#include <memory>
-#include <sys/stat.h>
+#include <optional>
 
 namespace hueloom::cli {
 
 namespace {
 
-// Line and column counts of the gradient are ints; below this size they cannot overflow.
-constexpr std::size_t kMaxInputBytes = std::size_t{1} << 30;
+constexpr std::size_t kChunk = 64 * 1024;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-std::string ReadError(const std::string& name) {
-    return "cannot read " + name + ": " + std::strerror(errno);
+// How many bytes at the end of `bytes` begin a character that goes on in the
+// next read.
+std::size_t UnfinishedTail(std::string_view bytes) {
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80) {
+            continue; // a continuation byte: look further back
+        }
+        const std::size_t needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return needed > back ? back : 0;
+    }
+    return 0;
 }
 
-Input ReadStream(std::FILE* stream, const std::string& name) {
-    Input input;
-    std::array<char, 1 << 16> chunk;
-    for (;;) {
-        const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), stream);
-        if (count < chunk.size() && std::ferror(stream)) {
-            return Input{{}, ReadError(name)};
-        }
-        input.text.append(chunk.data(), count);
-        if (input.text.size() > kMaxInputBytes) {
-            return Input{{}, name + " is larger than 1 GiB"};
-        }
-        if (count < chunk.size()) {
-            return input;
-        }
+// The longest start of `text` that ends between two characters.
+std::string_view WholeCharacters(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return text;
     }
+    std::size_t end = 0;
+    CharacterCursor cursor(text);
+    for (std::string_view character = cursor.Next();
+         !character.empty() && end + character.size() <= limit; character = cursor.Next()) {
+        end += character.size();
+    }
+    return text.substr(0, end);
 }
 
 } // namespace
 
-Input ReadInput(const std::string& path) {
-    if (path.empty()) {
-        return ReadStream(stdin, "standard input");
-    }
-    const std::string name = "'" + path + "'";
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        return Input{{}, ReadError(name)};
-    }
-    // A file too large is refused before it is read into memory.
-    struct stat status {};
-    if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<std::uintmax_t>(status.st_size) > kMaxInputBytes) {
-        return Input{{}, name + " is larger than 1 GiB"};
-    }
-    return ReadStream(file.get(), name);
-}
+ParagraphReader::ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy)
+    : m_stream(stream), m_name(std::move(name)), m_copy(copy) {}
 
-std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r') && end < text.size()) {
-            line.remove_suffix(1);
+// Reads one more piece into m_pending; false when there is nothing more.
+bool ParagraphReader::Fill() {
+    if (m_atEnd || !m_error.empty()) {
+        return false;
+    }
+    std::array<char, kChunk> chunk;
+    const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), m_stream);
+    if (count < chunk.size() && std::ferror(m_stream)) {
+        m_error = "cannot read " + m_name + ": " + std::strerror(errno);
+        return false;
+    }
+    m_atEnd = count < chunk.size();
+    m_bytesRead += count;
+    if (m_copy != nullptr) {
+        m_copy->Append(std::string_view(chunk.data(), count));
+    }
+    std::string bytes = std::move(m_unchecked);
+    bytes.append(chunk.data(), count);
+    m_unchecked.clear();
+    if (m_atStart) {
+        if (bytes.size() < 3 && !m_atEnd) {
+            // Too little yet to tell whether a byte-order mark starts the input.
+            m_unchecked = std::move(bytes);
+            return true;
         }
-        lines.push_back(line);
-        text.remove_prefix(std::min(end + 1, text.size()));
+        m_atStart = false;
+        if (WithoutByteOrderMark(bytes).size() < bytes.size()) {
+            bytes.erase(0, 3);
+            m_column += 3;
+        }
     }
-    return lines;
+    const std::size_t tail = m_atEnd ? 0 : UnfinishedTail(bytes);
+    m_unchecked.assign(bytes, bytes.size() - tail, tail);
+    bytes.resize(bytes.size() - tail);
+
+    const std::optional<std::size_t> bad = FindInvalidUtf8(bytes);
+    const std::string_view good = std::string_view(bytes).substr(0, bad.value_or(bytes.size()));
+    const std::size_t lastBreak = good.rfind('\n');
+    if (lastBreak == std::string_view::npos) {
+        m_column += good.size();
+    } else {
+        m_line += static_cast<std::size_t>(std::count(good.begin(), good.end(), '\n'));
+        m_column = good.size() - lastBreak;
+    }
+    if (bad) {
+        m_error = "input is not valid UTF-8: line " + std::to_string(m_line) + ", byte column " +
+                  std::to_string(m_column);
+        return false;
+    }
+    m_pending.erase(0, m_offset);
+    m_offset = 0;
+    m_pending.append(good);
+    return true;
 }
 
-std::optional<TextPosition> FindInvalidUtf8Position(std::string_view text) {
-    const std::optional<std::size_t> offset = FindInvalidUtf8(text);
-    if (!offset) {
-        return std::nullopt;
+void ParagraphReader::Take(std::string_view piece, Paragraph& paragraph, std::size_t keep) {
+    m_inParagraph = true;
+    m_capped.clear();
+    AppendCappingMarks(piece, m_markRun, m_capped);
+    paragraph.longWord = HasLongWord(m_capped, m_wordRun) || paragraph.longWord;
+    if (paragraph.cut) {
+        paragraph.characters += CountCharacters(m_capped);
+        return;
     }
-    const std::string_view before = text.substr(0, *offset);
-    const std::size_t lineStart = before.rfind('\n') + 1; // npos + 1 is 0
-    return TextPosition{static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) +
-                            1,
-                        *offset - lineStart + 1};
+    const std::string_view kept = WholeCharacters(m_capped, keep - paragraph.text.size());
+    paragraph.text.append(kept);
+    if (kept.size() < m_capped.size()) {
+        paragraph.cut = true;
+        paragraph.characters = CountCharacters(paragraph.text) +
+                               CountCharacters(std::string_view(m_capped).substr(kept.size()));
+    }
+}
+
+void ParagraphReader::Finish(Paragraph& paragraph) const {
+    if (!paragraph.cut) {
+        paragraph.characters = CountCharacters(paragraph.text);
+    }
+}
+
+bool ParagraphReader::Next(Paragraph& paragraph, std::size_t keep) {
+    paragraph = Paragraph{};
+    m_markRun = 0;
+    m_wordRun = 0;
+    for (;;) {
+        const std::string_view rest = std::string_view(m_pending).substr(m_offset);
+        const ParagraphBreak found = FindParagraphBreak(rest);
+        // A CR at the end of what has been read may be the start of CR LF.
+        const bool mayGoOn = found.breakLength == 1 && found.length + 1 == rest.size() &&
+                             rest.back() == '\r' && !m_atEnd;
+        if (found.breakLength > 0 && !mayGoOn) {
+            Take(rest.substr(0, found.length), paragraph, keep);
+            m_offset += found.length + found.breakLength;
+            m_inParagraph = false;
+            Finish(paragraph);
+            return true;
+        }
+        const std::size_t taken = mayGoOn ? found.length : rest.size();
+        if (taken > 0) {
+            Take(rest.substr(0, taken), paragraph, keep);
+            m_offset += taken;
+        }
+        if (!Fill()) {
+            if (!m_error.empty() || !m_inParagraph) {
+                return false;
+            }
+            m_inParagraph = false;
+            Finish(paragraph);
+            return true;
+        }
+    }
 }
 
 } // namespace hueloom::cli

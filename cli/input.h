@@ -1,33 +1,64 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace hueloom::cli {
 
-struct Input {
-    std::string text;
-    std::string error; // why the input could not be read; empty when it was
+class HeldInput;
+
+// One paragraph of the input, after the rules the window applies too (no
+// byte-order mark, at most 30 marks on a character).
+struct Paragraph {
+    std::string text;           // its first bytes, as many as were asked for
+    std::size_t characters = 0; // how many characters the whole paragraph has
+    bool longWord = false;      // it holds a word too long for the box's word wrap
+    bool cut = false;           // `text` is not all of it
 };
 
-// The whole of the named file, or of standard input when the name is empty.
-Input ReadInput(const std::string& path);
+// Reads a stream in pieces and hands it on one paragraph at a time, so that
+// no more of it is in memory than the caller keeps. Paragraphs end where the
+// text box ends them: at LF, CR LF, a lone CR or U+2029. UTF-8 is checked as
+// the bytes arrive, so bad input stops the reading at once.
+class ParagraphReader {
+public:
+    // `name` names the input in messages. `copy`, when given, receives every
+    // byte read, for a second pass over input that cannot be read twice.
+    ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy = nullptr);
 
-// Lines end at LF or CR LF; a line break at the very end starts no new line.
-std::vector<std::string_view> SplitLines(std::string_view text);
+    // The next paragraph, keeping at most `keep` bytes of its text (cut
+    // between characters). False at the end of the input and on an error.
+    bool Next(Paragraph& paragraph, std::size_t keep = SIZE_MAX);
 
-// A place in a text, both counted from 1; the column counts bytes.
-struct TextPosition {
-    std::size_t line = 0;
-    std::size_t column = 0;
+    // Why reading stopped before the end, or empty.
+    const std::string& error() const { return m_error; }
+    // How many bytes have been read so far.
+    std::uintmax_t bytesRead() const { return m_bytesRead; }
 
-    friend bool operator==(const TextPosition&, const TextPosition&) = default;
+private:
+    bool Fill();
+    void Take(std::string_view piece, Paragraph& paragraph, std::size_t keep);
+    void Finish(Paragraph& paragraph) const;
+
+    std::FILE* m_stream;
+    std::string m_name;
+    HeldInput* m_copy;
+    std::string m_error;
+    std::string m_pending;    // checked text not yet handed on
+    std::size_t m_offset = 0; // where the unread part of m_pending starts
+    std::string m_unchecked;  // the start of a character cut off at the end of a read
+    std::string m_capped;     // scratch for one piece
+    bool m_atStart = true;
+    bool m_atEnd = false;
+    bool m_inParagraph = false; // some of the current paragraph was handed on
+    std::size_t m_markRun = 0;
+    std::size_t m_wordRun = 0;
+    std::size_t m_line = 1; // where the checked text ends, for messages
+    std::size_t m_column = 1;
+    std::uintmax_t m_bytesRead = 0;
 };
-
-// Where the text stops being well-formed UTF-8, or nothing when it is.
-std::optional<TextPosition> FindInvalidUtf8Position(std::string_view text);
 
 } // namespace hueloom::cli

@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "cli/printable.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -32,7 +34,7 @@ std::optional<Rgb> ReadColor(std::string_view text) {
 
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '\'');
-    quoted.append(text);
+    quoted.append(Printable(text));
     quoted.push_back('\'');
     return quoted;
 }
@@ -93,8 +95,11 @@ bool* FlagOf(Options& options, std::string_view name) {
     if (name == "--no-limits") {
         return &options.noLimits;
     }
-    if (name == "--help") {
+    if (name == "--help" || name == "-h") {
         return &options.help;
+    }
+    if (name == "--version") {
+        return &options.version;
     }
     if (name == "--merge") {
         return &savings.mergeRuns;
@@ -119,8 +124,10 @@ std::string Hex(Rgb color) {
 
 std::string UsageText() {
     return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input, as HTML in which every\n"
-           "character has its own colour on a gradient from the first colour to the last.\n"
+           "Writes the text of FILE, or of standard input when FILE is '-' or absent, as\n"
+           "HTML in which every character has its own colour on a gradient from the first\n"
+           "colour to the last. Lines are wrapped as the window's text box wraps them, and\n"
+           "the first 14 of them are taken, as the window takes them.\n"
            "\n"
            "  --first HEX      first colour, six hex digits, '#' allowed (default " +
            Hex(kDefaultFirstColor) +
@@ -130,7 +137,7 @@ std::string UsageText() {
            ")\n"
            "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
            "                   2 or left-to-right, 3 or top-to-bottom\n"
-           "  --no-limits      take every line and character, not only 14 lines of 47\n"
+           "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
            "  --merge          one element for neighbours of a line that share a colour\n"
            "  --plain-blanks   no element for a space, only the space itself\n"
            "  --keep-spaces    write the spaces a browser would collapse as &nbsp;\n"
@@ -138,11 +145,13 @@ std::string UsageText() {
            "                   smallest step n such that one colour every n characters,\n"
            "                   neighbours merged, is short enough\n"
            "  --count          print only the length of the output, in characters\n"
-           "  --help           show this help and exit\n"
+           "  -h, --help       show this help and exit\n"
+           "  --version        show the version and exit\n"
+           "  --               end of options: the next argument is FILE\n"
            "\n"
-           "Exit status: 0 on success, 1 on unreadable or non-UTF-8 input or a failed\n"
-           "write, 2 on a bad option, 3 when the output cannot fit --max-length (and\n"
-           "nothing is written).\n";
+           "Exit status: 0 on success; 1 on unreadable or non-UTF-8 input, input that\n"
+           "changed while read, too little memory or a failed write; 2 on a bad option;\n"
+           "3 when the output cannot fit --max-length (and nothing is written).\n";
 }
 
 } // namespace
@@ -150,15 +159,24 @@ std::string UsageText() {
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     ParsedOptions parsed;
     Options& options = parsed.options;
+    bool optionsEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
-        if (!argument.starts_with('-')) {
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !argument.starts_with('-') || argument == "-") {
             if (!options.inputPath.empty()) {
                 parsed.error =
                     "unexpected argument " + Quoted(argument) + " (only one file is read)";
                 return parsed;
             }
             options.inputPath = argument;
+            if (options.inputPath.empty()) {
+                parsed.error = "the file name is empty";
+                return parsed;
+            }
             continue;
         }
         const std::size_t equals = argument.find('=');

@@ -10,13 +10,14 @@
 namespace hueloom::cli {
 
 struct Options {
-    // Everything but the text, which comes from the input.
-    // Savings and --max-length go into its savings.
+    // Everything but the text, which comes from the input; the savings and
+    // --max-length included.
     GradientRequest gradient;
     bool count = false; // print the length instead of the output
     bool noLimits = false;
     bool help = false;
-    std::string inputPath; // standard input when empty
+    bool version = false;
+    std::string inputPath; // standard input when empty or "-"
 };
 
 struct ParsedOptions {
@@ -25,7 +26,8 @@ struct ParsedOptions {
 };
 
 // Reads the arguments after the program name. Takes "--opt value" and
-// "--opt=value"; stops at the first error.
+// "--opt=value", "-h" for "--help", "-" for standard input and "--" before a
+// file name that starts with '-'; stops at the first error.
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments);
 
 std::string_view Usage();

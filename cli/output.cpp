@@ -12,9 +12,9 @@ struct WriteFailed {
     int error;
 };
 
-} // namespace
-
-std::string WriteOutput(const GradientRequest& request, std::FILE* stream) {
+// Runs `write` with a flush that writes to `stream`; returns why writing
+// failed, or an empty text.
+template <typename Write> std::string WriteTo(std::FILE* stream, Write&& write) {
     std::string output;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
@@ -23,7 +23,7 @@ std::string WriteOutput(const GradientRequest& request, std::FILE* stream) {
         text.clear();
     };
     try {
-        WriteGradient(request, output, flush);
+        write(output, flush);
     } catch (const WriteFailed& failure) {
         return std::strerror(failure.error);
     }
@@ -31,6 +31,21 @@ std::string WriteOutput(const GradientRequest& request, std::FILE* stream) {
         return std::strerror(errno);
     }
     return {};
+}
+
+} // namespace
+
+std::string WriteOutput(const GradientRequest& request, std::FILE* stream) {
+    return WriteTo(stream, [&](std::string& output, const auto& flush) {
+        WriteGradient(request, output, flush);
+    });
+}
+
+std::string WriteOutput(const GradientRequest& request, BlockShape shape,
+                        const std::function<StreamedLine(int)>& lineAt, std::FILE* stream) {
+    return WriteTo(stream, [&](std::string& output, const auto& flush) {
+        WriteGradient(request, shape, lineAt, output, flush);
+    });
 }
 
 std::string WriteText(std::string_view text, std::FILE* stream) {

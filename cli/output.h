@@ -3,6 +3,7 @@
 #include "core/gradient.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@ namespace hueloom::cli {
 // of a huge block never sits in memory whole. Returns why writing failed, or
 // an empty text.
 std::string WriteOutput(const GradientRequest& request, std::FILE* stream);
+
+// The same for a block streamed line by line (see WriteGradient).
+std::string WriteOutput(const GradientRequest& request, BlockShape shape,
+                        const std::function<StreamedLine(int)>& lineAt, std::FILE* stream);
 
 // Writes `text` whole and flushes; returns why that failed, or an empty text.
 std::string WriteText(std::string_view text, std::FILE* stream);

@@ -1,14 +1,25 @@
 #include "cli/run.h"
 
+#include "cli/held_input.h"
 #include "cli/input.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/printable.h"
+#include "core/input_rules.h"
+#include "core/line_breaker.h"
+#include "core/utf8_text.h"
+#include "hueloom_version.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <numeric>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace hueloom::cli {
 
@@ -17,45 +28,49 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitTooLong = 3;
+// Line and column counts of a whole block are ints; below this size they
+// cannot overflow.
+constexpr std::uintmax_t kMaxUnlimitedBytes = std::uintmax_t{1} << 30;
+// Of each paragraph the default mode keeps this much: far more than 14 lines
+// of 47 characters need, however many marks and blanks they hold.
+constexpr std::size_t kKeptParagraphBytes = 256 * 1024;
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "hueloom-html: %s\n", message.c_str());
 }
 
-std::string Counted(std::size_t count, const char* singular, const char* plural) {
-    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+// Thrown when a second pass over the input finds other text than the first.
+struct InputChanged {};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+bool ReadsStandardInput(const Options& options) {
+    return options.inputPath.empty() || options.inputPath == "-";
 }
 
-void WarnTrimmed(const TextBlock::Trimmed& trimmed, const BlockLimits& limits) {
-    Complain("warning: left out " + Counted(trimmed.lines, "line", "lines") + " and " +
-             Counted(trimmed.characters, "character", "characters") + " beyond the limits of " +
-             Counted(limits.maxLines, "line", "lines") + " of " +
-             Counted(limits.maxCharacters, "character", "characters"));
+std::string InputName(const Options& options) {
+    if (ReadsStandardInput(options)) {
+        return "standard input";
+    }
+    std::string name = Printable(options.inputPath);
+    name.insert(name.begin(), '\'');
+    name.push_back('\'');
+    return name;
 }
 
-// The block of the input's lines, or nothing after saying why there is none.
-std::optional<TextBlock> ReadBlock(const Options& options) {
-    const Input input = ReadInput(options.inputPath);
-    if (!input.error.empty()) {
-        Complain(input.error);
-        return std::nullopt;
+int WriteText(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        Complain(std::string("cannot write the output: ") + std::strerror(errno));
+        return kExitFailure;
     }
-    if (const std::optional<TextPosition> bad = FindInvalidUtf8Position(input.text)) {
-        Complain("input is not valid UTF-8: line " + std::to_string(bad->line) + ", byte column " +
-                 std::to_string(bad->column));
-        return std::nullopt;
-    }
-    const BlockLimits limits = options.noLimits ? BlockLimits::Unlimited() : BlockLimits{};
-    TextBlock::Trimmed trimmed;
-    TextBlock block = TextBlock::FromLines(SplitLines(input.text), limits, &trimmed);
-    if (trimmed.lines > 0 || trimmed.characters > 0) {
-        WarnTrimmed(trimmed, limits);
-    }
-    return block;
+    return 0;
 }
 
-// The exit status after writing, with the reason when it failed.
-int Written(const std::string& failure) {
+int Finish(const std::string& failure) {
     if (!failure.empty()) {
         Complain("cannot write the output: " + failure);
         return kExitFailure;
@@ -63,27 +78,12 @@ int Written(const std::string& failure) {
     return 0;
 }
 
-} // namespace
-
-int Run(std::span<const std::string_view> arguments) {
-    const ParsedOptions parsed = ParseOptions(arguments);
-    if (!parsed.error.empty()) {
-        Complain(parsed.error + "\nTry 'hueloom-html --help'.");
-        return kExitUsage;
-    }
-    const Options& options = parsed.options;
-    if (options.help) {
-        return Written(WriteText(Usage(), stdout));
-    }
-    std::optional<TextBlock> block = ReadBlock(options);
-    if (!block) {
-        return kExitFailure;
-    }
-    GradientRequest request = options.gradient;
-    request.text = std::move(*block);
-    // The length is worked out only when asked for: it takes a walk of its own.
+// Writes the request's output, or only its length, fitted into --max-length
+// when that is given. The length is worked out only when it is asked for: it
+// takes a walk of its own.
+int Emit(const Options& options, GradientRequest request) {
     if (!options.count && !request.savings.fitToLimit) {
-        return Written(WriteOutput(request, stdout));
+        return Finish(WriteOutput(request, stdout));
     }
     const LengthPlan plan = PlanLength(std::move(request));
     if (!plan.Copies()) {
@@ -93,8 +93,210 @@ int Run(std::span<const std::string_view> arguments) {
                  std::to_string(plan.fitting.oneColorLength));
         return kExitTooLong;
     }
-    return Written(options.count ? WriteText(std::to_string(plan.length) + "\n", stdout)
-                                 : WriteOutput(plan.request, stdout));
+    return options.count ? WriteText(std::to_string(plan.length) + "\n")
+                         : Finish(WriteOutput(plan.request, stdout));
+}
+
+// The lines of the text box: the kept paragraphs wrapped, the first 14 of them.
+std::vector<std::string> WrappedLines(const std::vector<std::string>& paragraphs, WrapMode mode,
+                                      std::size_t maxLines) {
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : paragraphs) {
+        for (const std::string_view line :
+             BreakParagraph(paragraph, mode, maxLines - lines.size())) {
+            lines.emplace_back(line);
+            ReplaceNuls(lines.back());
+        }
+        if (lines.size() >= maxLines) {
+            break;
+        }
+    }
+    return lines;
+}
+
+// The window's block: the first 14 lines as the text box wraps them. Only the
+// paragraphs that can reach those lines are kept; the rest is counted for the
+// warning and looked at for a word that changes how the box wraps.
+int RunWithinLimits(const Options& options, std::FILE* input) {
+    const BlockLimits limits;
+    ParagraphReader reader(input, InputName(options));
+    std::vector<std::string> kept;
+    std::size_t linesByWords = 0;
+    std::size_t linesAnywhere = 0;
+    std::size_t characters = 0;
+    bool longWord = false;
+    Paragraph paragraph;
+    while (reader.Next(paragraph, kKeptParagraphBytes)) {
+        characters += paragraph.characters;
+        longWord = longWord || paragraph.longWord;
+        if (linesByWords < limits.maxLines || linesAnywhere < limits.maxLines) {
+            linesByWords +=
+                BreakParagraph(paragraph.text, WrapMode::WordsOrAnywhere, limits.maxLines).size();
+            linesAnywhere +=
+                BreakParagraph(paragraph.text, WrapMode::Anywhere, limits.maxLines).size();
+            kept.push_back(std::move(paragraph.text));
+        }
+    }
+    if (!reader.error().empty()) {
+        Complain(reader.error());
+        return kExitFailure;
+    }
+    const std::vector<std::string> lines = WrappedLines(
+        kept, longWord ? WrapMode::Anywhere : WrapMode::WordsOrAnywhere, limits.maxLines);
+    TextBlock block =
+        TextBlock::FromLines(std::vector<std::string_view>(lines.begin(), lines.end()), limits);
+    // Blanks that hang past a line's end count as shown: the box shows them
+    // as nothing too.
+    const std::size_t shown = std::accumulate(
+        lines.begin(), lines.end(), std::size_t{0},
+        [](std::size_t sum, const std::string& line) { return sum + CountCharacters(line); });
+    if (characters > shown) {
+        const std::size_t leftOut = characters - shown;
+        Complain("warning: left out " + std::to_string(leftOut) +
+                 (leftOut == 1 ? " character" : " characters") +
+                 " after the first 14 lines as the window wraps them");
+    }
+    GradientRequest request = options.gradient;
+    request.text = std::move(block);
+    return Emit(options, std::move(request));
+}
+
+// What a first pass finds out about a block of whole lines.
+struct Survey {
+    BlockShape shape;
+    std::string error;
+};
+
+Survey SurveyLines(ParagraphReader& reader, const std::string& name) {
+    Survey survey;
+    Paragraph paragraph;
+    int row = 0;
+    while (reader.Next(paragraph)) {
+        ++row;
+        if (reader.bytesRead() > kMaxUnlimitedBytes) {
+            break;
+        }
+        if (paragraph.characters > 0) {
+            survey.shape.lineCount = row;
+            survey.shape.longestLine =
+                std::max(survey.shape.longestLine, static_cast<int>(paragraph.characters));
+        }
+    }
+    survey.error = reader.error();
+    if (survey.error.empty() && reader.bytesRead() > kMaxUnlimitedBytes) {
+        survey.error = name + " is larger than 1 GiB";
+    }
+    return survey;
+}
+
+// Every line whole, streamed: a first pass gives the shape that the
+// directions need before the first element, the second writes the HTML. A
+// file is read twice; what cannot be read twice is held once, as its bytes.
+int RunWithoutLimits(const Options& options, std::FILE* input) {
+    struct stat status {};
+    const off_t start = ftello(input);
+    const bool rereadable =
+        start >= 0 && fstat(fileno(input), &status) == 0 && S_ISREG(status.st_mode);
+    // A file too large is refused before it is read.
+    if (rereadable && static_cast<std::uintmax_t>(status.st_size - start) > kMaxUnlimitedBytes) {
+        Complain(InputName(options) + " is larger than 1 GiB");
+        return kExitFailure;
+    }
+    HeldInput held;
+    ParagraphReader first(input, InputName(options), rereadable ? nullptr : &held);
+    const Survey survey = SurveyLines(first, InputName(options));
+    if (!survey.error.empty()) {
+        Complain(survey.error);
+        return kExitFailure;
+    }
+    if (survey.shape.lineCount == 0) {
+        return 0;
+    }
+    File heldStream;
+    if (rereadable) {
+        if (fseeko(input, start, SEEK_SET) != 0) {
+            Complain("cannot read " + InputName(options) + " again: " + std::strerror(errno));
+            return kExitFailure;
+        }
+    } else {
+        heldStream.reset(held.Open());
+        if (!heldStream) {
+            Complain(std::string("cannot read the input again: ") + std::strerror(errno));
+            return kExitFailure;
+        }
+        input = heldStream.get();
+    }
+    ParagraphReader second(input, InputName(options));
+    Paragraph paragraph;
+    const auto lineAt = [&](int) {
+        if (!second.Next(paragraph)) {
+            throw InputChanged{};
+        }
+        ReplaceNuls(paragraph.text);
+        const auto length = static_cast<int>(paragraph.characters);
+        if (length > survey.shape.longestLine) {
+            throw InputChanged{};
+        }
+        return StreamedLine{paragraph.text, length};
+    };
+    try {
+        // Counting and fitting walk the block more than once, so it is held.
+        if (options.count || options.gradient.savings.fitToLimit) {
+            std::vector<std::string> lines;
+            for (int r = 0; r < survey.shape.lineCount; ++r) {
+                lines.emplace_back(lineAt(r).text);
+            }
+            GradientRequest request = options.gradient;
+            request.text = TextBlock::FromLines(
+                std::vector<std::string_view>(lines.begin(), lines.end()), BlockLimits::Unlimited());
+            return Emit(options, std::move(request));
+        }
+        return Finish(WriteOutput(options.gradient, survey.shape, lineAt, stdout));
+    } catch (const InputChanged&) {
+        Complain(second.error().empty() ? InputName(options) + " changed while it was read"
+                                        : second.error());
+        return kExitFailure;
+    }
+}
+
+int RunOptions(const Options& options) {
+    if (options.help) {
+        return WriteText(Usage());
+    }
+    if (options.version) {
+        return WriteText("hueloom-html " HUELOOM_VERSION "\n");
+    }
+    File file;
+    std::FILE* input = stdin;
+    if (!ReadsStandardInput(options)) {
+        file.reset(std::fopen(options.inputPath.c_str(), "rb"));
+        if (!file) {
+            Complain("cannot read " + InputName(options) + ": " + std::strerror(errno));
+            return kExitFailure;
+        }
+        input = file.get();
+    }
+    return options.noLimits ? RunWithoutLimits(options, input) : RunWithinLimits(options, input);
+}
+
+} // namespace
+
+int Run(std::span<const std::string_view> arguments) {
+    // Too little memory is an error like any other, not an abort.
+    try {
+        const ParsedOptions parsed = ParseOptions(arguments);
+        if (!parsed.error.empty()) {
+            Complain(parsed.error + "\nTry 'hueloom-html --help'.");
+            return kExitUsage;
+        }
+        return RunOptions(parsed.options);
+    } catch (const std::bad_alloc&) {
+        Complain("out of memory");
+        return kExitFailure;
+    } catch (const std::length_error&) {
+        Complain("out of memory");
+        return kExitFailure;
+    }
 }
 
 } // namespace hueloom::cli

@@ -1,5 +1,6 @@
 #include "core/gradient.h"
 
+#include "core/input_rules.h"
 #include "core/savings_emitter.h"
 #include "core/utf8_text.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace hueloom {
 
@@ -63,7 +65,6 @@ template <typename Spelling> struct ColorEntry {
 // k, so that streamed blocks of huge span stay within a fixed size.
 template <typename Spelling> class ColorTable {
     using ColorEntry = hueloom::ColorEntry<Spelling>;
-
 
 public:
     ColorTable(Rgb first, Rgb last, int span)
@@ -134,6 +135,8 @@ public:
         m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
     }
 
+    // `closers` end what the line's bidirectional controls left open, so that
+    // they reach no further than the line.
     // The pieces of an element, for the savings that write several
     // characters, or none, inside one.
     void Open(const ColorEntry<Spelling>& entry) {
@@ -149,9 +152,12 @@ public:
         m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
     }
 
-    void LineEnd() {
-        if (Room() < kLineEnd.size()) {
-            Grow(kGrowth);
+    void LineEnd(std::string_view closers) {
+        if (Room() < closers.size() + kLineEnd.size()) {
+            Grow(std::max(closers.size() + kLineEnd.size(), kGrowth));
+        }
+        if (!closers.empty()) {
+            m_pos = Copy(m_pos, closers.data(), closers.size());
         }
         m_pos = Copy(m_pos, kLineEnd.data(), kLineEnd.size());
     }
@@ -230,7 +236,7 @@ public:
         Text(character);
         Close(entry);
     }
-    void LineEnd() { m_length += kLineEndLength; }
+    void LineEnd(std::string_view closers) { m_length += CodePoints(closers) + kLineEndLength; }
 
     std::size_t Length() const { return m_length; }
 
@@ -240,36 +246,33 @@ private:
     std::size_t m_length = 0;
 };
 
-// The one procedure behind every direction, format and caller: reports the
-// start of each line, each character with the cached entry of its colour,
-// and each line's end, and stops early when the line end says so. With a
-// colour step n, the character at position k takes the colour of position
-// n * (k / n).
-template <typename Spelling, typename OnLine, typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const GradientRequest& request, OnLine&& onLine, OnCharacter&& onCharacter,
-               OnLineEnd&& onLineEnd) {
-    const TextBlock& block = request.text;
-    const int lineCount = block.lineCount();
+// The one procedure behind every direction, format and caller: reports each
+// character with the cached entry of its colour, then each line's end with
+// the line's text; stops early when the line end says so. `lineAt(r)` gives
+// line r and its length in characters. With a colour step n, the character at
+// position k takes the colour of position n * (k / n).
+template <typename Spelling, typename LineAt, typename OnCharacter, typename OnLineEnd>
+void WalkLines(const GradientRequest& request, BlockShape shape, LineAt&& lineAt,
+               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
     }
-    const Course course = CourseOf(request.direction, lineCount, block.longestLine());
+    const Course course = CourseOf(request.direction, lineCount, shape.longestLine);
     ColorTable<Spelling> colors(request.first(), request.last(), course.span);
     const int step = request.colorStep;
     for (int r = 0; r < lineCount; ++r) {
-        const auto line = static_cast<std::size_t>(r);
-        const int length = block.lineLengths()[line];
+        const auto [text, length] = lineAt(r);
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
-        onLine(block.lines()[line]);
-        ForEachCharacter(block.lines()[line], length, [&](std::string_view character) {
+        ForEachCharacter(text, length, [&](std::string_view character) {
             const ColorEntry<Spelling>& entry =
                 degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
-            onCharacter(entry, character);
+            onCharacter(entry, character, text);
             k += course.kPerCharacter;
         });
-        if (!onLineEnd()) {
+        if (!onLineEnd(text)) {
             return;
         }
     }
@@ -283,38 +286,73 @@ template <typename Spelling> detail::SavingsChoice ChoiceOf(const Savings& savin
     return {savings.mergeRuns, savings.bareSpaces, savings.keepSpaces && Spelling::kHtml};
 }
 
-// Walks the block into `writer`: one element a character, or through the
+// Walks the lines into `writer`: one element a character, or through the
 // savings; `onCharacter` and `onLineEnd` see each character and line end after
-// it is written.
-template <typename Spelling, typename Writer, typename OnCharacter, typename OnLineEnd>
-void WriteBlock(const GradientRequest& request, Writer& writer, OnCharacter&& onCharacter,
-                OnLineEnd&& onLineEnd) {
+// it is written, and the line end says whether to go on.
+template <typename Spelling, typename Writer, typename LineAt, typename OnCharacter,
+          typename OnLineEnd>
+void WriteLines(const GradientRequest& request, BlockShape shape, LineAt&& lineAt, Writer& writer,
+                OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     if (!AnySaving(request.savings)) {
-        WalkBlock<Spelling>(
-            request, [](std::string_view) {},
-            [&](const ColorEntry<Spelling>& entry, std::string_view character) {
+        WalkLines<Spelling>(
+            request, shape, lineAt,
+            [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view) {
                 writer.Element(entry, character);
                 onCharacter(character, entry.color);
             },
-            [&] {
-                writer.LineEnd();
+            [&](std::string_view text) {
+                writer.LineEnd(BidiClosers(text));
                 return onLineEnd();
             });
         return;
     }
     detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(
         writer, ChoiceOf<Spelling>(request.savings));
-    std::string_view line;
-    WalkBlock<Spelling>(
-        request, [&line](std::string_view text) { line = text; },
-        [&](const ColorEntry<Spelling>& entry, std::string_view character) {
+    WalkLines<Spelling>(
+        request, shape, lineAt,
+        [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view line) {
             emitter.Character(entry, character, character.end() == line.end());
             onCharacter(character, entry.color);
         },
-        [&] {
-            emitter.LineEnd();
+        [&](std::string_view text) {
+            emitter.LineEnd(BidiClosers(text));
             return onLineEnd();
         });
+}
+
+template <typename Spelling, typename Writer, typename OnCharacter, typename OnLineEnd>
+void WriteBlock(const GradientRequest& request, Writer& writer, OnCharacter&& onCharacter,
+                OnLineEnd&& onLineEnd) {
+    const TextBlock& block = request.text;
+    const auto lineAt = [&block](int r) {
+        const auto line = static_cast<std::size_t>(r);
+        return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
+    };
+    WriteLines<Spelling>(request, BlockShape{block.lineCount(), block.longestLine()}, lineAt,
+                         writer, onCharacter, onLineEnd);
+}
+
+// Hands the output on to `flush` after each line and whenever it reaches a chunk.
+template <typename Spelling, typename Walk>
+void Stream(OutputWriter<Spelling>& writer, const std::function<void(std::string&)>& flush,
+            Walk&& walk) {
+    const auto handOn = [&] {
+        if (flush) {
+            flush(writer.Commit());
+            writer.Resume();
+        }
+    };
+    walk(
+        [&](std::string_view, Rgb) {
+            if (writer.Used() >= kStreamChunk) {
+                handOn();
+            }
+        },
+        [&] {
+            handOn();
+            return true;
+        });
+    writer.Commit();
 }
 
 std::size_t CharacterCount(const TextBlock& block) {
@@ -385,24 +423,24 @@ void WriteGradient(const GradientRequest& request, std::string& out,
                    const std::function<void(std::string&)>& flush) {
     WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
         OutputWriter<Spelling> writer(out);
-        const auto handOn = [&] {
-            if (flush) {
-                flush(writer.Commit());
-                writer.Resume();
-            }
-        };
-        WriteBlock<Spelling>(
-            request, writer,
-            [&](std::string_view, Rgb) {
-                if (writer.Used() >= kStreamChunk) {
-                    handOn();
-                }
-            },
-            [&] {
-                handOn();
-                return true;
-            });
-        writer.Commit();
+        Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
+            WriteBlock<Spelling>(request, writer, onCharacter, onLineEnd);
+        });
+    });
+}
+
+void WriteGradient(const GradientRequest& request, BlockShape shape,
+                   const std::function<StreamedLine(int)>& lineAt, std::string& out,
+                   const std::function<void(std::string&)>& flush) {
+    const auto pairAt = [&lineAt](int r) {
+        const StreamedLine line = lineAt(r);
+        return std::pair<std::string_view, int>(line.text, line.length);
+    };
+    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
+        OutputWriter<Spelling> writer(out);
+        Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
+            WriteLines<Spelling>(request, shape, pairAt, writer, onCharacter, onLineEnd);
+        });
     });
 }
 

@@ -40,8 +40,9 @@ struct GradientResult {
 Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 
 // One element per character, spelt by the request's format (by default
-// "<font color=RRGGBB>c</font>", and "<BR>" after every line); nothing is
-// escaped. Glyph pens start at (10, 10).
+// "<font color=RRGGBB>c</font>", and "<BR>" after every line, preceded by the
+// bidirectional controls that close what the line left open, BidiClosers);
+// nothing is escaped. Glyph pens start at (10, 10).
 GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics);
 
 // The output alone, appended to `out` line by line through `flush`, which is
@@ -49,6 +50,27 @@ GradientResult GenerateGradient(const GradientRequest& request, const PreviewMet
 // caller can stream blocks of any size; within a long line it is also called
 // whenever the text so far reaches 64 KiB.
 void WriteGradient(const GradientRequest& request, std::string& out,
+                   const std::function<void(std::string&)>& flush = {});
+
+// A block's shape, for a block streamed line by line: its lines and the
+// length of its longest line, in characters, known ahead from a first pass.
+struct BlockShape {
+    int lineCount = 0;
+    int longestLine = 0;
+};
+
+// One line of a streamed block: its text (without line breaks) and length in
+// characters, valid until the next line is asked for.
+struct StreamedLine {
+    std::string_view text;
+    int length = 0;
+};
+
+// The same output for a block too large to hold: the request's text is not
+// read; `lineAt(r)` is called once for each r from 0 to shape.lineCount - 1,
+// in order.
+void WriteGradient(const GradientRequest& request, BlockShape shape,
+                   const std::function<StreamedLine(int)>& lineAt, std::string& out,
                    const std::function<void(std::string&)>& flush = {});
 
 // The length of the output in Unicode code points, as forums count it,

@@ -18,7 +18,7 @@ struct SavingsChoice {
 
 inline constexpr std::string_view kKeptSpace = "&nbsp;";
 
-// `Writer` takes Open(entry), Text(bytes), Close(entry) and LineEnd();
+// `Writer` takes Open(entry), Text(bytes), Close(entry) and LineEnd(closers);
 // `Entry` is a colour's cached markup with its `color`.
 template <typename Writer, typename Entry> class SavingsEmitter {
 public:
@@ -55,9 +55,10 @@ public:
         }
     }
 
-    void LineEnd() {
+    // `closers` end the bidirectional controls the line left open.
+    void LineEnd(std::string_view closers) {
         CloseRun();
-        m_writer.LineEnd();
+        m_writer.LineEnd(closers);
         m_startOfLine = true;
         m_afterBlank = false;
     }

@@ -5,6 +5,7 @@
 #include "core/rgb.h"
 #include "fuzz_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -86,7 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed.error.empty()) {
         FUZZ_CHECK(static_cast<int>(parsed.options.gradient.direction) >= 0 &&
                    static_cast<int>(parsed.options.gradient.direction) <= 3);
-        FUZZ_CHECK(!parsed.options.inputPath.starts_with('-'));
+        // A file name starts with '-' only as "-" itself or after "--".
+        FUZZ_CHECK(!parsed.options.inputPath.starts_with('-') ||
+                   parsed.options.inputPath == "-" ||
+                   std::find(arguments.begin(), arguments.end(), "--") != arguments.end());
         CheckWrittenOut(parsed.options);
     }
     CheckValueForms(arguments, parsed);

@@ -2,14 +2,13 @@
 // the tests' own model of the format, into the same text with every character
 // in its colour; kept spaces all survive a browser; the length counted without
 // writing is the length written; and fitting picks the smallest step that fits.
-#include "cli/input.h"
 #include "core/gradient.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
 #include "fuzz_check.h"
 #include "model/output_model.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -121,10 +120,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.colorStep = provider.ConsumeIntegralInRange(1, kOneColorStep + 1);
     const std::size_t limit = provider.ConsumeIntegralInRange<std::size_t>(0, 20'000);
     const std::string text = provider.ConsumeRemainingBytesAsString();
-    if (FindInvalidUtf8(text) || HoldsMarkup(text)) {
+    if (FindInvalidUtf8(text) || HoldsMarkup(text) || text.find('\r') != std::string::npos) {
         return 0;
     }
-    request.text = TextBlock::FromLines(cli::SplitLines(text));
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    request.text = TextBlock::FromLines(lines);
     CheckSavings(request);
     CheckFitting(request, limit);
     return 0;

@@ -4,6 +4,7 @@
 // that the glyph list repeats.
 #include "cli/input.h"
 #include "core/gradient.h"
+#include "core/input_rules.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
 #include "fuzz_check.h"
@@ -12,7 +13,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <fuzzer/FuzzedDataProvider.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,9 +71,12 @@ bool IsUpperHex(std::string_view text) {
 // The elements of one line of HTML, up to and including its "<BR>", or nothing
 // when the line is not elements followed by "<BR>". A character is one
 // grapheme cluster, so it never holds the closing tag.
-std::optional<std::vector<Element>> ReadLine(std::string_view& html) {
+// The elements of one line, which ends in `closers` (the bidi controls that
+// close what it left open) and the line end.
+std::optional<std::vector<Element>> ReadLine(std::string_view& html, std::string_view closers) {
     std::vector<Element> elements;
-    while (!html.starts_with(kLineEnd)) {
+    const std::string end = std::string(closers) + std::string(kLineEnd);
+    while (!html.starts_with(end)) {
         if (!html.starts_with(kOpen)) {
             return std::nullopt;
         }
@@ -87,7 +93,7 @@ std::optional<std::vector<Element>> ReadLine(std::string_view& html) {
         elements.push_back({ParseHexColor(hex), html.substr(0, close)});
         html.remove_prefix(close + kClose.size());
     }
-    html.remove_prefix(kLineEnd.size());
+    html.remove_prefix(end.size());
     return elements;
 }
 
@@ -165,7 +171,8 @@ void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& 
     std::string_view html = result.output;
     auto glyph = result.glyphs.begin();
     for (int r = 0; r < block.lineCount(); ++r) {
-        const std::optional<std::vector<Element>> elements = ReadLine(html);
+        const std::optional<std::vector<Element>> elements =
+            ReadLine(html, BidiClosers(block.lines()[static_cast<std::size_t>(r)]));
         FUZZ_CHECK(elements.has_value());
         FUZZ_CHECK(static_cast<int>(elements->size()) ==
                    block.lineLengths()[static_cast<std::size_t>(r)]);
@@ -187,6 +194,9 @@ void CheckHtml(const TextBlock& block, const GradientResult& result, const Run& 
     }
     FUZZ_CHECK(html.empty() && glyph == result.glyphs.end());
     std::size_t size = kLineEnd.size() * static_cast<std::size_t>(block.lineCount());
+    for (const std::string& line : block.lines()) {
+        size += BidiClosers(line).size();
+    }
     for (const PreviewGlyph& each : result.glyphs) {
         size += kElementMarkup + each.character.size();
     }
@@ -204,13 +214,29 @@ void CheckStreamed(const TextBlock& block, const GradientResult& result, const R
     FUZZ_CHECK(streamed + pending == result.output);
 }
 
+// The paragraphs of `text` as hueloom-html reads them; returns the error.
+std::string ReadParagraphs(std::string text, std::vector<std::string>& paragraphs) {
+    if (text.empty()) {
+        return {};
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
+        fmemopen(text.data(), text.size(), "rb"), &std::fclose);
+    cli::ParagraphReader reader(stream.get(), "input");
+    cli::Paragraph paragraph;
+    while (reader.Next(paragraph)) {
+        paragraphs.push_back(std::move(paragraph.text));
+    }
+    return reader.error();
+}
+
 void CheckRefused(std::string_view text, std::size_t offset) {
     FUZZ_CHECK(offset < text.size() && !FindInvalidUtf8(text.substr(0, offset)));
-    const std::optional<cli::TextPosition> position = cli::FindInvalidUtf8Position(text);
     const std::string_view before = text.substr(0, offset);
-    FUZZ_CHECK(position &&
-               position->line ==
-                   static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1);
+    const std::size_t line =
+        static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    std::vector<std::string> paragraphs;
+    const std::string error = ReadParagraphs(std::string(text), paragraphs);
+    FUZZ_CHECK(error.starts_with("input is not valid UTF-8: line " + std::to_string(line) + ","));
     // Even bad bytes are walked to the end, one piece at a time.
     CharacterCursor cursor(text);
     std::size_t walked = 0;
@@ -237,7 +263,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckRefused(text, *invalid);
         return 0;
     }
-    const std::vector<std::string_view> lines = cli::SplitLines(text);
+    std::vector<std::string> paragraphs;
+    FUZZ_CHECK(ReadParagraphs(text, paragraphs).empty());
+    const std::vector<std::string_view> lines(paragraphs.begin(), paragraphs.end());
     for (const BlockLimits& limits : {BlockLimits{}, BlockLimits::Unlimited()}) {
         TextBlock::Trimmed trimmed;
         const TextBlock block = TextBlock::FromLines(lines, limits, &trimmed);

@@ -1,5 +1,7 @@
 #include "platform/help_viewer.h"
 
+#include "core/utf8_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,9 @@ namespace hueloom {
 namespace {
 
 const QSize kViewerSize(620, 520);
+// The help pages are a few kilobytes; a file far larger is no help page, and
+// laying it out would freeze the window.
+constexpr qint64 kMaxHelpBytes = 1 << 20;
 
 } // namespace
 
@@ -31,7 +36,13 @@ QString FindHelpFile(const QString& folder, const QString& fileName) {
     }
     const QString path = QDir(folder).filePath(fileName);
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+        file.size() > kMaxHelpBytes) {
+        return QString();
+    }
+    const QByteArray page = file.read(kMaxHelpBytes + 1);
+    if (page.size() > kMaxHelpBytes ||
+        FindInvalidUtf8(std::string_view(page.constData(), static_cast<std::size_t>(page.size())))) {
         return QString();
     }
     return path;

@@ -13,8 +13,9 @@ namespace hueloom {
 // directory, and nothing the user sets at run time.
 QString HelpFolder(const QString& programFolder);
 
-// The path of the help file `fileName` inside `folder` when it can be read,
-// else an empty string. Only a plain file name is looked up.
+// The path of the help file `fileName` inside `folder` when it can be read
+// and can be a help page (at most 1 MiB of UTF-8), else an empty string.
+// Only a plain file name is looked up.
 QString FindHelpFile(const QString& folder, const QString& fileName);
 
 // Shows the help file `fileName` of `folder` in the help viewer of `parent`,

@@ -1,5 +1,7 @@
 #include "platform/text_box.h"
 
+#include "core/input_rules.h"
+#include "core/line_breaker.h"
 #include "platform/line_breaks.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -25,15 +27,15 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
 
 namespace {
 
-// Word wrap of a word this long takes a few milliseconds; longer ones grow
-// quickly from there.
-constexpr int kLongWord = 4096;
+// Word wrap of a word of kLongWord characters takes a few milliseconds;
+// longer ones grow quickly from there. hueloom-html follows the same switch.
+constexpr qsizetype kLongRun = static_cast<qsizetype>(kLongWord);
 
 bool HasLongWord(QStringView text) {
-    int run = 0;
+    qsizetype run = 0;
     for (const QChar c : text) {
         run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongWord) {
+        if (run > kLongRun) {
             return true;
         }
     }
@@ -42,7 +44,7 @@ bool HasLongWord(QStringView text) {
 
 bool DocumentHasLongWord(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.length() > kLongWord && HasLongWord(block.text())) {
+        if (block.length() > kLongRun && HasLongWord(block.text())) {
             return true;
         }
     }
@@ -66,16 +68,63 @@ void TextBox::FollowLongWords() {
             setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         }
     } else if (const QTextBlock block = textCursor().block();
-               block.length() > kLongWord && HasLongWord(block.text())) {
+               block.length() > kLongRun && HasLongWord(block.text())) {
         setWordWrapMode(QTextOption::WrapAnywhere);
     }
 }
 
-void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (source->hasText()) {
-        WrapAnywhereBefore(source->text());
+// The marks in a row just before the cursor, up to the most kept.
+std::size_t TextBox::MarksBeforeCursor() const {
+    const QTextCursor cursor = textCursor();
+    const QString before = cursor.block().text().left(cursor.positionInBlock());
+    std::size_t run = 0;
+    for (qsizetype i = before.size(); i > 0 && run <= kMaxCombiningMarks;) {
+        char32_t codePoint = before.at(i - 1).unicode();
+        --i;
+        if (QChar::isLowSurrogate(codePoint) && i > 0 && before.at(i - 1).isHighSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(before.at(i - 1), before.at(i));
+            --i;
+        }
+        if (!IsCombiningMark(codePoint)) {
+            break;
+        }
+        ++run;
     }
-    QTextEdit::insertFromMimeData(source);
+    return run;
+}
+
+// A character keeps at most 30 marks, also when they come in one at a time.
+// The text stays UTF-16 here: half a surrogate pair has no UTF-8 form, and
+// reading the box turns it into U+FFFD later.
+QString TextBox::WithMarksCapped(const QString& text) const {
+    std::size_t run = MarksBeforeCursor();
+    QString capped;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                ? 2
+                : 1;
+        const char32_t codePoint = length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                               : text.at(i).unicode();
+        run = IsCombiningMark(codePoint) ? run + 1 : 0;
+        if (run <= kMaxCombiningMarks) {
+            capped.append(QStringView(text).mid(i, length));
+        }
+        i += length - 1;
+    }
+    return capped;
+}
+
+void TextBox::insertFromMimeData(const QMimeData* source) {
+    if (!source->hasText()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = WithMarksCapped(source->text());
+    WrapAnywhereBefore(text);
+    QMimeData plain;
+    plain.setText(text);
+    QTextEdit::insertFromMimeData(&plain);
 }
 
 // Qt's fixed column mode breaks a line at the column even inside a word, so
@@ -128,6 +177,10 @@ QString TextBox::DisplayedLine(int index) const {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty() && WithMarksCapped(event->text()).isEmpty()) {
+        event->accept();
+        return;
+    }
     // Shift+Enter would insert a soft line separator inside the paragraph;
     // every break here is a real one.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

@@ -10,7 +10,8 @@ namespace hueloom {
 // first lines is what gets read. While the text holds a word of thousands of
 // characters, every line wraps at its last column instead: Qt's word wrap
 // takes time that grows with the square of a word's length, and a pasted
-// megabyte without a blank would freeze the window for a minute.
+// megabyte without a blank would freeze the window for a minute. A character
+// keeps at most 30 combining marks, as in hueloom-html.
 class TextBox : public QTextEdit {
     Q_OBJECT
 
@@ -34,6 +35,8 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    std::size_t MarksBeforeCursor() const;
+    QString WithMarksCapped(const QString& text) const;
     void FitWrapWidthToColumns();
     void FollowLongWords();
     void WrapAnywhereBefore(const QString& text);

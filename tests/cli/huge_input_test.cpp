@@ -166,7 +166,7 @@ TEST_P(HugeInputTest, StreamsTheHtmlInMemoryThatFollowsTheInput) {
     EXPECT_LT(outcome.peakKilobytes, 8 * static_cast<long>(kInputBytes / 1024));
 }
 
-// A file over the 1 GiB that the program takes is refused before it is read:
+// A file over the 1 GiB that the program takes whole is refused before it is read:
 // nothing on standard output, and the memory of a small run.
 TEST(HugeInputTest, RefusesAFileOverOneGibibyteWithoutReadingIt) {
     const TempDir dir;
@@ -182,7 +182,8 @@ TEST(HugeInputTest, RefusesAFileOverOneGibibyteWithoutReadingIt) {
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::string program = HUELOOM_HTML_PROGRAM;
     std::string path = input.string();
-    std::array<char*, 3> argv = {program.data(), path.data(), nullptr};
+    std::string noLimits = "--no-limits";
+    std::array<char*, 4> argv = {program.data(), noLimits.data(), path.data(), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);

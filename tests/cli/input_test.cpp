@@ -1,58 +1,137 @@
+#include "cli/held_input.h"
 #include "cli/input.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
-#include <string_view>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace hueloom::cli {
 namespace {
 
-using Lines = std::vector<std::string_view>;
+struct Read {
+    std::vector<std::string> paragraphs;
+    std::vector<std::size_t> characters;
+    std::string error;
+};
+
+// Everything a reader hands on for `bytes`, read through a real stream.
+Read ReadAll(std::string bytes, std::size_t keep = SIZE_MAX) {
+    Read read;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
+        fmemopen(bytes.data(), bytes.size(), "rb"), &std::fclose);
+    ParagraphReader reader(stream.get(), "input");
+    Paragraph paragraph;
+    while (reader.Next(paragraph, keep)) {
+        read.paragraphs.push_back(paragraph.text);
+        read.characters.push_back(paragraph.characters);
+    }
+    read.error = reader.error();
+    return read;
+}
+
+std::string Repeat(std::string_view piece, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
 
 struct SplitCase {
     const char* name;
-    std::string_view text;
-    Lines lines;
+    std::string bytes;
+    std::vector<std::string> paragraphs;
 };
 
-class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
+class ParagraphsTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLinesTest, EndsLinesAtLfOrCrLf) {
-    EXPECT_EQ(SplitLines(GetParam().text), GetParam().lines);
+TEST_P(ParagraphsTest, EndWhereTheTextBoxEndsThem) {
+    const Read read = ReadAll(GetParam().bytes);
+    EXPECT_EQ(read.error, "");
+    EXPECT_EQ(read.paragraphs, GetParam().paragraphs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, SplitLinesTest,
-    testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"OnlyLf", "\n", {""}},
-                    SplitCase{"NoBreak", "a", {"a"}}, SplitCase{"FinalLf", "a\n", {"a"}},
-                    SplitCase{"TwoLines", "a\nb", {"a", "b"}},
-                    SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-                    SplitCase{"EmptyLines", "\n\na\n\n", {"", "", "a", ""}},
-                    // A CR without LF belongs to its line.
-                    SplitCase{"LoneCr", "a\rb\r", {"a\rb\r"}},
-                    SplitCase{"CrBeforeCrLf", "a\r\r\n", {"a\r"}}),
+    Texts, ParagraphsTest,
+    testing::Values(
+        SplitCase{"Empty", "", {}}, SplitCase{"OneBreak", "\n", {""}},
+        SplitCase{"NoBreakAtTheEnd", "a", {"a"}}, SplitCase{"BreakAtTheEnd", "a\n", {"a"}},
+        SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        SplitCase{"EmptyLinesKept", "\n\na\n\n", {"", "", "a", ""}},
+        SplitCase{"LoneCr", "a\rb\r", {"a", "b"}}, SplitCase{"CrCrLf", "a\r\r\n", {"a", ""}},
+        SplitCase{"ParagraphSeparator", "a\u2029b", {"a", "b"}},
+        SplitCase{"LineSeparatorStays", "a\u2028b", {"a\u2028b"}},
+        SplitCase{
+            "ByteOrderMarkDropped", "\xEF\xBB\xBFhi\n\xEF\xBB\xBFhi", {"hi", "\xEF\xBB\xBFhi"}},
+        SplitCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", {}},
+        SplitCase{"MarksCapped", "e" + Repeat("\u0301", 40), {"e" + Repeat("\u0301", 30)}},
+        SplitCase{"CrLfAcrossReads",
+                  Repeat("x", 64 * 1024 - 1) + "\r\ny",
+                  {Repeat("x", 64 * 1024 - 1), "y"}},
+        SplitCase{"CharacterAcrossReads",
+                  Repeat("x", 64 * 1024 - 1) + "Жy",
+                  {Repeat("x", 64 * 1024 - 1) + "Жy"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
 
-struct PositionCase {
+struct BadCase {
     const char* name;
-    std::string_view text;
-    std::optional<TextPosition> position;
+    std::string bytes;
+    std::string error;
 };
 
-class FindInvalidUtf8PositionTest : public testing::TestWithParam<PositionCase> {};
+class InvalidUtf8Test : public testing::TestWithParam<BadCase> {};
 
-TEST_P(FindInvalidUtf8PositionTest, CountsLinesAndByteColumnsFromOne) {
-    EXPECT_EQ(FindInvalidUtf8Position(GetParam().text), GetParam().position);
+TEST_P(InvalidUtf8Test, StopsWithLineAndByteColumn) {
+    EXPECT_EQ(ReadAll(GetParam().bytes).error, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, FindInvalidUtf8PositionTest,
-    testing::Values(PositionCase{"Valid", "fine\nПривет\n", std::nullopt},
-                    PositionCase{"FirstByte", "\xFF", TextPosition{1, 1}},
-                    PositionCase{"TruncatedAtTheEnd", "ab\xC3", TextPosition{1, 3}},
-                    PositionCase{"ThirdLine", "one\ntwo\nПр\xE9", TextPosition{3, 5}},
-                    PositionCase{"AfterCrLf", "a\r\n\n\x80", TextPosition{3, 1}}),
-    [](const testing::TestParamInfo<PositionCase>& info) { return info.param.name; });
+    Texts, InvalidUtf8Test,
+    testing::Values(
+        BadCase{"FirstByte", "\xFF", "input is not valid UTF-8: line 1, byte column 1"},
+        BadCase{"CutShort", "ab\xC3", "input is not valid UTF-8: line 1, byte column 3"},
+        BadCase{"ThirdLine", "one\ntwo\nПр\xE9", "input is not valid UTF-8: line 3, byte column 5"},
+        BadCase{"AfterCrLf", "a\r\n\n\x80", "input is not valid UTF-8: line 3, byte column 1"},
+        BadCase{"AfterAByteOrderMark",
+                "\xEF\xBB\xBF"
+                "a\xFF",
+                "input is not valid UTF-8: line 1, byte column 5"},
+        BadCase{"FarIn", Repeat("abc\n", 50000) + "xy\xC0\x80",
+                "input is not valid UTF-8: line 50001, byte column 3"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+TEST(ParagraphReader, KeepsAtMostWhatIsAskedAndCountsTheRest) {
+    const Read read = ReadAll(Repeat("Жx", 100000) + "\nab", 1000);
+    ASSERT_EQ(read.paragraphs.size(), 2u);
+    EXPECT_EQ(read.paragraphs[0], Repeat("Жx", 333));
+    EXPECT_EQ(read.characters[0], 200000u);
+    EXPECT_EQ(read.paragraphs[1], "ab");
+}
+
+} // namespace
+} // namespace hueloom::cli
+
+namespace hueloom::cli {
+namespace {
+
+// Input held for a second pass reads back whole, across its blocks.
+TEST(HeldInput, ReadsBackWhatWasHeld) {
+    std::string bytes;
+    for (int i = 0; i < 300'000; ++i) {
+        bytes += "line " + std::to_string(i) + "\n";
+    }
+    HeldInput held;
+    for (std::size_t at = 0; at < bytes.size(); at += 70'001) {
+        held.Append(std::string_view(bytes).substr(at, 70'001));
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(held.Open(), &std::fclose);
+    ASSERT_NE(stream, nullptr);
+    std::string back(bytes.size() + 10, '\0');
+    back.resize(std::fread(back.data(), 1, back.size(), stream.get()));
+    EXPECT_EQ(back, bytes);
+}
 
 } // namespace
 } // namespace hueloom::cli

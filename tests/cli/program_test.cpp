@@ -1,4 +1,6 @@
 // Runs the built hueloom-html with files for its standard streams.
+#include "hueloom_version.h"
+
 #include <array>
 #include <fcntl.h>
 #include <filesystem>
@@ -262,19 +264,21 @@ std::string LinesOf(int lines, int characters) {
     return text;
 }
 
+// Lines of 50 wrap as the window wraps them, into 47 and 3: seven of them
+// fill the 14 lines, and the other 13 are left out with one warning.
 TEST_F(ProgramTest, LimitsLeaveTextOutWithOneWarning) {
     std::string input = LinesOf(20, 50);
     const Outcome outcome = Run({}, input);
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out.size(), 17'822u);
-    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 6 lines and 42 characters beyond the "
-                           "limits of 14 lines of 47 characters\n");
+    EXPECT_EQ(outcome.out.size(), 7u * (47 * 27 + 4) + 7u * (3 * 27 + 4));
+    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 650 characters after the first 14 "
+                           "lines as the window wraps them\n");
 }
 
 TEST_F(ProgramTest, WarningCountsInSingular) {
-    const Outcome outcome = Run({}, LinesOf(14, 47) + std::string(48, 'y') + "\n");
-    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 1 line and 0 characters beyond the "
-                           "limits of 14 lines of 47 characters\n");
+    const Outcome outcome = Run({}, LinesOf(14, 47) + "y\n");
+    EXPECT_EQ(outcome.err, "hueloom-html: warning: left out 1 character after the first 14 "
+                           "lines as the window wraps them\n");
 }
 
 TEST_F(ProgramTest, NoLimitsTakesEverything) {
@@ -351,6 +355,117 @@ TEST_F(ProgramTest, WriteErrorsFail) {
         EXPECT_EQ(closed.status, 1);
         EXPECT_EQ(closed.err, "hueloom-html: cannot write the output: Bad file descriptor\n");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The text of the HTML with its markup taken out, lines ending in '|'.
+std::string TextOf(std::string html) {
+    std::string text;
+    for (std::size_t at = 0; at < html.size();) {
+        if (html.compare(at, 4, "<BR>") == 0) {
+            text += '|';
+            at += 4;
+        } else if (html.compare(at, 12, "<font color=") == 0) {
+            at += 19;
+        } else if (html.compare(at, 7, "</font>") == 0) {
+            at += 7;
+        } else {
+            text += html[at++];
+        }
+    }
+    return text;
+}
+
+std::string Marks(int count) {
+    std::string marks;
+    for (int i = 0; i < count; ++i) {
+        marks += "\u0301";
+    }
+    return marks;
+}
+
+struct TextCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string text; // of the HTML
+};
+
+class ProgramTextTest : public ProgramTest, public testing::WithParamInterface<TextCase> {};
+
+// What reaches the HTML, as the window would copy it for the same text.
+TEST_P(ProgramTextTest, TakesTheTextAsTheWindowDoes) {
+    const Outcome outcome = Run(GetParam().arguments, GetParam().input);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(TextOf(outcome.out), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ProgramTextTest,
+    testing::Values(
+        TextCase{"LongLineWrapsAtAWord",
+                 {},
+                 "abcde abcde abcde abcde abcde abcde abcde abcde abcde abcde",
+                 "abcde abcde abcde abcde abcde abcde abcde abcde|abcde abcde|"},
+        TextCase{"LongWordSplit",
+                 {},
+                 std::string(60, 'x'),
+                 std::string(47, 'x') + "|" + std::string(13, 'x') + "|"},
+        TextCase{"NoLimitsKeepsLinesWhole",
+                 {"--no-limits"},
+                 std::string(60, 'x'),
+                 std::string(60, 'x') + "|"},
+        TextCase{"ByteOrderMarkDropped",
+                 {},
+                 "\xEF\xBB\xBF"
+                 "AB",
+                 "AB|"},
+        TextCase{"ByteOrderMarkDroppedWithoutLimits",
+                 {"--no-limits"},
+                 "\xEF\xBB\xBF"
+                 "AB",
+                 "AB|"},
+        TextCase{"NulBecomesReplacementCharacter", {}, std::string("a\0b", 3), "a\uFFFDb|"},
+        TextCase{"NulWithoutLimits", {"--no-limits"}, std::string("a\0b", 3), "a\uFFFDb|"},
+        TextCase{"OpenOverrideClosed", {}, "\u202Eabc\nd", "\u202Eabc\u202C|d|"},
+        TextCase{
+            "OpenIsolateClosedWithoutLimits", {"--no-limits"}, "\u2067abc", "\u2067abc\u2069|"},
+        TextCase{"ThirtyMarksKept", {}, "e" + Marks(40), "e" + Marks(30) + "|"},
+        TextCase{"DashReadsStandardInput", {"-"}, "AB", "AB|"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+
+TEST_F(ProgramTest, DoubleDashEndsTheOptions) {
+    WriteFile("--first", "AB");
+    const fs::path previous = fs::current_path();
+    fs::current_path(m_dir);
+    const Outcome outcome = Run({"--", "--first"});
+    fs::current_path(previous);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(TextOf(outcome.out), "AB|");
+}
+
+TEST_F(ProgramTest, ShortHelpAndVersion) {
+    const Outcome help = Run({"-h"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: hueloom-html")) << help.out;
+    const Outcome version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "hueloom-html " HUELOOM_VERSION "\n");
+}
+
+TEST_F(ProgramTest, ControlCharactersInMessagesAreEscaped) {
+    const Outcome file = Run({"no\x1b]0;owned\x07such"});
+    EXPECT_EQ(file.status, 1);
+    EXPECT_EQ(file.err, "hueloom-html: cannot read 'no\\x1B]0;owned\\x07such': No such file or "
+                        "directory\n");
+    const Outcome option = Run({"--bad\x9b"
+                                "31m"});
+    EXPECT_EQ(option.status, 2);
+    EXPECT_TRUE(option.err.starts_with("hueloom-html: unknown option '--bad\\x9B31m'"))
+        << option.err;
 }
 
 } // namespace

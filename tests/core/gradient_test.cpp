@@ -389,3 +389,19 @@ TEST(WriteGradient, FlushesWithinALongLine) {
 
 } // namespace
 } // namespace hueloom
+
+namespace hueloom {
+namespace {
+
+// The controls a line leaves open are closed before its "<BR>", outside every
+// element, so no character and no colour changes.
+TEST(GenerateGradient, ClosesBidiControlsAtEachLineEnd) {
+    const TextBlock block = Block({"\u202Ea", "b"});
+    const GradientResult result = Generate(block, GradientDirection::TopToBottom);
+    EXPECT_EQ(result.output, Element("FF0000", "\u202E") + Element("FF0000", "a") +
+                               "\u202C<BR>" + Element("0000FF", "b") + "<BR>");
+    EXPECT_EQ(result.glyphs.size(), 3u);
+}
+
+} // namespace
+} // namespace hueloom

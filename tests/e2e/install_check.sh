@@ -21,14 +21,14 @@ check() {
 }
 
 source "$(dirname "$0")/keep_manifest.sh"
-manifest_before=$(cat "$build/install_manifest.txt" 2>/dev/null | md5sum)
+manifest_before=$(manifest_sum "$build")
 keeping_manifest "$build" cmake --install "$build" --prefix "$prefix" >/dev/null
 id=org.example.Hueloom
 share=$prefix/share
 
 check "bin/hueloom" test -x "$prefix/bin/hueloom"
 check "the list of the user's own install is left as it was" \
-  test "$(cat "$build/install_manifest.txt" 2>/dev/null | md5sum)" = "$manifest_before"
+  test "$(manifest_sum "$build")" = "$manifest_before"
 check "bin/hueloom-html" test -x "$prefix/bin/hueloom-html"
 check "the desktop entry is valid" desktop-file-validate "$share/applications/$id.desktop"
 check "the AppStream metadata is valid" appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"

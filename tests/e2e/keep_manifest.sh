@@ -19,3 +19,12 @@ keeping_manifest() {
     exit $status
   ) 9>"$build/.install_manifest.lock"
 }
+
+# manifest_sum BUILD_DIR: a checksum of the list, read under the same lock, so
+# that another test's install in progress is never what is read.
+manifest_sum() {
+  (
+    flock 9
+    cat "$1/install_manifest.txt" 2>/dev/null | md5sum
+  ) 9>"$1/.install_manifest.lock"
+}

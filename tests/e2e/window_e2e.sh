@@ -198,6 +198,48 @@ xdotool type --delay 150 "Привет, мир"
 start_and_close_view
 check "typed ASCII and Cyrillic give hueloom-html's HTML" same_as_cli $'Hello <b>&\nПривет, мир'
 
+# Texts pasted into the box from the clipboard, as another program puts them
+# there: the clipboard after Start holds what hueloom-html gives for the same
+# bytes. Each text is a file, so that it can hold a NUL.
+paste_gives_cli_html() { # file
+  local input=$1
+  xclip -selection clipboard -i <"$input"
+  click_client 389 151
+  xdotool key ctrl+a ctrl+v
+  sleep 0.3
+  start_and_close_view
+  "$bin/hueloom-html" <"$input" >"$work/expected" 2>/dev/null
+  clipboard >"$work/actual"
+  cmp -s "$work/expected" "$work/actual" && return 0
+  echo "  expected text: $(text_of <"$work/expected")"
+  echo "  clipboard text: $(text_of <"$work/actual")"
+  return 1
+}
+
+pasted() { # name, then printf's format and arguments for the text
+  local name=$1
+  shift
+  # shellcheck disable=SC2059
+  printf "$@" >"$work/$name"
+  check "pasted $name gives hueloom-html's HTML" paste_gives_cli_html "$work/$name"
+}
+
+pasted "a long line" 'abcde abcde abcde abcde abcde abcde abcde abcde abcde abcde'
+pasted "a long word" '%s' "ab $(printf 'x%.0s' {1..100}) cd"
+pasted "blanks at a break" '%s' "$(printf 'a%.0s' {1..45})      bbb ccc"
+pasted "cyrillic" '%s' "$(printf 'Съешь же ещё этих мягких булок. %.0s' {1..5})"
+pasted "combining marks" '%s' "$(printf 'e\xcc\x81a\xcc\x88\xcc\xa3o %.0s' {1..30})"
+pasted "wide characters" '%s' "$(printf '中文字符，日本語の文。%.0s' {1..8})"
+pasted "a NUL" 'a\0b %s' "$(printf 'c%.0s' {1..50})"
+pasted "a byte-order mark" '\xef\xbb\xbfHello, world'
+pasted "open bidi controls" '\xe2\x80\xaeabc\n\xe2\x81\xa7def\xe2\x80\xab ghi\njkl'
+pasted "many lines" '%s' "$(for i in {1..30}; do printf 'line %s of many\n' "$i"; done)"
+# The typed text back, for the checks that follow.
+printf 'Hello <b>&\nПривет, мир' | xclip -selection clipboard -i
+click_client 389 151
+xdotool key ctrl+a ctrl+v
+sleep 0.3
+
 # A colour typed into the first hex field, lower case.
 click_client 63 44
 xdotool key ctrl+a

@@ -133,8 +133,8 @@ void TestAbout::aboutBoxByLanguage() {
         QCOMPARE(about.windowTitle(), QStringLiteral("About Hueloom"));
         QCOMPARE(about.size(), QSize(290, 166));
         QCOMPARE(about.findChild<QGroupBox*>()->title(), groupBox);
-        QCOMPARE(StaticTexts(about),
-                 (QStringList{QString::fromUtf8(kCopyright), author, "24.04.2000"}));
+        QCOMPARE(StaticTexts(about), (QStringList{QString::fromUtf8(kCopyright), author,
+                                                  QStringLiteral("24.04.2000")}));
         auto* ok = Control<QPushButton>(&about, kOkButton);
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QCOMPARE(TabStops(about), QList<const QWidget*>{ok});

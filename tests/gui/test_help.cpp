@@ -126,6 +126,10 @@ void TestHelp::unreadableFileIsNamed_data() {
                                            << "folder" << false;
     QTest::newRow("a name that leaves the folder") << "../outside.HLP"
                                                    << "outside" << false;
+    QTest::newRow("random bytes, not UTF-8") << "Hueloom_Eng.HLP"
+                                             << "random" << false;
+    QTest::newRow("too large to be a help page") << "Hueloom_Eng.HLP"
+                                                 << "huge" << false;
 }
 
 void TestHelp::unreadableFileIsNamed() {
@@ -139,6 +143,15 @@ void TestHelp::unreadableFileIsNamed() {
         QVERIFY(QDir(folder).mkdir(fileName));
     } else if (present == QLatin1String("outside")) {
         WriteFile(root.filePath(QStringLiteral("outside.HLP")), "<html><body>x</body></html>");
+    } else if (present == QLatin1String("random")) {
+        QByteArray bytes(4096, '\0');
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>((i * 7919 + 13) % 251 + 3);
+        }
+        WriteFile(QDir(folder).filePath(fileName), bytes);
+    } else if (present == QLatin1String("huge")) {
+        WriteFile(QDir(folder).filePath(fileName),
+                  "<html><body>" + QByteArray(2 << 20, 'x') + "</body></html>");
     }
     MainWindowFixture window;
     if (russian) {

@@ -75,6 +75,8 @@ class TestHostileInput : public QObject {
 private slots:
     void hugePasteStartsPromptlyWithTheFirstLines();
     void megabyteWordPastesWithoutFreezing();
+    void markPastesKeepThirtyMarks_data();
+    void markPastesKeepThirtyMarks();
     void brokenCharactersBecomeOneReplacementEach_data();
     void brokenCharactersBecomeOneReplacementEach();
     void controlCharactersPassThrough_data();
@@ -142,6 +144,44 @@ void TestHostileInput::megabyteWordPastesWithoutFreezing() {
     PasteOver(box, QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj"));
     QCOMPARE(box->DisplayedLine(0), QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii "));
     QCOMPARE(box->DisplayedLine(1), QStringLiteral("jjjj"));
+}
+
+void TestHostileInput::markPastesKeepThirtyMarks_data() {
+    QTest::addColumn<QString>("first");  // pasted first
+    QTest::addColumn<QString>("second"); // pasted after it, at the end
+    QTest::addColumn<QString>("kept");
+    const QString acute(QChar(0x301));
+    QTest::newRow("100,000 marks on one letter")
+        << QStringLiteral("e") + acute.repeated(100'000) + QStringLiteral("z") << QString()
+        << QStringLiteral("e") + acute.repeated(30) + QStringLiteral("z");
+    QTest::newRow("marks pasted onto marks")
+        << QStringLiteral("e") + acute.repeated(20) << acute.repeated(20)
+        << QStringLiteral("e") + acute.repeated(30);
+    QTest::newRow("thirty on each of two letters")
+        << (QStringLiteral("a") + acute.repeated(30)).repeated(2) << QString()
+        << (QStringLiteral("a") + acute.repeated(30)).repeated(2);
+}
+
+// A character keeps at most 30 marks, as hueloom-html keeps them: a paste of
+// a hundred thousand would otherwise freeze the box while it has the focus.
+void TestHostileInput::markPastesKeepThirtyMarks() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, kept);
+    MainWindowFixture window;
+    TextBox* box = window.dialog->m_textBox;
+    PasteOver(box, first);
+    if (!second.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        qApp->clipboard()->setText(second);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(box->toPlainText(), kept);
+    // A mark typed after the thirtieth is dropped as well.
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x301)),
+                        Qt::NoModifier);
+    QCOMPARE(box->toPlainText().size() - kept.size(), kept.endsWith(QChar(0x301)) ? 0 : 1);
 }
 
 void TestHostileInput::brokenCharactersBecomeOneReplacementEach_data() {

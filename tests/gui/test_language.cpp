@@ -27,15 +27,19 @@ namespace {
 
 enum class Language { English, Russian };
 
-const QStringList kEnglishCaptions{"Type the necessary text:", "First color", "Last color",
-                                   "Background color", "Start"};
-const QStringList kRussianCaptions{"Введите требуемый текст:", "Начальный цвет", "Конечный цвет",
-                                   "Цвет фона", "Старт"};
-const QStringList kEnglishDirections{"On a diagonal from below to upwards",
-                                     "On a diagonal from above to downwards ", "From left to right",
-                                     "From above to downwards"};
-const QStringList kRussianDirections{"По диагонали снизу вверх", "По диагонали сверху вниз",
-                                     "Слева направо", "Сверху вниз"};
+const QStringList kEnglishCaptions{QStringLiteral("Type the necessary text:"),
+                                   QStringLiteral("First color"), QStringLiteral("Last color"),
+                                   QStringLiteral("Background color"), QStringLiteral("Start")};
+const QStringList kRussianCaptions{
+    QStringLiteral("Введите требуемый текст:"), QStringLiteral("Начальный цвет"),
+    QStringLiteral("Конечный цвет"), QStringLiteral("Цвет фона"), QStringLiteral("Старт")};
+const QStringList kEnglishDirections{QStringLiteral("On a diagonal from below to upwards"),
+                                     QStringLiteral("On a diagonal from above to downwards "),
+                                     QStringLiteral("From left to right"),
+                                     QStringLiteral("From above to downwards")};
+const QStringList kRussianDirections{
+    QStringLiteral("По диагонали снизу вверх"), QStringLiteral("По диагонали сверху вниз"),
+    QStringLiteral("Слева направо"), QStringLiteral("Сверху вниз")};
 
 const QColor kCaptionGreen(0, 150, 100);
 const QColor kCaptionBlue(0, 0, 255);
@@ -104,7 +108,7 @@ QStringList Everything(const MainWindowFixture& window) {
     texts << QString::number(window.dialog->m_directionList->currentIndex())
           << window.dialog->m_language;
     for (bool mark : LanguageMarks(*window.dialog)) {
-        texts << (mark ? "marked" : "unmarked");
+        texts << (mark ? QStringLiteral("marked") : QStringLiteral("unmarked"));
     }
     return texts;
 }
@@ -247,14 +251,15 @@ void TestLanguage::questionBoxButtonsFollowTheLanguage() {
             modal->close();
             return;
         }
-        seen << (box->icon() == QMessageBox::NoIcon ? "no icon" : "icon")
+        seen << (box->icon() == QMessageBox::NoIcon ? QStringLiteral("no icon")
+                                                    : QStringLiteral("icon"))
              << box->defaultButton()->text() << box->button(QMessageBox::Yes)->text()
              << box->button(QMessageBox::No)->text();
         box->button(QMessageBox::No)->click();
     });
     DesktopServices desktop;
     QVERIFY(!desktop.AskYesNo(window.dialog.get(), QStringLiteral("Exit"), QStringLiteral("?")));
-    QCOMPARE(seen, (QStringList{"no icon", yes, yes, no}));
+    QCOMPARE(seen, (QStringList{QStringLiteral("no icon"), yes, yes, no}));
 }
 
 void TestLanguage::viewCaptionFollowsTheLanguage_data() {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace hueloom::cli {
+
+// `text` as it may go into a message on a terminal: control characters (C0,
+// DEL and C1) and bytes that are not UTF-8 become \xNN, a backslash becomes
+// \\, so that no argument or file name can move the cursor, change colours or
+// retitle the terminal.
+std::string Printable(std::string_view text);
+
+} // namespace hueloom::cli

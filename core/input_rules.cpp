@@ -1,0 +1,108 @@
+#include "core/input_rules.h"
+
+#include <algorithm>
+#include <utf8proc.h>
+#include <vector>
+
+namespace hueloom {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view kPopDirectionalFormatting = "\xE2\x80\xAC"; // U+202C
+constexpr std::string_view kPopDirectionalIsolate = "\xE2\x81\xA9";    // U+2069
+
+// Calls `each` with every code point of well-formed UTF-8 and its bytes.
+template <typename Each> void ForEachCodePoint(std::string_view text, Each&& each) {
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + offset,
+                             static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
+        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 1;
+        each(static_cast<char32_t>(codePoint), text.substr(offset, size));
+        offset += size;
+    }
+}
+
+} // namespace
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
+}
+
+bool IsCombiningMark(char32_t codePoint) {
+    if (codePoint < 0x300) {
+        return false;
+    }
+    const int boundClass =
+        utf8proc_get_property(static_cast<utf8proc_int32_t>(codePoint))->boundclass;
+    return boundClass == UTF8PROC_BOUNDCLASS_EXTEND || boundClass == UTF8PROC_BOUNDCLASS_ZWJ ||
+           boundClass == UTF8PROC_BOUNDCLASS_SPACINGMARK;
+}
+
+void AppendCappingMarks(std::string_view text, std::size_t& run, std::string& out) {
+    // Text without a byte that can start a mark (all of them are at U+0300
+    // or above) goes over whole.
+    if (run == 0 && std::none_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 0xCC; })) {
+        out.append(text);
+        return;
+    }
+    ForEachCodePoint(text, [&](char32_t codePoint, std::string_view bytes) {
+        if (!IsCombiningMark(codePoint)) {
+            run = 0;
+        } else if (++run > kMaxCombiningMarks) {
+            return;
+        }
+        out.append(bytes);
+    });
+}
+
+void ReplaceNuls(std::string& text) {
+    for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at)) {
+        text.replace(at, 1, kReplacementCharacter);
+        at += kReplacementCharacter.size();
+    }
+}
+
+std::string BidiClosers(std::string_view line) {
+    // All the controls start with the byte E2; most lines have none.
+    if (line.find('\xE2') == std::string_view::npos) {
+        return {};
+    }
+    enum class Opened { Embedding, Isolate };
+    std::vector<Opened> open;
+    ForEachCodePoint(line, [&open](char32_t codePoint, std::string_view) {
+        if ((codePoint >= 0x202A && codePoint <= 0x202B) ||
+            (codePoint >= 0x202D && codePoint <= 0x202E)) {
+            open.push_back(Opened::Embedding);
+        } else if (codePoint >= 0x2066 && codePoint <= 0x2068) {
+            open.push_back(Opened::Isolate);
+        } else if (codePoint == 0x202C) {
+            // A PDF closes an embedding opened inside the current isolate only.
+            if (!open.empty() && open.back() == Opened::Embedding) {
+                open.pop_back();
+            }
+        } else if (codePoint == 0x2069) {
+            // A PDI closes its isolate and whatever was opened inside it.
+            const auto isolate = std::find(open.rbegin(), open.rend(), Opened::Isolate);
+            if (isolate != open.rend()) {
+                open.erase(std::prev(isolate.base()), open.end());
+            }
+        }
+    });
+    std::string closers;
+    for (auto opened = open.rbegin(); opened != open.rend(); ++opened) {
+        closers.append(*opened == Opened::Embedding ? kPopDirectionalFormatting
+                                                    : kPopDirectionalIsolate);
+    }
+    return closers;
+}
+
+} // namespace hueloom

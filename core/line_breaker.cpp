@@ -1,0 +1,328 @@
+#include "core/line_breaker.h"
+
+#include "core/utf8_text.h"
+
+#include <memory>
+#include <stdexcept>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utext.h>
+#include <utf8proc.h>
+
+namespace hueloom {
+
+namespace {
+
+// Widths in sixteenths of a pixel of the box's font, DejaVu Sans Mono at 13
+// pixels: a cell is 7.8125 pixels, the box wraps at 47 cells rounded up to
+// whole pixels, and Qt's tab stops stand every 80 pixels.
+constexpr int kCell = 125;
+constexpr int kLineWidth = 368 * 16;
+constexpr int kTabStop = 80 * 16;
+
+constexpr utf8proc_int32_t kLineSeparator = 0x2028;
+constexpr utf8proc_int32_t kParagraphSeparator = 0x2029;
+
+struct BreakIteratorCloser {
+    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+};
+
+// Opening ICU's line break rules takes far longer than breaking a paragraph,
+// so each thread keeps one iterator.
+UBreakIterator* LineBreakIterator() {
+    thread_local const std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator* opened = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+        if (U_FAILURE(status)) {
+            throw std::runtime_error(std::string("ICU line breaking: ") + u_errorName(status));
+        }
+        return std::unique_ptr<UBreakIterator, BreakIteratorCloser>(opened);
+    }();
+    return iterator.get();
+}
+
+struct UTextCloser {
+    void operator()(UText* text) const { utext_close(text); }
+};
+
+utf8proc_int32_t FirstCodePoint(std::string_view bytes) {
+    utf8proc_int32_t codePoint = 0;
+    utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()),
+                     static_cast<utf8proc_ssize_t>(bytes.size()), &codePoint);
+    return codePoint;
+}
+
+template <typename Each> void ForEachCodePoint(std::string_view bytes, Each&& each) {
+    std::size_t offset = 0;
+    while (offset < bytes.size()) {
+        utf8proc_int32_t codePoint = 0;
+        const utf8proc_ssize_t length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(bytes.data()) + offset,
+                             static_cast<utf8proc_ssize_t>(bytes.size() - offset), &codePoint);
+        offset += length > 0 ? static_cast<std::size_t>(length) : 1;
+        each(codePoint);
+    }
+}
+
+// QChar::isSpace: the separators and the controls from tab to carriage return
+// and NEL.
+bool IsBlank(utf8proc_int32_t codePoint) {
+    if ((codePoint >= 0x09 && codePoint <= 0x0D) || codePoint == 0x85) {
+        return true;
+    }
+    const utf8proc_category_t category = utf8proc_category(codePoint);
+    return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
+           category == UTF8PROC_CATEGORY_ZP;
+}
+
+// Code points that take no room of their own: marks sit on the character
+// before them, and format controls (joiners, bidi controls, the soft hyphen)
+// show nothing.
+bool ShowsNothing(utf8proc_int32_t codePoint) {
+    const utf8proc_category_t category = utf8proc_category(codePoint);
+    return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME ||
+           category == UTF8PROC_CATEGORY_CF;
+}
+
+// One character: where it ends in the paragraph and what it is for layout.
+struct Character {
+    std::size_t end = 0;
+    int cells = 0; // its width in cells, when it is not a tab
+    bool tab = false;
+    bool blank = false;   // hangs at a line's end
+    bool lineEnd = false; // U+2028
+};
+
+Character Describe(std::string_view bytes, std::size_t end) {
+    Character character;
+    character.end = end;
+    const utf8proc_int32_t first = FirstCodePoint(bytes);
+    character.tab = first == '\t';
+    character.blank = IsBlank(first);
+    character.lineEnd = first == kLineSeparator;
+    character.cells = character.tab || character.lineEnd ? 0 : ColumnsOf(bytes);
+    return character;
+}
+
+int WidthAt(const Character& character, int x) {
+    return character.tab ? (x / kTabStop + 1) * kTabStop - x : character.cells * kCell;
+}
+
+// Qt lays out Korean as it is written, with spaces between words: Hangul
+// takes the line breaking class of letters, so there is no break inside a
+// Hangul word nor between Hangul and letters or digits.
+bool IsHangul(int lineBreak) {
+    return lineBreak == U_LB_H2 || lineBreak == U_LB_H3 || lineBreak == U_LB_JL ||
+           lineBreak == U_LB_JV || lineBreak == U_LB_JT;
+}
+
+bool IsLetterOrDigit(int lineBreak) {
+    return lineBreak == U_LB_ALPHABETIC || lineBreak == U_LB_HEBREW_LETTER ||
+           lineBreak == U_LB_NUMERIC || IsHangul(lineBreak);
+}
+
+bool KeptTogetherAsKorean(std::string_view paragraph, std::size_t at) {
+    std::size_t before = at - 1;
+    while (before > 0 && (static_cast<unsigned char>(paragraph[before]) & 0xC0) == 0x80) {
+        --before;
+    }
+    const int left = u_getIntPropertyValue(FirstCodePoint(paragraph.substr(before, at - before)),
+                                           UCHAR_LINE_BREAK);
+    const int right = u_getIntPropertyValue(FirstCodePoint(paragraph.substr(at)), UCHAR_LINE_BREAK);
+    return (IsHangul(left) || IsHangul(right)) && IsLetterOrDigit(left) && IsLetterOrDigit(right);
+}
+
+// The places after which a line may end, as byte offsets, the paragraph's end last.
+std::vector<std::size_t> BreakOpportunities(std::string_view paragraph, WrapMode mode,
+                                            const std::vector<Character>& characters) {
+    std::vector<std::size_t> breaks;
+    if (mode == WrapMode::Anywhere) {
+        // Any character may end a line; blanks still stay with the one before them.
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            if (i + 1 == characters.size() || !characters[i + 1].blank) {
+                breaks.push_back(characters[i].end);
+            }
+        }
+        return breaks;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UText, UTextCloser> text(
+        utext_openUTF8(nullptr, paragraph.data(), static_cast<int64_t>(paragraph.size()), &status));
+    UBreakIterator* iterator = LineBreakIterator();
+    ubrk_setUText(iterator, text.get(), &status);
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(std::string("ICU line breaking: ") + u_errorName(status));
+    }
+    for (int32_t at = ubrk_following(iterator, 0); at != UBRK_DONE; at = ubrk_next(iterator)) {
+        const auto offset = static_cast<std::size_t>(at);
+        if (offset == paragraph.size() || !KeptTogetherAsKorean(paragraph, offset)) {
+            breaks.push_back(offset);
+        }
+    }
+    // The iterator must not keep a pointer to the text after it is closed.
+    ubrk_setText(iterator, nullptr, 0, &status);
+    return breaks;
+}
+
+} // namespace
+
+int ColumnsOf(std::string_view character) {
+    const utf8proc_int32_t first = FirstCodePoint(character);
+    if (first == '\t' || first == '\n' || first == '\r' || first == kLineSeparator ||
+        first == kParagraphSeparator) {
+        return -1;
+    }
+    int columns = 0;
+    ForEachCodePoint(character, [&columns](utf8proc_int32_t codePoint) {
+        columns += ShowsNothing(codePoint) ? 0 : 1;
+    });
+    return columns;
+}
+
+bool HasLongWord(std::string_view paragraph) {
+    std::size_t run = 0;
+    return HasLongWord(paragraph, run);
+}
+
+bool HasLongWord(std::string_view paragraph, std::size_t& run) {
+    bool found = false;
+    ForEachCodePoint(paragraph, [&](utf8proc_int32_t codePoint) {
+        run = IsBlank(codePoint) ? 0 : run + (codePoint > 0xFFFF ? 2 : 1);
+        found |= run > kLongWord;
+    });
+    return found;
+}
+
+std::vector<std::string_view> BreakParagraph(std::string_view paragraph, WrapMode mode,
+                                             std::size_t maxLines) {
+    std::vector<Character> characters;
+    CharacterCursor cursor(paragraph);
+    std::size_t offset = 0;
+    for (std::string_view bytes = cursor.Next(); !bytes.empty(); bytes = cursor.Next()) {
+        offset += bytes.size();
+        characters.push_back(Describe(bytes, offset));
+    }
+    // A paragraph that fits is one line, and needs no line breaking rules.
+    int width = 0;
+    bool separator = false;
+    std::size_t contentEnd = characters.size();
+    while (contentEnd > 0 && characters[contentEnd - 1].blank) {
+        --contentEnd;
+    }
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        separator = separator || characters[i].lineEnd;
+        if (i < contentEnd) {
+            width += WidthAt(characters[i], width);
+        }
+    }
+    if (!separator && width <= kLineWidth) {
+        return {paragraph};
+    }
+    const std::vector<std::size_t> breaks = BreakOpportunities(paragraph, mode, characters);
+
+    std::vector<std::string_view> lines;
+    std::size_t lineStart = 0; // byte offset
+    std::size_t next = 0;      // index of the next character to place
+    std::size_t nextBreak = 0; // index into breaks
+    int x = 0;
+    bool lineShowsSomething = false; // blanks alone leave a line free for a long word
+    const auto endLine = [&](std::size_t end, std::size_t resume) {
+        lines.push_back(paragraph.substr(lineStart, end - lineStart));
+        lineStart = resume;
+        x = 0;
+        lineShowsSomething = false;
+    };
+    while (next < characters.size() && lines.size() < maxLines) {
+        // The segment up to the next break opportunity: its characters, and
+        // the width of what does not hang.
+        while (breaks[nextBreak] <= (next == 0 ? 0 : characters[next - 1].end)) {
+            ++nextBreak;
+        }
+        const std::size_t segmentEnd = breaks[nextBreak];
+        std::size_t last = next;
+        while (characters[last].end < segmentEnd) {
+            ++last;
+        }
+        // [next, last] is the segment; find the width of its non-blank part.
+        std::size_t contentEnd = last + 1;
+        while (contentEnd > next && characters[contentEnd - 1].blank) {
+            --contentEnd;
+        }
+        int width = 0;
+        for (std::size_t i = next; i < contentEnd; ++i) {
+            width += WidthAt(characters[i], x + width);
+        }
+        const std::size_t segmentStart = next == 0 ? 0 : characters[next - 1].end;
+        if (x + width <= kLineWidth) {
+            lineShowsSomething = lineShowsSomething || contentEnd > next;
+            for (std::size_t i = next; i <= last; ++i) {
+                x += WidthAt(characters[i], x);
+                if (characters[i].lineEnd) {
+                    const std::size_t start = i == 0 ? 0 : characters[i - 1].end;
+                    endLine(start, characters[i].end);
+                }
+            }
+            next = last + 1;
+        } else if (lineShowsSomething) {
+            endLine(segmentStart, segmentStart);
+        } else {
+            // A word longer than a line: as many of its characters as fit, at
+            // least one.
+            std::size_t i = next;
+            do {
+                x += WidthAt(characters[i], x);
+                ++i;
+            } while (i < contentEnd && x + WidthAt(characters[i], x) <= kLineWidth);
+            endLine(characters[i - 1].end, characters[i - 1].end);
+            next = i;
+        }
+    }
+    if (lines.size() < maxLines && (lineStart < paragraph.size() || lines.empty() ||
+                                    (!characters.empty() && characters.back().lineEnd))) {
+        lines.push_back(paragraph.substr(lineStart));
+    }
+    return lines;
+}
+
+ParagraphBreak FindParagraphBreak(std::string_view text) {
+    // U+2029 is E2 80 A9 in UTF-8.
+    const std::size_t end = text.find_first_of("\n\r\xE2");
+    if (end == std::string_view::npos) {
+        return {text.size(), 0};
+    }
+    if (text[end] == '\n') {
+        return {end, 1};
+    }
+    if (text[end] == '\r') {
+        return {end, end + 1 < text.size() && text[end + 1] == '\n' ? std::size_t{2} : 1};
+    }
+    if (text.substr(end, 3) == "\xE2\x80\xA9") {
+        return {end, 3};
+    }
+    const ParagraphBreak rest = FindParagraphBreak(text.substr(end + 1));
+    return {end + 1 + rest.length, rest.breakLength};
+}
+
+std::vector<std::string_view> LayOutText(std::string_view text, std::size_t maxLines) {
+    std::vector<std::string_view> paragraphs;
+    bool longWord = false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const ParagraphBreak found = FindParagraphBreak(rest);
+        paragraphs.push_back(rest.substr(0, found.length));
+        longWord = longWord || HasLongWord(paragraphs.back());
+        rest.remove_prefix(found.length + found.breakLength);
+    }
+    const WrapMode mode = longWord ? WrapMode::Anywhere : WrapMode::WordsOrAnywhere;
+    std::vector<std::string_view> lines;
+    for (const std::string_view paragraph : paragraphs) {
+        if (lines.size() >= maxLines) {
+            break;
+        }
+        const std::vector<std::string_view> more =
+            BreakParagraph(paragraph, mode, maxLines - lines.size());
+        lines.insert(lines.end(), more.begin(), more.end());
+    }
+    return lines;
+}
+
+} // namespace hueloom

@@ -1,0 +1,94 @@
+#include "core/input_rules.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace hueloom {
+namespace {
+
+std::string Repeat(std::string_view piece, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+TEST(WithoutByteOrderMark, DropsOnlyALeadingMark) {
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBFHi"), "Hi");
+    EXPECT_EQ(WithoutByteOrderMark("Hi\xEF\xBB\xBF"), "Hi\xEF\xBB\xBF");
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF\xEF\xBB\xBF"), "\xEF\xBB\xBF");
+    EXPECT_EQ(WithoutByteOrderMark(""), "");
+}
+
+struct CapCase {
+    const char* name;
+    std::string text;
+    std::string kept;
+};
+
+class CapMarksTest : public testing::TestWithParam<CapCase> {};
+
+TEST_P(CapMarksTest, KeepsThirtyMarksAfterACharacter) {
+    std::size_t run = 0;
+    std::string out;
+    AppendCappingMarks(GetParam().text, run, out);
+    EXPECT_EQ(out, GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CapMarksTest,
+    testing::Values(
+        CapCase{"Plain", "abc", "abc"},
+        CapCase{"ThirtyKept", "e" + Repeat("\u0301", 30) + "x", "e" + Repeat("\u0301", 30) + "x"},
+        CapCase{"ThirtyOneCut", "e" + Repeat("\u0301", 31) + "x", "e" + Repeat("\u0301", 30) + "x"},
+        CapCase{"HundredThousandCut", "a" + Repeat("\u0308", 100000), "a" + Repeat("\u0308", 30)},
+        CapCase{"CountStartsAgainAtEachCharacter", Repeat("o" + Repeat("\u0323", 20), 3),
+                Repeat("o" + Repeat("\u0323", 20), 3)},
+        CapCase{"JoinersAndSelectorsCount", "x" + Repeat("\u200D\uFE0F", 20),
+                "x" + Repeat("\u200D\uFE0F", 15)},
+        CapCase{"CyrillicUntouched", "Привет, мир", "Привет, мир"}),
+    [](const testing::TestParamInfo<CapCase>& info) { return info.param.name; });
+
+TEST(AppendCappingMarks, CarriesTheCountAcrossPieces) {
+    std::size_t run = 0;
+    std::string out;
+    AppendCappingMarks("e" + Repeat("\u0301", 20), run, out);
+    AppendCappingMarks(Repeat("\u0301", 20) + "z", run, out);
+    EXPECT_EQ(out, "e" + Repeat("\u0301", 30) + "z");
+    EXPECT_EQ(run, 0u);
+}
+
+TEST(ReplaceNuls, EachNulBecomesTheReplacementCharacter) {
+    std::string text("a\0b\0\0", 5);
+    ReplaceNuls(text);
+    EXPECT_EQ(text, "a\uFFFDb\uFFFD\uFFFD");
+}
+
+struct BidiCase {
+    const char* name;
+    std::string line;
+    std::string closers;
+};
+
+class BidiClosersTest : public testing::TestWithParam<BidiCase> {};
+
+TEST_P(BidiClosersTest, ClosesWhatTheLineLeftOpen) {
+    EXPECT_EQ(BidiClosers(GetParam().line), GetParam().closers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BidiClosersTest,
+    testing::Values(BidiCase{"None", "plain text", ""},
+                    BidiCase{"Balanced", "\u202Eabc\u202C \u2067d\u2069", ""},
+                    BidiCase{"OpenOverride", "\u202Eabc", "\u202C"},
+                    BidiCase{"EveryOpener", "\u202A\u202B\u202D\u202E\u2066\u2067\u2068",
+                             "\u2069\u2069\u2069\u202C\u202C\u202C\u202C"},
+                    BidiCase{"InnermostFirst", "\u2066a\u202Bb", "\u202C\u2069"},
+                    BidiCase{"StrayClosersIgnored", "\u202C\u2069x\u202E", "\u202C"},
+                    BidiCase{"PdiClosesEmbeddingsInside", "\u2067a\u202Eb\u2069c", ""},
+                    BidiCase{"PdfDoesNotCloseAnIsolate", "\u2066a\u202C", "\u2069"}),
+    [](const testing::TestParamInfo<BidiCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace hueloom

@@ -1,0 +1,143 @@
+// The text box's own layout, read line by line after a paste, against the
+// line breaker that hueloom-html lays its input out with: the two must agree
+// on every text, or the command line's HTML differs from the window's.
+#include "core/line_breaker.h"
+#include "platform/canvas_widget.h"
+#include "platform/fonts.h"
+#include "platform/text_box.h"
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QTest>
+#include <QTextBoundaryFinder>
+
+using namespace hueloom;
+using namespace hueloom::testing;
+
+namespace {
+
+QString Repeat(const QString& piece, int count) {
+    return piece.repeated(count);
+}
+
+// Every displayed line of the box, as UTF-8.
+QStringList BoxLines(const TextBox& box, qsizetype atMost) {
+    QStringList lines;
+    for (qsizetype i = 0; i < atMost; ++i) {
+        lines.append(box.DisplayedLine(i));
+    }
+    while (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+QStringList BreakerLines(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    QStringList lines;
+    for (const std::string_view line :
+         LayOutText(std::string_view(utf8.constData(), utf8.size()))) {
+        lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    }
+    while (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.removeLast();
+    }
+    return lines;
+}
+
+// The breaker counts columns; a character that DejaVu Sans Mono lacks comes
+// from another font, at that font's width, and the box then wraps by pixels
+// that no column count knows (the manual page says so).
+QString CharacterAtAnotherWidth(const QString& text) {
+    const QFontMetricsF metrics(FixedFont());
+    const qreal cell = metrics.horizontalAdvance(u'M');
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype at = 0, next = graphemes.toNextBoundary(); next >= 0;
+         at = next, next = graphemes.toNextBoundary()) {
+        const QString character = text.mid(at, next - at);
+        const QByteArray utf8 = character.toUtf8();
+        const int columns = ColumnsOf(std::string_view(utf8.constData(), utf8.size()));
+        if (columns >= 0 && metrics.horizontalAdvance(character) != columns * cell) {
+            return character;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTextLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxAndBreakerAgree_data();
+    void boxAndBreakerAgree();
+};
+
+void TestTextLayout::boxAndBreakerAgree_data() {
+    QTest::addColumn<QString>("text");
+    const QString words = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+    QTest::newRow("sixty characters") << Repeat(QStringLiteral("abcde "), 10);
+    QTest::newRow("words over many lines") << Repeat(words, 9);
+    QTest::newRow("exactly 47") << QString(47, u'a');
+    QTest::newRow("48 without a blank") << QString(48, u'a');
+    QTest::newRow("long word after a short one")
+        << QStringLiteral("ab ") + QString(100, u'x') + QStringLiteral(" cd");
+    QTest::newRow("blanks before a long word") << QStringLiteral("   ") + QString(60, u'x');
+    QTest::newRow("several blanks at the break")
+        << QString(45, u'a') + QString(6, u' ') + QStringLiteral("bbb ccc");
+    QTest::newRow("blanks beyond the edge")
+        << QString(47, u'a') + QString(70, u' ') + QStringLiteral("b");
+    QTest::newRow("only blanks") << QString(60, u' ');
+    QTest::newRow("hyphens and dashes")
+        << Repeat(QStringLiteral("well-known state-of-the-art—fine "), 4);
+    QTest::newRow("numbers and punctuation")
+        << Repeat(QStringLiteral("1,000.50 (see: “this”), 20% off! "), 4);
+    QTest::newRow("address") << QStringLiteral("see https://example.org/a/very/long/path/"
+                                               "that/goes/on/and/on/index.html?x=1&y=2 now");
+    QTest::newRow("cyrillic") << Repeat(QStringLiteral("Съешь же ещё этих мягких булок. "), 5);
+    QTest::newRow("combining marks") << Repeat(QStringLiteral("e\u0301a\u0308\u0323o "), 30);
+    QTest::newRow("combining marks in a long word") << Repeat(QStringLiteral("e\u0301"), 70);
+    QTest::newRow("wide characters") << Repeat(QStringLiteral("中文字符，日本語の文。"), 8);
+    // Skipped where the fonts installed show emoji at another width than a
+    // cell, as DejaVu does: the box then wraps by pixels, not columns.
+    QTest::newRow("emoji") << Repeat(QStringLiteral("smile \U0001F600 "), 8);
+    QTest::newRow("hangul syllables") << Repeat(QStringLiteral("한국어 문장 "), 10);
+    QTest::newRow("hangul beside latin and digits")
+        << Repeat(QStringLiteral("한국어abc 12한국 (한국어) 한국, "), 4);
+    QTest::newRow("no-break spaces") << Repeat(QStringLiteral("a\u00A0b\u00A0c "), 15);
+    QTest::newRow("soft hyphens and zero-width spaces")
+        << Repeat(QStringLiteral("hy\u00ADphen\u200Bated "), 8);
+    QTest::newRow("tabs") << Repeat(QStringLiteral("a\tbc\t"), 12);
+    QTest::newRow("bidi controls") << Repeat(QStringLiteral("\u202Eabc\u202C \u2067def\u2069 "), 8);
+    QTest::newRow("line separator") << QStringLiteral("one\u2028two") + QString(50, u'z');
+    QTest::newRow("paragraph separator") << QStringLiteral("one\u2029two");
+    QTest::newRow("carriage returns") << QStringLiteral("one\rtwo\r\nthree\n\nfour");
+    QTest::newRow("nul") << QStringLiteral("a") + QChar(0) + QStringLiteral("b ") +
+                                QString(50, u'c');
+    QTest::newRow("several paragraphs")
+        << Repeat(words, 2) + QStringLiteral("\n\n") + Repeat(QStringLiteral("Привет, мир! "), 6);
+    QTest::newRow("word too long for word wrap")
+        << QStringLiteral("ab cd ") + QString(5000, u'x') + QStringLiteral("\nef gh ij");
+}
+
+void TestTextLayout::boxAndBreakerAgree() {
+    QFETCH(QString, text);
+    if (const QString other = CharacterAtAnotherWidth(text); !other.isEmpty()) {
+        QSKIP(qPrintable(QStringLiteral("the box's font shows U+%1 at another width")
+                             .arg(int{other.at(0).unicode()}, 4, 16, QChar(u'0'))));
+    }
+    MainWindowFixture fixture;
+    auto* box = fixture.control<TextBox>(1010);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    qApp->clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    const QStringList expected = BreakerLines(text);
+    QCOMPARE(BoxLines(*box, expected.size() + 3), expected);
+}
+
+QTEST_MAIN(TestTextLayout)
+#include "test_text_layout.moc"
