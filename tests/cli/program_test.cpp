@@ -345,6 +345,36 @@ TEST_F(ProgramTest, MaxLengthThatCannotFitWritesNothing) {
     }
 }
 
+// Every line whole, from a file and through a pipe: the block is held for the
+// count and for the fitting, and the answers are those of the text alone.
+TEST_F(ProgramTest, CountAndMaxLengthTakeEveryLineWithNoLimits) {
+    const std::string input = LinesOf(30, 120);
+    const fs::path file = WriteFile("wide.txt", input);
+    for (const bool fromFile : {true, false}) {
+        const auto run = [&](std::vector<std::string> arguments) {
+            arguments.insert(arguments.begin(), "--no-limits");
+            if (fromFile) {
+                arguments.push_back(file.string());
+            }
+            return Run(arguments, fromFile ? "" : input);
+        };
+        const Outcome plain = run({});
+        EXPECT_EQ(run({"--count"}).out, std::to_string(plain.out.size()) + "\n");
+        const Outcome fitted = run({"--max-length", "20000"});
+        EXPECT_EQ(fitted.status, 0);
+        EXPECT_LE(fitted.out.size(), 20'000u);
+        EXPECT_GT(fitted.out.size(), 19'000u);
+        EXPECT_EQ(run({"--max-length", "20000", "--count"}).out,
+                  std::to_string(fitted.out.size()) + "\n");
+        // One colour a line: 30 elements and line ends around 3,600 characters.
+        const Outcome tooLong = run({"--max-length", "2000"});
+        EXPECT_EQ(tooLong.status, 3);
+        EXPECT_EQ(tooLong.out, "");
+        EXPECT_EQ(tooLong.err, "hueloom-html: the output does not fit into 2000 characters: even "
+                               "one colour for the whole text takes 4500\n");
+    }
+}
+
 TEST_F(ProgramTest, WriteErrorsFail) {
     const Outcome full = Run({}, "AB\nC", Stdout::ToFullDisk);
     EXPECT_EQ(full.status, 1);
