@@ -67,12 +67,27 @@ TextBlock Block(const std::vector<std::string>& lines) {
     return TextBlock::FromLines(views, BlockLimits::Unlimited());
 }
 
-// The savings a test chooses, and the colour step.
+// Each output format, with the model's reading of it.
+struct Format {
+    OutputFormatId id;
+    model::Syntax syntax;
+    bool html; // a browser shows it, so kept spaces apply
+};
+
+constexpr Format kFont{OutputFormatId::Font, model::Syntax::Font, true};
+
+const std::vector<Format>& Formats() {
+    static const std::vector<Format> formats = {kFont};
+    return formats;
+}
+
+// The savings a test chooses, the colour step and the format.
 struct Choice {
     bool mergeRuns = false;
     bool bareSpaces = false;
     bool keepSpaces = false;
     int step = 1;
+    Format format = kFont;
 };
 
 GradientRequest RequestOf(const TextBlock& block, GradientDirection direction,
@@ -85,6 +100,7 @@ GradientRequest RequestOf(const TextBlock& block, GradientDirection direction,
     request.savings.bareSpaces = choice.bareSpaces;
     request.savings.keepSpaces = choice.keepSpaces;
     request.colorStep = choice.step;
+    request.format = choice.format.id;
     return request;
 }
 
@@ -97,8 +113,8 @@ std::string Output(const TextBlock& block, GradientDirection direction, const Ch
     return GenerateGradient(RequestOf(block, direction, savings, first, last), Metrics()).output;
 }
 
-model::Expanded Expand(const std::string& output) {
-    model::Expanded expanded = model::Expand(output, model::Syntax::Font);
+model::Expanded Expand(const std::string& output, const Format& format = kFont) {
+    model::Expanded expanded = model::Expand(output, format.syntax);
     EXPECT_EQ(expanded.error, "") << output;
     return expanded;
 }
@@ -107,17 +123,40 @@ std::string Describe(const Choice& savings, GradientDirection direction) {
     return "merge " + std::to_string(savings.mergeRuns) + ", bare spaces " +
            std::to_string(savings.bareSpaces) + ", keep spaces " +
            std::to_string(savings.keepSpaces) + ", step " + std::to_string(savings.step) +
-           ", direction " + std::to_string(static_cast<int>(direction));
+           ", format " + std::to_string(static_cast<int>(savings.format.id)) + ", direction " +
+           std::to_string(static_cast<int>(direction));
 }
 
 std::vector<Choice> EverySaving() {
     std::vector<Choice> all;
-    for (int bits = 0; bits < 8; ++bits) {
-        for (int step : {1, 2, 5}) {
-            all.push_back(Choice{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, step});
+    for (const Format& format : Formats()) {
+        for (int bits = 0; bits < 8; ++bits) {
+            for (int step : {1, 2, 5}) {
+                all.push_back(
+                    Choice{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, step, format});
+            }
         }
     }
     return all;
+}
+
+struct Case {
+    GradientDirection direction;
+    int step;
+    Format format;
+};
+
+// Every direction at each of the steps, in every format.
+std::vector<Case> Cases(std::initializer_list<int> steps) {
+    std::vector<Case> cases;
+    for (const Format& format : Formats()) {
+        for (const GradientDirection direction : kDirections) {
+            for (const int step : steps) {
+                cases.push_back({direction, step, format});
+            }
+        }
+    }
+    return cases;
 }
 
 // Each character, at every step, in the colour the formula gives its place:
@@ -125,15 +164,16 @@ std::vector<Choice> EverySaving() {
 TEST(ModelReading, PlainOutputIsOneElementACharacterInTheFormulasColour) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
-        for (const GradientDirection direction : kDirections) {
-            for (const int step : {1, 3}) {
+        for (const auto& [direction, step, format] : Cases({1, 3})) {
+            {
                 Choice savings;
                 savings.step = step;
+                savings.format = format;
                 const std::string output = Output(block, direction, savings);
-                const model::Expanded expanded = Expand(output);
+                const model::Expanded expanded = Expand(output, format);
                 ASSERT_EQ(expanded.lines.size(), block.lines().size());
                 if (OneCodePointEach(block)) {
-                    EXPECT_EQ(model::OneElementPerUnit(expanded, model::Syntax::Font), output);
+                    EXPECT_EQ(model::OneElementPerUnit(expanded, format.syntax), output);
                 }
                 for (std::size_t r = 0; r < block.lines().size(); ++r) {
                     // Units are code points; the character index advances
@@ -167,16 +207,18 @@ TEST(ModelReading, BrowserCollapsesSpacesAtTheEndsAndInRuns) {
     EXPECT_EQ(model::Text(expanded.lines[0]), " a  \tb  c  ");
 }
 
-TEST(Choice, KeepEveryCharactersColourInEveryDirection) {
+TEST(Savings, KeepEveryCharactersColourInEveryDirection) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
             for (const Choice& savings : EverySaving()) {
                 Choice plain;
                 plain.step = savings.step;
-                const model::Expanded reference = Expand(Output(block, direction, plain));
+                plain.format = savings.format;
+                const model::Expanded reference =
+                    Expand(Output(block, direction, plain), savings.format);
                 const std::string output = Output(block, direction, savings);
-                const model::Expanded saved = Expand(output);
+                const model::Expanded saved = Expand(output, savings.format);
                 const std::string what = Describe(savings, direction) + ": " + output;
                 ASSERT_EQ(saved.lines.size(), reference.lines.size()) << what;
                 for (std::size_t r = 0; r < saved.lines.size(); ++r) {
@@ -198,13 +240,13 @@ TEST(Choice, KeepEveryCharactersColourInEveryDirection) {
 // Merged: no two elements of one line in a row have one colour, unless a
 // character of another colour stands between them. Bare spaces: no element
 // holds only spaces.
-TEST(Choice, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
+TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
             for (const Choice& savings : EverySaving()) {
                 const std::string output = Output(block, direction, savings);
-                const model::Expanded saved = Expand(output);
+                const model::Expanded saved = Expand(output, savings.format);
                 const std::string what = Describe(savings, direction) + ": " + output;
                 for (const model::Line& line : saved.lines) {
                     std::vector<std::string> elementTexts;
@@ -237,19 +279,20 @@ TEST(Choice, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
     }
 }
 
-TEST(Choice, MergedOutputExpandsBackToTheUnmergedBytes) {
+TEST(Savings, MergedOutputExpandsBackToTheUnmergedBytes) {
     for (const auto& text : {std::vector<std::string>{"AB", "C"}, LargestBlock()}) {
         const TextBlock block = Block(text);
-        for (const GradientDirection direction : kDirections) {
-            const std::string merged = Output(block, direction, Choice{true, false, false, 1});
-            EXPECT_EQ(model::OneElementPerUnit(Expand(merged), model::Syntax::Font),
-                      Output(block, direction, Choice{}))
+        for (const auto& [direction, step, format] : Cases({1})) {
+            const std::string merged =
+                Output(block, direction, Choice{true, false, false, step, format});
+            EXPECT_EQ(model::OneElementPerUnit(Expand(merged, format), format.syntax),
+                      Output(block, direction, Choice{false, false, false, step, format}))
                 << merged;
         }
     }
 }
 
-TEST(Choice, MergingShrinksAShallowGradientSeveralFold) {
+TEST(Savings, MergingShrinksAShallowGradientSeveralFold) {
     const TextBlock block = Block(LargestBlock());
     const Rgb shallowLast{0xFF, 0x0A, 0x00};
     const std::string plain =
@@ -259,16 +302,17 @@ TEST(Choice, MergingShrinksAShallowGradientSeveralFold) {
     EXPECT_GT(plain.size(), 3 * merged.size()) << merged;
 }
 
-TEST(Choice, KeptSpacesAllSurviveABrowserAndOnlyThoseItWouldCollapseAreKept) {
+TEST(Savings, KeptSpacesAllSurviveABrowserAndOnlyThoseItWouldCollapseAreKept) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
         for (const GradientDirection direction : kDirections) {
             for (const Choice& savings : EverySaving()) {
                 const std::string output = Output(block, direction, savings);
-                const model::Expanded saved = Expand(output);
+                const model::Expanded saved = Expand(output, savings.format);
                 const std::string what = Describe(savings, direction) + ": " + output;
+                const bool keeps = savings.keepSpaces && savings.format.html;
                 for (const model::Line& line : saved.lines) {
-                    if (savings.keepSpaces) {
+                    if (keeps) {
                         EXPECT_EQ(model::BrowserVisible(line), model::Text(line)) << what;
                     }
                     // A space is kept only where a browser would drop it.
@@ -277,7 +321,7 @@ TEST(Choice, KeptSpacesAllSurviveABrowserAndOnlyThoseItWouldCollapseAreKept) {
                         const bool afterBlank =
                             u > 0 && (line[u - 1].text == " " || line[u - 1].text == "\t");
                         EXPECT_EQ(line[u].keptSpace,
-                                  savings.keepSpaces && line[u].text == " " && (atEnd || afterBlank))
+                                  keeps && line[u].text == " " && (atEnd || afterBlank))
                             << what << " unit " << u;
                     }
                 }
@@ -317,9 +361,10 @@ std::size_t WrittenLength(const TextBlock& block, GradientDirection direction, C
 // The fitted step is the smallest that fits, found by writing every output.
 TEST(FitToLimit, ChoosesTheSmallestStepThatFits) {
     const TextBlock block = Block(LargestBlock());
-    for (const GradientDirection direction : kDirections) {
+    for (const auto& [direction, step, format] : Cases({1})) {
         for (const Choice& savings :
-             {Choice{}, Choice{false, true, false, 1}, Choice{false, true, true, 1}}) {
+             {Choice{false, false, false, step, format}, Choice{false, true, false, step, format},
+              Choice{false, true, true, step, format}}) {
             const std::size_t oneColor = WrittenLength(block, direction, savings, 100);
             const std::size_t unfitted = WrittenLength(block, direction, savings, 1);
             for (const std::size_t limit :
