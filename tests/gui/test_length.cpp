@@ -153,6 +153,11 @@ Copied PressStart(MainWindowFixture& window) {
 // its place (1 and 2; 0 is no limit) or a typed number.
 void ChooseLimit(MainWindowFixture& window, int offered, int typed = 0) {
     AnswerNextModal([offered, typed](QWidget* modal) {
+        // Keys go to the dialog's own focus, also while the window manager
+        // has not yet made it the active window.
+        if (!QTest::qWaitForWindowActive(modal)) {
+            qWarning("the Length limit dialog did not become active");
+        }
         const QList<QRadioButton*> choices = modal->findChildren<QRadioButton*>();
         if (typed > 0) {
             auto* number = modal->findChild<QSpinBox*>();
@@ -163,7 +168,7 @@ void ChooseLimit(MainWindowFixture& window, int offered, int typed = 0) {
             choices[offered]->setFocus();
             QTest::keyClick(choices[offered], Qt::Key_Space);
         }
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
     });
     ChooseCommand(*window.dialog, D::kLengthLimitCommand);
 }
@@ -396,12 +401,15 @@ void TestLength::limitDialogOffersAndForgets() {
             offered << choice->text();
         }
         // Every control on the way, by Tab alone, each named for a screen reader.
-        QWidget* start = QApplication::focusWidget();
+        if (!QTest::qWaitForWindowActive(modal)) {
+            qWarning("the Length limit dialog did not become active");
+        }
+        QWidget* start = modal->focusWidget();
         QWidget* at = start;
         do {
             tabStops << QAccessible::queryAccessibleInterface(at)->text(QAccessible::Name);
             QTest::keyClick(at, Qt::Key_Tab);
-            at = QApplication::focusWidget();
+            at = modal->focusWidget();
         } while (at != start && tabStops.size() < 20);
         QTest::keyClick(at, Qt::Key_Escape);
     });
