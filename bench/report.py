@@ -312,6 +312,7 @@ def goals(results):
         f"| hueloom-html from a file, and in the default mode: peak under "
         f"{CONSTANT_MEMORY_MIB} MiB at any input size | {peak:.1f} MiB | "
         f"{verdict(peak < CONSTANT_MEMORY_MIB)} |",
+    ]
     status = results.length["StatusUpdate/Plain"]
     fit = results.length["FitIntoTenThousand/Ascii/0"]
     lines += [
