@@ -140,7 +140,7 @@ std::string UsageText() {
            "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
            "  --merge          one element for neighbours of a line that share a colour\n"
            "  --plain-blanks   no element for a space, only the space itself\n"
-           "  --keep-spaces    write the spaces a browser would collapse as &nbsp;\n"
+           "  --keep-spaces    in HTML, write the spaces a browser would collapse as &nbsp;\n"
            "  --max-length N   fit the output into N characters (code points): the\n"
            "                   smallest step n such that one colour every n characters,\n"
            "                   neighbours merged, is short enough\n"
