@@ -4,8 +4,8 @@
 // so that it fits any keystroke's frame.
 #include "app/main_dialog.h"
 #include "platform/menu_template.h"
-#include "recording_services.h"
 #include "platform/text_box.h"
+#include "recording_services.h"
 #include "view/view_dialog.h"
 
 #include <QApplication>

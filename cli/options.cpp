@@ -85,8 +85,7 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--first" || name == "--last" || name == "--direction" ||
-           name == "--max-length";
+    return name == "--first" || name == "--last" || name == "--direction" || name == "--max-length";
 }
 
 // The options without a value, and what each one turns on.

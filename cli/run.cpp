@@ -247,8 +247,9 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
                 lines.emplace_back(lineAt(r).text);
             }
             GradientRequest request = options.gradient;
-            request.text = TextBlock::FromLines(
-                std::vector<std::string_view>(lines.begin(), lines.end()), BlockLimits::Unlimited());
+            request.text =
+                TextBlock::FromLines(std::vector<std::string_view>(lines.begin(), lines.end()),
+                                     BlockLimits::Unlimited());
             return Emit(options, std::move(request));
         }
         return Finish(WriteOutput(options.gradient, survey.shape, lineAt, stdout));

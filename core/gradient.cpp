@@ -457,10 +457,9 @@ std::size_t OutputLength(const GradientRequest& request, std::size_t cap) {
 Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
     const TextBlock& block = request.text;
     // From a step above the span on, every position takes the first colour.
-    const int span =
-        block.lineCount() == 0
-            ? 0
-            : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
+    const int span = block.lineCount() == 0
+                         ? 0
+                         : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
     GradientRequest merged = request;
     merged.savings.mergeRuns = true;
     return FitIntoLimit(std::max(span, 0) + 1, limit, true, [&](int step, std::size_t cap) {

@@ -25,8 +25,7 @@ using namespace hueloom;
 constexpr int kOneColorStep = 60;
 
 std::string Output(const GradientRequest& request) {
-    return GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }})
-        .output;
+    return GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }}).output;
 }
 
 model::Expanded Read(const std::string& output) {

@@ -74,7 +74,7 @@ void CViewDialog::DrawCaption(bool copied) {
     const QFont font = FixedFont();
     const QFontMetrics metrics(font);
     const QString first = QStringLiteral("HTML");
-    const QString second = copied             ? tr(" code has been copied to the Clipboard!")
+    const QString second = copied            ? tr(" code has been copied to the Clipboard!")
                            : m_plan.Copies() ? tr("Nothing to copy: the Clipboard is unchanged.")
                                              : tr("Over the length limit: Clipboard unchanged.");
     const QString full = copied ? first + second : second;

@@ -60,8 +60,8 @@ TEST(ParseOptions, Help) {
 }
 
 TEST(ParseOptions, SavingsLengthAndCount) {
-    const ParsedOptions parsed = Parse(
-        {"--merge", "--plain-blanks", "--keep-spaces", "--max-length=10000", "--count"});
+    const ParsedOptions parsed =
+        Parse({"--merge", "--plain-blanks", "--keep-spaces", "--max-length=10000", "--count"});
     EXPECT_EQ(parsed.error, "");
     Savings expected;
     expected.mergeRuns = true;

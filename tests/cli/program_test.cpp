@@ -294,11 +294,11 @@ TEST_F(ProgramTest, NoLimitsTakesEverything) {
 }
 
 TEST_F(ProgramTest, SavingsOnTheCommandLine) {
-    const Outcome outcome = Run({"--merge", "--plain-blanks", "--keep-spaces", "--direction=3"},
-                                "  AB C\nD");
+    const Outcome outcome =
+        Run({"--merge", "--plain-blanks", "--keep-spaces", "--direction=3"}, "  AB C\nD");
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out,
-              "&nbsp;&nbsp;" + Element("FF0000", "AB C") + "<BR>" + Element("0000FF", "D") + "<BR>");
+    EXPECT_EQ(outcome.out, "&nbsp;&nbsp;" + Element("FF0000", "AB C") + "<BR>" +
+                               Element("0000FF", "D") + "<BR>");
 }
 
 TEST_F(ProgramTest, CountPrintsTheLengthInCharacters) {

@@ -5,8 +5,8 @@
 #include "model/output_model.h"
 
 #include <array>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +32,8 @@ const std::vector<std::vector<std::string>>& Texts() {
         {"Привет, мир <&>", " a b  c ", "e\xCC\x81 caf\xC3\xA9"},
         {" "},
         {"a"},
-        {std::string(47, 'W'), std::string(47, ' ') , std::string(20, '#') + "  " + std::string(25, '-')},
+        {std::string(47, 'W'), std::string(47, ' '),
+         std::string(20, '#') + "  " + std::string(25, '-')},
     };
     return texts;
 }
@@ -55,7 +56,8 @@ std::vector<std::string> LargestBlock() {
 // the engine's characters.
 bool OneCodePointEach(const TextBlock& block) {
     for (std::size_t r = 0; r < block.lines().size(); ++r) {
-        if (model::CodePoints(block.lines()[r]) != static_cast<std::size_t>(block.lineLengths()[r])) {
+        if (model::CodePoints(block.lines()[r]) !=
+            static_cast<std::size_t>(block.lineLengths()[r])) {
             return false;
         }
     }
@@ -90,8 +92,8 @@ struct Choice {
     Format format = kFont;
 };
 
-GradientRequest RequestOf(const TextBlock& block, GradientDirection direction,
-                          const Choice& choice, Rgb first = kRed, Rgb last = kBlue) {
+GradientRequest RequestOf(const TextBlock& block, GradientDirection direction, const Choice& choice,
+                          Rgb first = kRed, Rgb last = kBlue) {
     GradientRequest request;
     request.text = block;
     request.stops = {first, last};
@@ -367,11 +369,9 @@ TEST(FitToLimit, ChoosesTheSmallestStepThatFits) {
               Choice{false, true, true, step, format}}) {
             const std::size_t oneColor = WrittenLength(block, direction, savings, 100);
             const std::size_t unfitted = WrittenLength(block, direction, savings, 1);
-            for (const std::size_t limit :
-                 {std::size_t{20'000}, std::size_t{10'000}, unfitted, unfitted - 1, oneColor,
-                  (oneColor + unfitted) / 2}) {
-                const Fitting fitting =
-                    FitToLimit(RequestOf(block, direction, savings), limit);
+            for (const std::size_t limit : {std::size_t{20'000}, std::size_t{10'000}, unfitted,
+                                            unfitted - 1, oneColor, (oneColor + unfitted) / 2}) {
+                const Fitting fitting = FitToLimit(RequestOf(block, direction, savings), limit);
                 const std::string what =
                     Describe(savings, direction) + ", limit " + std::to_string(limit);
                 EXPECT_EQ(fitting.oneColorLength, oneColor) << what;
@@ -393,8 +393,7 @@ TEST(FitToLimit, ChoosesTheSmallestStepThatFits) {
 
 TEST(FitToLimit, TurnsDownWhatDoesNotFitEvenInOneColour) {
     const TextBlock block = Block(LargestBlock());
-    const Fitting fitting =
-        FitToLimit(RequestOf(block, GradientDirection::DiagonalUp, {}), 1'000);
+    const Fitting fitting = FitToLimit(RequestOf(block, GradientDirection::DiagonalUp, {}), 1'000);
     EXPECT_FALSE(fitting.fits);
     EXPECT_EQ(fitting.oneColorLength, WrittenLength(block, GradientDirection::DiagonalUp, {}, 60));
 }

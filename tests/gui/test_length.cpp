@@ -1,8 +1,6 @@
 // The length of what Start copies, shown under the window as the user edits,
 // the savings and the limit of the Settings menu, and a Start that fits the
 // output into the limit: all driven through the real widgets and menus.
-#include "support/window_driver.h"
-
 #include "app/length_texts.h"
 #include "core/gradient.h"
 #include "platform/canvas_widget.h"
@@ -11,6 +9,7 @@
 #include "platform/status_line.h"
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
+#include "support/window_driver.h"
 #include "view/view_dialog.h"
 
 #include <QAccessible>
@@ -92,8 +91,7 @@ void ChooseCommand(CMainDialog& dialog, int command) {
     }
     QVERIFY(!path.isEmpty());
     QMenuBar* bar = MenuBar(dialog);
-    QTest::mouseClick(bar, Qt::LeftButton, {},
-                      bar->actionGeometry(path[0]->menuAction()).center());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path[0]->menuAction()).center());
     QVERIFY(QTest::qWaitForWindowExposed(path[0]));
     // Into a sub-menu with the keyboard: down to its item, then right.
     for (qsizetype i = 1; i < path.size(); ++i) {
@@ -290,10 +288,9 @@ void TestLength::savingsChangeWhatStartCopies_data() {
                             << SavingsOf(false, true, false);
     QTest::newRow("keep spaces") << QList<int>{D::kKeepSpacesCommand}
                                  << SavingsOf(false, false, true);
-    QTest::newRow("all three")
-        << QList<int>{D::kKeepSpacesCommand, D::kMergeEqualColorsCommand,
-                      D::kBlanksUncoloredCommand}
-        << SavingsOf(true, true, true);
+    QTest::newRow("all three") << QList<int>{D::kKeepSpacesCommand, D::kMergeEqualColorsCommand,
+                                             D::kBlanksUncoloredCommand}
+                               << SavingsOf(true, true, true);
     QTest::newRow("merge on and off again")
         << QList<int>{D::kMergeEqualColorsCommand, D::kMergeEqualColorsCommand} << Savings{};
 }
@@ -348,13 +345,11 @@ void TestLength::limitAndFitFromTheMenu() {
     QCOMPARE(copied.viewHtml, copied.clipboard.toStdString());
     // The preview shows the fitted colours: the first line's characters at
     // positions k take the colour of step * (k / step).
-    const PreviewMetrics metrics{QFontMetrics(FixedFont()).lineSpacing(),
-                                 [](std::string_view) {
+    const PreviewMetrics metrics{QFontMetrics(FixedFont()).lineSpacing(), [](std::string_view) {
                                      return QFontMetrics(FixedFont()).horizontalAdvance(u'x');
                                  }};
     const GradientResult expected = GenerateGradient(
-        RequestOf(text, GradientDirection::DiagonalUp, SavingsOf(true, false, false),
-                  fitting.step),
+        RequestOf(text, GradientDirection::DiagonalUp, SavingsOf(true, false, false), fitting.step),
         metrics);
     QCOMPARE(copied.viewHtml, expected.output);
     // Neighbours of the first line look alike exactly where they share a
@@ -419,8 +414,9 @@ void TestLength::limitDialogOffersAndForgets() {
         QTest::keyClick(at, Qt::Key_Escape);
     });
     ChooseCommand(dialog, D::kLengthLimitCommand);
-    QCOMPARE(offered, (QStringList{QStringLiteral("&No limit"), QStringLiteral("&10,000 characters"),
-                                   QStringLiteral("&20,000 characters"), QStringLiteral("&Other:")}));
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("&No limit"), QStringLiteral("&10,000 characters"),
+                          QStringLiteral("&20,000 characters"), QStringLiteral("&Other:")}));
     QVERIFY2(!tabStops.contains(QString()), qPrintable(tabStops.join(u'|')));
     QVERIFY2(tabStops.size() >= 4, qPrintable(tabStops.join(u'|')));
     QCOMPARE(dialog.lengthOptions().limit, std::size_t{0});
@@ -450,7 +446,8 @@ void TestLength::statusInRussian() {
     dialog.m_textBox->setPlainText(QString());
     QCOMPARE(Status(dialog)->Text(), QStringLiteral("0 символов, в пределах 10\u00A0000"));
     ChooseCommand(dialog, D::kEnglishCommand);
-    QTRY_COMPARE(Status(dialog)->Text(), QStringLiteral("0 characters, within the limit of 10,000"));
+    QTRY_COMPARE(Status(dialog)->Text(),
+                 QStringLiteral("0 characters, within the limit of 10,000"));
 }
 
 QTEST_MAIN(TestLength)
