@@ -29,6 +29,10 @@ public:
     CLinkLabel& SetHoverCursor(const QCursor& cursor);
     CLinkLabel& MakeClickable();
 
+    // Opens the target, as a press does once the label is clickable; a
+    // screen reader's press action comes here.
+    void Open();
+
     // What a press opens; the owner assigns it.
     QString m_linkTarget;
 

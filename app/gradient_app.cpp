@@ -2,6 +2,7 @@
 
 #include "app/main_dialog.h"
 #include "platform/desktop_services.h"
+#include "platform/file_settings_store.h"
 
 #include <QDir>
 #include <QIcon>
@@ -28,7 +29,8 @@ CGradientApp::CGradientApp(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool CGradientApp::InitInstance() {
     DesktopServices services;
-    CMainDialog dialog(services, ProgramIcon());
+    FileSettingsStore settings(FileSettingsStore::DefaultPath());
+    CMainDialog dialog(services, settings, ProgramIcon());
     dialog.exec();
     return true;
 }

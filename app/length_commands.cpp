@@ -11,7 +11,6 @@
 #include "platform/trackbar.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLayout>
 
 namespace hueloom {
@@ -99,13 +98,6 @@ LengthPlan CMainDialog::PlanLength() const {
 void CMainDialog::UpdateLengthStatus() {
     m_statusLine->SetText(LengthTexts::StatusText(PlanLength()));
     m_statusLine->SetDescription(LengthTexts::StatusDescription());
-}
-
-void CMainDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && m_statusLine) {
-        UpdateLengthStatus();
-    }
-    QDialog::changeEvent(event);
 }
 
 } // namespace hueloom

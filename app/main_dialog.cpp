@@ -7,6 +7,7 @@
 #include "core/rgb.h"
 #include "hueloom_version.h"
 #include "platform/canvas_widget.h"
+#include "platform/settings_store.h"
 #include "platform/colors.h"
 #include "platform/canvas_window.h"
 #include "platform/dialog_template.h"
@@ -73,10 +74,10 @@ TextBlock ReadBlock(const TextBox& textBox) {
 
 } // namespace
 
-CMainDialog::CMainDialog(Services& services, const QIcon& icon)
+CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIcon& icon)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_icon(icon) {
+      m_services(services), m_settings(settings), m_icon(icon) {
     // Embedded at build time; the language commands install it for Russian.
     if (!m_russianTranslator.load(QStringLiteral(":/i18n/hueloom_ru.qm"))) {
         qWarning("The Russian translation is missing from the program.");
@@ -134,9 +135,13 @@ void CMainDialog::OnInitDialog() {
     m_backgroundHexEdit->SetText(HexText(m_backgroundColor));
     OnColorRadio();
     m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    TieLabelsToControls();
     m_language = QLatin1String(kEnglishTag);
     OnEnglish();
     m_directionList->setCurrentIndex(0);
+    // Only what the user chose in an earlier run changes any of the above.
+    SetUpGradientCommands();
+    ReadRememberedSettings();
     m_firstColorRadio->setFocus();
 }
 
@@ -153,6 +158,21 @@ void CMainDialog::ConnectEvents() {
             &CMainDialog::OnEnglish);
     connect(FindCommand(menu, kRussianCommand), &QAction::triggered, this,
             &CMainDialog::OnRussian);
+    // After the language commands, which start-up also runs: only the user's
+    // choice is remembered.
+    for (const int command : {kEnglishCommand, kRussianCommand}) {
+        connect(FindCommand(menu, command), &QAction::triggered, this,
+                &CMainDialog::RememberLanguage);
+    }
+    for (std::size_t i = 0; i < kColorSpaces.size(); ++i) {
+        connect(FindCommand(menu, kSpaceCommands[i]), &QAction::triggered, this,
+                [this, space = kColorSpaces[i]] { OnColorSpace(space); });
+    }
+    connect(FindCommand(menu, kMirrorCommand), &QAction::triggered, this, &CMainDialog::OnMirror);
+    connect(FindCommand(menu, kSwapColorsCommand), &QAction::triggered, this,
+            &CMainDialog::OnSwapColors);
+    connect(FindCommand(menu, kRememberColorsCommand), &QAction::triggered, this,
+            &CMainDialog::OnRememberColors);
     connect(FindCommand(menu, kExitCommand), &QAction::triggered, this, &CMainDialog::OnExit);
     connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
     connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
@@ -188,6 +208,8 @@ void CMainDialog::OnPaint() {
 GradientRequest CMainDialog::Request() const {
     GradientRequest request;
     request.stops = {m_firstColor, m_lastColor};
+    request.colorSpace = m_colorSpace;
+    request.mirror = m_mirror;
     request.savings = SavingsOf(m_lengthOptions);
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
@@ -198,6 +220,7 @@ GradientRequest CMainDialog::Request() const {
 }
 
 void CMainDialog::OnStart() {
+    RememberColorsAndDirection();
     CViewDialog view(Request(), m_backgroundColor, m_services, this);
     view.exec();
 }
@@ -215,6 +238,32 @@ void CMainDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// Tab goes through the template's tab stops in its order, which is the order
+// they were built in, and stops at every radio button; Qt's own chain skips
+// the radio buttons that are off.
+bool CMainDialog::focusNextPrevChild(bool next) {
+    QWidget* current = focusWidget();
+    if (!current) {
+        return QDialog::focusNextPrevChild(next);
+    }
+    for (QWidget* candidate = next ? current->nextInFocusChain() : current->previousInFocusChain();
+         candidate != current;
+         candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+        if (IsTabStop(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled() &&
+            isAncestorOf(candidate)) {
+
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMainDialog::done(int result) {
+    RememberColorsAndDirection();
+    QDialog::done(result);
 }
 
 } // namespace hueloom

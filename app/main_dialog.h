@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/length_options.h"
+#include "core/color_space.h"
 #include "core/gradient.h"
 #include "core/rgb.h"
 #include "platform/canvas.h"
@@ -22,6 +23,7 @@ namespace hueloom {
 class CanvasWidget;
 class HexField;
 class Services;
+class SettingsStore;
 class StatusLine;
 class TextBox;
 class Trackbar;
@@ -36,7 +38,9 @@ public:
     using enum ControlId;
     using enum MenuCommand;
 
-    CMainDialog(Services& services, const QIcon& icon);
+    // `settings` holds the choices remembered from earlier runs; it is read
+    // here, and written only when the user changes a setting.
+    CMainDialog(Services& services, SettingsStore& settings, const QIcon& icon);
     ~CMainDialog() override;
 
     // The client area below the menu bar; its coordinates are the canvas's.
@@ -68,6 +72,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    // Keeps the colours and direction, when they are to be remembered.
+    void done(int result) override;
 
 private:
     void OnInitDialog();
@@ -89,11 +96,23 @@ private:
     void OnEnglish();
     void OnRussian();
     void SetLanguage(const char* tag, int ownCommand, int otherCommand);
-    void SetCaptions();
+    void retranslateUi();
+    void TieLabelsToControls();
     void RebuildDirectionList();
     void OnExit();
     void OnHelp();
     void OnAbout();
+
+    // Gradient commands and remembered choices.
+    void SetUpGradientCommands();
+    void ReadRememberedSettings();
+    void ReadRememberedColors();
+    void RememberLanguage();
+    void OnColorSpace(ColorSpace space);
+    void OnMirror();
+    void OnSwapColors();
+    void OnRememberColors();
+    void RememberColorsAndDirection();
 
     // Length commands and the status line.
     void AddStatusLine();
@@ -103,6 +122,7 @@ private:
     void UpdateLengthStatus();
 
     Services& m_services;
+    SettingsStore& m_settings;
 
     QRadioButton* m_firstColorRadio = nullptr;
     QRadioButton* m_lastColorRadio = nullptr;
@@ -125,6 +145,10 @@ private:
     QIcon m_icon;
     QTranslator m_russianTranslator;
     QTranslator m_qtRussianTranslator;
+    ColorSpace m_colorSpace = ColorSpace::Rgb;
+    bool m_mirror = false;
+    bool m_rememberColors = false;
+
     LengthOptions m_lengthOptions;
     StatusLine* m_statusLine = nullptr;
 };

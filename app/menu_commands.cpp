@@ -10,7 +10,11 @@ namespace hueloom {
 // The question comes in the current language, whose translation is installed.
 // Any answer but Yes changes nothing.
 void CMainDialog::OnExit() {
-    if (m_services.AskYesNo(this, tr("Exit"), tr("Exit the Hueloom ?"))) {
+    //: The caption of the exit question.
+    const QString caption = tr("Exit");
+    //: The exit question; keeps its blank before the question mark.
+    const QString question = tr("Exit the Hueloom ?");
+    if (m_services.AskYesNo(this, caption, question)) {
         close();
     }
 }

@@ -1,7 +1,9 @@
 // The largest block the window takes, 14 lines of 47 characters, in every
 // direction. Goals on the development machine: text to HTML within 4 us for
 // ASCII and 15 us for Cyrillic.
+#include "core/color_space.h"
 #include "core/gradient.h"
+#include "core/stop_gradient.h"
 #include "core/text_block.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +21,7 @@ constexpr int kLines = 14;
 constexpr int kCharacters = 47;
 constexpr hueloom::Rgb kFirst{0xFF, 0x00, 0x00};
 constexpr hueloom::Rgb kLast{0x00, 0x00, 0xFF};
+constexpr hueloom::Rgb kLime{0x00, 0xFF, 0x00};
 
 // Lines of `character` repeated, each line shifted so that they differ.
 std::vector<std::string> LargestText(std::string_view alphabet, std::size_t characterBytes) {
@@ -92,6 +95,37 @@ void TextToHtmlOnly(benchmark::State& state, std::vector<std::string> (*text)())
         benchmark::DoNotOptimize(html.data());
     }
 }
+
+// The HTML alone in each colour space, with two stops and with sixteen, as
+// "TextToHtmlInSpace/STOPS/SPACE".
+void TextToHtmlInSpace(benchmark::State& state, hueloom::ColorSpace space, std::size_t stops) {
+    const std::vector<std::string> lines = AsciiText();
+    hueloom::GradientRequest request;
+    request.text = hueloom::TextBlock::FromLines(Views(lines));
+    request.colorSpace = space;
+    request.stops.clear();
+    for (std::size_t i = 0; i < stops; ++i) {
+        request.stops.push_back(i % 2 == 0 ? kFirst : kLime);
+    }
+    std::string html;
+    for (auto _ : state) {
+        html.clear();
+        hueloom::WriteGradient(request, html);
+        benchmark::DoNotOptimize(html.data());
+    }
+}
+
+const bool kSpacesRegistered = [] {
+    for (const std::size_t stops : {hueloom::kMinStops, hueloom::kMaxStops}) {
+        for (const hueloom::ColorSpace space : hueloom::kColorSpaces) {
+            const std::string name = "TextToHtmlInSpace/" + std::to_string(stops) + "/" +
+                                     std::string(hueloom::ColorSpaceName(space));
+            benchmark::RegisterBenchmark(name.c_str(), TextToHtmlInSpace, space, stops);
+        }
+    }
+    return true;
+}();
+
 
 // What the status line counts on every edit: the length Start would copy,
 // without writing it.

@@ -5,6 +5,7 @@
 #include "app/main_dialog.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
+#include "memory_settings_store.h"
 #include "recording_services.h"
 #include "view/view_dialog.h"
 
@@ -32,7 +33,8 @@ QString LargestText() {
 
 struct Window {
     hueloom::RecordingServices services;
-    CMainDialog dialog{services, QIcon()};
+    hueloom::testing::MemorySettingsStore settings;
+    CMainDialog dialog{services, settings, QIcon()};
 
     Window() { dialog.m_textBox->SetText(LargestText()); }
 

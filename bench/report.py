@@ -123,6 +123,15 @@ class Rounds:
         return sum(len(one[name]["times"]) for one in self.rounds)
 
 
+def benchmark_medians(path):
+    """The median of each benchmark of a file, by its name without the aggregate."""
+    return {
+        entry["run_name"]: (entry["real_time"], entry["time_unit"])
+        for entry in json.loads(Path(path).read_text())["benchmarks"]
+        if entry.get("aggregate_name") == "median"
+    }
+
+
 def benchmark_median(path):
     for entry in json.loads(Path(path).read_text())["benchmarks"]:
         if entry.get("aggregate_name") == "median":
@@ -174,6 +183,7 @@ class Results:
         self.ramps = benchmark_median(self.folder / "ramps.json")
         self.engine = benchmark_median(self.folder / "engine.json")
         self.cli_memory = cli_memory_rows(self.folder / "cli_memory.tsv")
+        self.spaces = benchmark_medians(self.folder / "spaces.json")
         self.length = benchmark_medians(self.folder / "length_engine.json")
         self.length |= benchmark_medians(self.folder / "length_window.json")
 
@@ -509,6 +519,28 @@ def window(results):
 PROFILE_LINE = re.compile(r"^\s*([\d,]+) \(\s*([\d.]+)%\)\s+\S*?:(.*) \[.*\]$")
 
 
+def colour_spaces(results):
+    """The engine in each colour space, against rgb, the integer formula."""
+    rows = []
+    for run, (value, unit) in results.spaces.items():
+        name = run.split("/")[-1]
+        base = results.spaces[run.rsplit("/", 1)[0] + "/rgb"][0]
+        rows.append(f"| {run.split('/')[1]} | `{name}` | {duration(value, unit)} | {value / base:.2f} |")
+    return [
+        "## Colour spaces",
+        "",
+        "The HTML of 14 lines of 47 characters, first FF0000, last 00FF00, on a "
+        "diagonal (`hueloom_bench`, TextToHtmlInSpace). Each space converts each "
+        "position of the gradient once, when its colour is first needed, as the "
+        "colour table keeps it; `rgb` is the integer formula and costs what it always did.",
+        "",
+        "| Stops | Space | Median | ÷ rgb |",
+        "|---|---|---|---|",
+        *rows,
+        "",
+    ]
+
+
 def profile_rows(path):
     """Our own functions at PROFILE_SHARE % or more, inclusive, and the total."""
     total, rows = 0, []
@@ -644,6 +676,7 @@ def main():
         + tools(results)
         + window(results)
         + cli_memory(results)
+        + colour_spaces(results)
         + length(results)
         + profiles(results)
         + shortfalls(results)

@@ -14,6 +14,7 @@
 #include "bench/startup_report.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_template.h"
+#include "memory_settings_store.h"
 #include "recording_services.h"
 #include "platform/text_box.h"
 #include "view/view_dialog.h"
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     hueloom::RecordingServices services;
-    CMainDialog dialog(services, QIcon(QStringLiteral(":/icons/hueloom_32.png")));
+    hueloom::testing::MemorySettingsStore settings;
+    CMainDialog dialog(services, settings, QIcon(QStringLiteral(":/icons/hueloom_32.png")));
     StartRuns runs(dialog, timeStarts ? std::atoi(argv[2]) : 0);
     if (timeStarts) {
         dialog.m_textBox->SetText(FileText(argv[3]));

@@ -1,10 +1,12 @@
 #include "cli/options.h"
 
 #include "cli/printable.h"
+#include "core/stop_gradient.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace hueloom::cli {
 
@@ -39,6 +41,33 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+constexpr std::string_view kColorSyntax = "six hex digits, optionally after '#'";
+
+// Two to sixteen colours between commas, each as --first takes it.
+std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
+    std::vector<Rgb> colors;
+    for (std::size_t start = 0; colors.size() <= kMaxStops;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view item = list.substr(start, comma - start);
+        const std::optional<Rgb> color = ReadColor(item);
+        if (!color) {
+            return "invalid colour in --stops: " + Quoted(item) + " (expected " +
+                   std::string(kColorSyntax) + ", between commas)";
+        }
+        colors.push_back(*color);
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    if (colors.size() < kMinStops || colors.size() > kMaxStops) {
+        return "--stops takes 2 to 16 colours, not " +
+               (colors.size() > kMaxStops ? std::string("more") : std::to_string(colors.size()));
+    }
+    stops = std::move(colors);
+    return {};
+}
+
 // A count of characters: decimal digits only, and no more than any output can be.
 std::optional<std::size_t> ReadLength(std::string_view text) {
     constexpr std::size_t kMaxDigits = 18;
@@ -65,11 +94,23 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
         savings.fitToLimit = true;
         return {};
     }
+    if (name == "--stops") {
+        return ApplyStops(options.gradient.stops, value);
+    }
+    if (name == "--space") {
+        const std::optional<ColorSpace> space = ColorSpaceFromName(value);
+        if (!space) {
+            return "invalid colour space for --space: " + Quoted(value) +
+                   " (expected rgb, hsv, hsv-long, oklab or oklch)";
+        }
+        options.gradient.colorSpace = *space;
+        return {};
+    }
     if (name == "--first" || name == "--last") {
         const std::optional<Rgb> color = ReadColor(value);
         if (!color) {
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
-                   " (expected six hex digits, optionally after '#')";
+                   " (expected " + std::string(kColorSyntax) + ")";
         }
         (name == "--first" ? options.gradient.stops.front() : options.gradient.stops.back()) =
             *color;
@@ -85,7 +126,8 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
 }
 
 bool TakesValue(std::string_view name) {
-    return name == "--first" || name == "--last" || name == "--direction" || name == "--max-length";
+    return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
+           name == "--space" || name == "--max-length";
 }
 
 // The options without a value, and what each one turns on.
@@ -93,6 +135,9 @@ bool* FlagOf(Options& options, std::string_view name) {
     Savings& savings = options.gradient.savings;
     if (name == "--no-limits") {
         return &options.noLimits;
+    }
+    if (name == "--mirror") {
+        return &options.gradient.mirror;
     }
     if (name == "--help" || name == "-h") {
         return &options.help;
@@ -134,8 +179,14 @@ std::string UsageText() {
            "  --last HEX       last colour (default " +
            Hex(kDefaultLastColor) +
            ")\n"
+           "  --stops C1,C2,...\n"
+           "                   two to sixteen colours, spaced evenly along the gradient;\n"
+           "                   --first and --last set the first and the last of them\n"
            "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
            "                   2 or left-to-right, 3 or top-to-bottom\n"
+           "  --space NAME     how the colours between two stops are mixed: rgb (default,\n"
+           "                   the integer formula), hsv, hsv-long, oklab or oklch\n"
+           "  --mirror         run there and back: first to last colour and back again\n"
            "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
            "  --merge          one element for neighbours of a line that share a colour\n"
            "  --plain-blanks   no element for a space, only the space itself\n"

@@ -2,6 +2,7 @@
 
 #include "core/input_rules.h"
 #include "core/savings_emitter.h"
+#include "core/stop_gradient.h"
 #include "core/utf8_text.h"
 
 #include <algorithm>
@@ -67,11 +68,13 @@ template <typename Spelling> class ColorTable {
     using ColorEntry = hueloom::ColorEntry<Spelling>;
 
 public:
-    ColorTable(Rgb first, Rgb last, int span)
-        : m_first(first), m_last(last), m_span(span),
+    // The stops' colours between them are worked out (in any space but rgb,
+    // converted) once per place, when a character first needs them.
+    ColorTable(const GradientRequest& request, int span)
+        : m_gradient(request.stops, request.colorSpace, request.mirror, span),
           m_entries(std::bit_ceil(std::min(static_cast<std::size_t>(span) + 1, kMaxCachedColors))),
           m_mask(m_entries.size() - 1) {
-        Fill(m_firstEntry, first);
+        Fill(m_firstEntry, request.first());
     }
 
     // Degenerate characters take the first colour without the division.
@@ -81,7 +84,7 @@ public:
         ColorEntry& entry = m_entries[static_cast<std::size_t>(k) & m_mask];
         if (entry.k != k) {
             entry.k = k;
-            Fill(entry, GradientColor(m_first, m_last, k, m_span));
+            Fill(entry, m_gradient.At(k));
         }
         return entry;
     }
@@ -92,9 +95,7 @@ private:
         Spelling::Opening(color, entry.prefix);
     }
 
-    Rgb m_first;
-    Rgb m_last;
-    int m_span;
+    StopGradient m_gradient;
     ColorEntry m_firstEntry;
     std::vector<ColorEntry> m_entries;
     std::size_t m_mask;
@@ -259,7 +260,7 @@ void WalkLines(const GradientRequest& request, BlockShape shape, LineAt&& lineAt
         return;
     }
     const Course course = CourseOf(request.direction, lineCount, shape.longestLine);
-    ColorTable<Spelling> colors(request.first(), request.last(), course.span);
+    ColorTable<Spelling> colors(request, course.span);
     const int step = request.colorStep;
     for (int r = 0; r < lineCount; ++r) {
         const auto [text, length] = lineAt(r);

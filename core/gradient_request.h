@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/color_space.h"
 #include "core/default_colors.h"
 #include "core/gradient_direction.h"
 #include "core/output_format.h"
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace hueloom {
-
-// The space in which colours between two stops are mixed. Rgb is the integer
-// formula of GradientColor.
-enum class ColorSpace { Rgb };
 
 // Ways to make the output shorter; none is on by default, and then every
 // character gets its own element.

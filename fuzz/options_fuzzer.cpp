@@ -19,7 +19,8 @@ using hueloom::cli::Options;
 using hueloom::cli::ParsedOptions;
 
 bool Same(const Options& a, const Options& b) {
-    return a.gradient == b.gradient && a.noLimits == b.noLimits && a.help == b.help && a.inputPath == b.inputPath;
+    return a.gradient == b.gradient && a.noLimits == b.noLimits && a.help == b.help &&
+           a.inputPath == b.inputPath;
 }
 
 bool Same(const ParsedOptions& a, const ParsedOptions& b) {
@@ -44,9 +45,20 @@ std::string Hex(hueloom::Rgb color) {
 
 // Accepted options, written out in both value forms and with '#' on one colour.
 void CheckWrittenOut(const Options& options) {
-    std::vector<std::string> written = {"--first=" + Hex(options.gradient.first()), "--last",
-                                        "#" + Hex(options.gradient.last()), "--direction",
-                                        std::to_string(static_cast<int>(options.gradient.direction))};
+    std::string stops = "--stops=";
+    for (const hueloom::Rgb stop : options.gradient.stops) {
+        stops += Hex(stop) + ",";
+    }
+    stops.pop_back();
+    // The stops, then their ends again as --first and --last, which override them.
+    std::vector<std::string> written = {
+        stops,         "--first=" + Hex(options.gradient.first()),
+        "--last",      "#" + Hex(options.gradient.last()),
+        "--direction", std::to_string(static_cast<int>(options.gradient.direction)),
+        "--space",     std::string(ColorSpaceName(options.gradient.colorSpace))};
+    if (options.gradient.mirror) {
+        written.emplace_back("--mirror");
+    }
     if (options.noLimits) {
         written.emplace_back("--no-limits");
     }

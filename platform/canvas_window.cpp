@@ -3,6 +3,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/colors.h"
 #include "platform/dialog_template.h"
+#include "platform/window_centring.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,6 +32,7 @@ CanvasClient SetUpCanvasClient(QDialog* window, const DialogTemplate& dialog, QM
         layout->setMenuBar(menuBar);
     }
     layout->addWidget(client.area);
+    CentreWhenShown(window);
     return client;
 }
 

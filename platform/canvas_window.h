@@ -20,7 +20,8 @@ struct CanvasClient {
 
 // Lays `window` out as `dialog` gives it: its caption, a fixed-size client
 // area with the template's controls, below `menuBar` when there is one, and
-// behind it a canvas the size of the screen, cleared to the menu colour.
+// behind it a canvas the size of the screen, cleared to the menu colour. The
+// window is centred each time it is shown.
 CanvasClient SetUpCanvasClient(QDialog* window, const DialogTemplate& dialog,
                                QMenuBar* menuBar = nullptr);
 

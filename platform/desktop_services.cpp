@@ -1,17 +1,54 @@
 #include "platform/desktop_services.h"
 
+#include "platform/closing_key_guard.h"
 #include "platform/help_viewer.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QUrl>
 
 namespace hueloom {
+namespace {
+
+// Plain text offered only in UTF-8 flavours. Qt offers text/plain also as
+// STRING and TEXT, which it fills with Latin-1 and a '?' for every character
+// beyond it, such as every Cyrillic letter; programs that see only UTF-8 in
+// the list of targets ask for it. Inside the program it is plain text as
+// always.
+class Utf8Text : public QMimeData {
+public:
+    explicit Utf8Text(const QString& text) : m_text(text) {}
+
+    QStringList formats() const override {
+        return {QStringLiteral("UTF8_STRING"), QStringLiteral("text/plain;charset=utf-8")};
+    }
+
+    bool hasFormat(const QString& mimeType) const override {
+        return mimeType == QLatin1String("text/plain") || formats().contains(mimeType);
+    }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (!hasFormat(mimeType)) {
+            return {};
+        }
+        if (type.id() == QMetaType::QString) {
+            return m_text;
+        }
+        return m_text.toUtf8();
+    }
+
+private:
+    QString m_text;
+};
+
+} // namespace
 
 void DesktopServices::SetClipboardText(const QString& text) {
-    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    QApplication::clipboard()->setMimeData(new Utf8Text(text), QClipboard::Clipboard);
 }
 
 void DesktopServices::OpenUrl(const QString& url) {
@@ -27,6 +64,8 @@ bool DesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QS
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     box.setDefaultButton(QMessageBox::Yes);
+    // Esc held to answer No must not go on to end the program.
+    new ClosingKeyGuard(&box);
     return box.exec() == QMessageBox::Yes;
 }
 

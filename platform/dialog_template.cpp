@@ -17,6 +17,7 @@ namespace hueloom {
 namespace {
 
 const char* const kIdProperty = "controlId";
+const char* const kTabStopProperty = "tabStop";
 constexpr QSize kIconSize(32, 32);
 
 QWidget* CreateControl(const ControlTemplate& control, const QString& text, QWidget* client) {
@@ -66,6 +67,7 @@ void BuildControls(const DialogTemplate& dialog, QWidget* client) {
         widget->setProperty(kIdProperty, control.id);
         widget->setFont(control.style & kFixedFont ? FixedFont() : DialogFont());
         widget->setFocusPolicy(control.style & kTabStop ? Qt::StrongFocus : Qt::NoFocus);
+        widget->setProperty(kTabStopProperty, (control.style & kTabStop) != 0);
         QRect rect = DialogUnitsToPixels(control.x, control.y, control.width, control.height);
         if (control.kind == ControlKind::DropDownList) {
             // The template's height includes the open list; the closed box is
@@ -84,6 +86,8 @@ void BuildControls(const DialogTemplate& dialog, QWidget* client) {
         }
     }
 }
+
+bool IsTabStop(const QWidget* control) { return control->property(kTabStopProperty).toBool(); }
 
 void ControlMismatch(int id, const char* type) {
     qFatal("The template has no control %d of type %s.", id, type);

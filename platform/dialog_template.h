@@ -48,6 +48,10 @@ QSize ClientSize(const DialogTemplate& dialog);
 // which is also the tab order, each at its converted rectangle.
 void BuildControls(const DialogTemplate& dialog, QWidget* client);
 
+// Whether the template makes `control` a tab stop. Qt takes the tab stop off
+// a radio button that is off, so the focus policy does not tell.
+bool IsTabStop(const QWidget* control);
+
 // The control built for `id`, as Windows' GetDlgItem finds it.
 QWidget* FindControl(const QWidget* client, int id);
 

@@ -51,7 +51,10 @@ QString FindHelpFile(const QString& folder, const QString& fileName) {
 void ShowHelpFile(QWidget* parent, const QString& folder, const QString& fileName) {
     const QString path = FindHelpFile(folder, fileName);
     if (path.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, HelpViewer::tr("Hueloom help"),
+        //: The caption of the message about a missing help file.
+        const QString caption = HelpViewer::tr("Hueloom help");
+        QMessageBox box(QMessageBox::Warning, caption,
+                        //: %1 is the help file's name, %2 the folder it was looked for in.
                         HelpViewer::tr("The help file %1 is missing from %2 or cannot be read.")
                             .arg(fileName, QDir::toNativeSeparators(folder)),
                         QMessageBox::Ok, parent);

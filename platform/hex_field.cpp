@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -21,11 +22,25 @@ HexField::HexField(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &HexField::ShowFirstLine);
+}
+
+// The field is one line high and, like a Windows field without vertical
+// scrolling, always shows its first line: following the cursor onto the line
+// after a break would leave the digits out of sight. Qt moves the scroll
+// position also without telling, so every edit ends here too.
+void HexField::ShowFirstLine() {
+    if (verticalScrollBar()->value() != 0) {
+        verticalScrollBar()->setValue(0);
+    }
 }
 
 QString HexField::Text() const { return WithCrLfBreaks(toPlainText()); }
 
-void HexField::SetText(const QString& text) { setPlainText(WithQtBreaks(text)); }
+void HexField::SetText(const QString& text) {
+    setPlainText(WithQtBreaks(text));
+    ShowFirstLine();
+}
 
 void HexField::InsertWithinLimit(const QString& text) {
     QTextCursor cursor = textCursor();
@@ -63,6 +78,7 @@ void HexField::InsertWithinLimit(const QString& text) {
         cursor.insertText(accepted);
         setTextCursor(cursor);
     }
+    ShowFirstLine();
 }
 
 void HexField::keyPressEvent(QKeyEvent* event) {
@@ -84,6 +100,7 @@ void HexField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+    ShowFirstLine();
 }
 
 void HexField::focusInEvent(QFocusEvent* event) {

@@ -32,6 +32,7 @@ protected:
 
 private:
     void InsertWithinLimit(const QString& text);
+    void ShowFirstLine();
 };
 
 } // namespace hueloom

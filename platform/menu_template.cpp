@@ -1,7 +1,10 @@
 #include "platform/menu_template.h"
 
+#include "platform/menu_bar_style.h"
+
 #include <QCoreApplication>
 #include <QMenu>
+#include <QShortcut>
 #include <vector>
 
 namespace hueloom {
@@ -9,11 +12,26 @@ namespace {
 
 const char* const kCommandProperty = "command";
 
+// F10 opens the first menu, as it does in the common Linux desktops; Qt's
+// menu bar knows only Alt.
+void OpenFirstMenuOnF10(QMenuBar* bar, QWidget* window) {
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] {
+        if (!bar->actions().isEmpty()) {
+            bar->setActiveAction(bar->actions().first());
+        }
+    });
+}
+
 } // namespace
 
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
     auto* bar = new QMenuBar(window);
-    QMenuBar* rightBar = nullptr;
+    auto* style = new MenuBarStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
+    OpenFirstMenuOnF10(bar, window);
+    bool atRight = false;
     std::vector<QMenu*> open; // the pop-up at each depth
     for (const MenuEntry& entry : menu.entries) {
         const QString text = QCoreApplication::translate(menu.name, entry.text);
@@ -22,13 +40,13 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
             QMenu* popup = nullptr;
             if (entry.depth > 0) {
                 popup = open.back()->addMenu(text);
-            } else if (entry.atRight) {
-                if (!rightBar) {
-                    rightBar = new QMenuBar(bar);
-                    bar->setCornerWidget(rightBar, Qt::TopRightCorner);
-                }
-                popup = rightBar->addMenu(text);
             } else {
+                // One bar, so that the arrow keys and the mouse go through
+                // every menu; the separator moves the rest to the right end.
+                if (entry.atRight && !atRight) {
+                    bar->addSeparator();
+                    atRight = true;
+                }
                 popup = bar->addMenu(text);
             }
             open.push_back(popup);

@@ -22,8 +22,8 @@ struct MenuTemplate {
     std::span<const MenuEntry> entries;
 };
 
-// Builds the menu bar of `menu` for `window`; the right-hand menus go into a
-// bar of their own in the top-right corner.
+// Builds the menu bar of `menu` for `window`; the right-hand menus follow a
+// separator at the bar's right end. Alt selects the first menu, F10 opens it.
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window);
 
 // The item that sends `command`.

@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <cmath>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 namespace hueloom {
@@ -115,16 +116,143 @@ QString TextBox::WithMarksCapped(const QString& text) const {
     return capped;
 }
 
+// A paste goes in as far as it fits the box's lines: its part that would need
+// a line past the last one is cut off, at a character boundary.
 void TextBox::insertFromMimeData(const QMimeData* source) {
     if (!source->hasText()) {
         QTextEdit::insertFromMimeData(source);
         return;
     }
-    const QString text = WithMarksCapped(source->text());
+    // No more than this fits the box, even of characters of 30 marks;
+    // cutting there first keeps a huge paste cheap.
+    constexpr qsizetype kMostThatFits = qsizetype{kLines} * kColumns * 64;
+    QString text = WithMarksCapped(source->text());
+    if (text.size() > kMostThatFits) {
+        text.truncate(text.at(kMostThatFits - 1).isHighSurrogate() ? kMostThatFits - 1
+                                                                     : kMostThatFits);
+    }
+    // Nothing from the last line's break on can fit either. CR LF is one
+    // break, as Qt inserts it.
+    for (qsizetype at = 0, breaks = 0; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        const bool lineBreak = c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
+                               c == QChar::ParagraphSeparator;
+        if (lineBreak && ++breaks == kLines) {
+            text.truncate(at);
+            break;
+        }
+        if (c == u'\r' && at + 1 < text.size() && text.at(at + 1) == u'\n') {
+            ++at;
+        }
+    }
     WrapAnywhereBefore(text);
-    QMimeData plain;
-    plain.setText(text);
-    QTextEdit::insertFromMimeData(&plain);
+    InsertWithinLines(text);
+}
+
+// The box's displayed lines, counted up to one past the last it shows.
+int TextBox::DisplayedLineCount() const {
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    int count = 0;
+    for (QTextBlock block = document()->begin(); block.isValid() && count <= kLines;
+         block = block.next()) {
+        layout->blockBoundingRect(block);
+        count += std::max(block.layout()->lineCount(), 1);
+    }
+    return count;
+}
+
+// The document position where the first line past the last shown one starts;
+// the end of the text when there is none.
+int TextBox::StartOfLinePastTheLast() const {
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    int index = kLines;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block);
+        const int lines = std::max(block.layout()->lineCount(), 1);
+        if (index < lines && block.layout()->lineCount() > 0) {
+            return block.position() + block.layout()->lineAt(index).textStart();
+        }
+        index -= lines;
+    }
+    return document()->characterCount() - 1;
+}
+
+// Runs `edit` as one undo step and takes it back when it leaves more lines
+// than the box shows (and more than there were, for a text that the program
+// set). True when the edit stays.
+bool TextBox::KeepWithinLines(const std::function<void()>& edit) {
+    const int before = DisplayedLineCount();
+    const int steps = document()->availableUndoSteps();
+    QTextCursor group(document());
+    group.beginEditBlock();
+    edit();
+    // Closing the group puts the box's cursor where the group's is; it stays
+    // where the edit left it.
+    const QTextCursor edited = textCursor();
+    group.endEditBlock();
+    setTextCursor(edited);
+    const int after = DisplayedLineCount();
+    if (after <= kLines || after <= before) {
+        return true;
+    }
+    if (document()->availableUndoSteps() > steps) {
+        TakeBackLastEdit();
+    }
+    return false;
+}
+
+// Undone without a redo step, so that Redo (also in the context menu) cannot
+// bring back an edit that was refused or tried.
+void TextBox::TakeBackLastEdit() {
+    document()->undo();
+    document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+}
+
+void TextBox::InsertWithinLines(const QString& text) {
+    // Every try replaces what was selected, as the paste does.
+    // Positions, not a cursor, which would follow the edits that are undone.
+    const int anchor = textCursor().anchor();
+    const int position = textCursor().position();
+    const auto insert = [this, anchor, position](const QString& piece) {
+        QTextCursor cursor(document());
+        cursor.setPosition(anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        cursor.insertText(piece);
+        return cursor;
+    };
+    int overflowAt = 0;
+    if (KeepWithinLines([&] {
+            setTextCursor(insert(text));
+            overflowAt = StartOfLinePastTheLast();
+        })) {
+        return;
+    }
+    // The longest start of the text that fits. What reached past the last
+    // line in the whole insertion cannot fit, but for one word that a shorter
+    // start leaves on the last line.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    const auto boundaryAtOrBefore = [&characters](qsizetype length) {
+        characters.setPosition(length);
+        return characters.isAtBoundary() ? length : characters.toPreviousBoundary();
+    };
+    const int start = std::min(anchor, position);
+    qsizetype fits = 0;
+    qsizetype tooLong = std::min<qsizetype>(text.size(), overflowAt - start + 4 * kColumns + 1);
+    while (true) {
+        const qsizetype middle = boundaryAtOrBefore((fits + tooLong) / 2);
+        if (middle <= fits) {
+            break;
+        }
+        if (KeepWithinLines([&] { insert(text.left(middle)); })) {
+            TakeBackLastEdit();
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    if (fits > 0) {
+        setTextCursor(insert(text.left(fits)));
+    }
 }
 
 // Qt's fixed column mode breaks a line at the column even inside a word, so
@@ -176,11 +304,25 @@ QString TextBox::DisplayedLine(int index) const {
     return {};
 }
 
+// A key whose edit would need a line past the last one is refused; a paste
+// is cut to fit by the paste itself.
 void TextBox::keyPressEvent(QKeyEvent* event) {
     if (!event->text().isEmpty() && WithMarksCapped(event->text()).isEmpty()) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        KeyPress(event);
+    } else if (!KeepWithinLines([this, event] { KeyPress(event); })) {
+        event->accept();
+    }
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event) {
+    KeepWithinLines([this, event] { QTextEdit::inputMethodEvent(event); });
+}
+
+void TextBox::KeyPress(QKeyEvent* event) {
     // Shift+Enter would insert a soft line separator inside the paragraph;
     // every break here is a real one.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&

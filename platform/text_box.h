@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextEdit>
+#include <functional>
 
 namespace hueloom {
 
@@ -17,6 +18,9 @@ class TextBox : public QTextEdit {
 
 public:
     static constexpr int kColumns = 47;
+    // The lines the box shows; input that would need one more is refused or
+    // cut, so that what the box shows is all there is to read.
+    static constexpr int kLines = 14;
     static constexpr int kMargin = 2;
 
     explicit TextBox(QWidget* parent);
@@ -31,10 +35,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void changeEvent(QEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    int DisplayedLineCount() const;
+    int StartOfLinePastTheLast() const;
+    bool KeepWithinLines(const std::function<void()>& edit);
+    void TakeBackLastEdit();
+    void InsertWithinLines(const QString& text);
+    void KeyPress(QKeyEvent* event);
     std::size_t MarksBeforeCursor() const;
     QString WithMarksCapped(const QString& text) const;
     void FitWrapWidthToColumns();

@@ -5,9 +5,9 @@ namespace hueloom {
 // The ids of the controls that code addresses, as the templates give them;
 // the templates, the windows and the tests all name them from here.
 enum ControlId : int {
-    kNoControlId = -1, // a control that no code addresses
-    kOkButton = 1,     // OK of the view and the About box
-    kAboutIconId = 110, // the About box's icon; any id no other control of the box has
+    kNoControlId = -1,      // a control that no code addresses
+    kOkButton = 1,          // OK of the view and the About box
+    kAboutIconId = 110,     // the About box's icon; any id no other control of the box has
     kAboutVersionBox = 111, // the About box's frame, whose caption names the version
     kFirstColorRadio = 1001,
     kLastColorRadio = 1002,
@@ -31,11 +31,27 @@ enum MenuCommand : int {
     kAboutCommand = 40003,
     kEnglishCommand = 40004,
     kRussianCommand = 40005,
+    // Settings > Color space, in the order of kColorSpaces, then the other
+    // gradient commands.
+    kRgbSpaceCommand = 40161,
+    kHsvSpaceCommand = 40162,
+    kHsvLongSpaceCommand = 40163,
+    kOklabSpaceCommand = 40164,
+    kOklchSpaceCommand = 40165,
+    kMirrorCommand = 40166,
+    kSwapColorsCommand = 40167,
+    kRememberColorsCommand = 40168,
     kMergeEqualColorsCommand = 40021,
     kBlanksUncoloredCommand = 40022,
     kKeepSpacesCommand = 40023,
     kLengthLimitCommand = 40024,
     kFitToLimitCommand = 40025,
 };
+
+// The items of Settings > Color space, by the position of their space in
+// kColorSpaces.
+inline constexpr MenuCommand kSpaceCommands[] = {kRgbSpaceCommand, kHsvSpaceCommand,
+                                                 kHsvLongSpaceCommand, kOklabSpaceCommand,
+                                                 kOklchSpaceCommand};
 
 } // namespace hueloom

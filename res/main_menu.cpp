@@ -12,6 +12,17 @@ const MenuEntry kEntries[] = {
     {1, "Language", 0, false, false},
     {2, "English", kEnglishCommand, true, false},
     {2, "Russian", kRussianCommand, true, false},
+    // The window makes the spaces one group of radio items, and Mirror and
+    // Remember check items, all unmarked but RGB until the settings are read.
+    {1, "Color space", 0, false, false},
+    {2, "RGB", kRgbSpaceCommand, true, false},
+    {2, "HSV", kHsvSpaceCommand, false, false},
+    {2, "HSV, the long way", kHsvLongSpaceCommand, false, false},
+    {2, "OKLab", kOklabSpaceCommand, false, false},
+    {2, "OKLCh", kOklchSpaceCommand, false, false},
+    {1, "Mirror", kMirrorCommand, false, false},
+    {1, "Swap first and last colors", kSwapColorsCommand, false, false},
+    {1, "Remember colors and direction", kRememberColorsCommand, false, false},
     // Savings and the length limit, all off until the user chooses them.
     {1, "Merge equal colors", kMergeEqualColorsCommand, false, false, true},
     {1, "Blanks uncolored", kBlanksUncoloredCommand, false, false, true},

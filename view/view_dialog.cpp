@@ -2,6 +2,7 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
+#include "platform/closing_key_guard.h"
 #include "platform/colors.h"
 #include "platform/dialog_template.h"
 #include "platform/fonts.h"
@@ -41,6 +42,9 @@ CViewDialog::CViewDialog(const GradientRequest& request, Rgb background, Service
     CanvasClient client = SetUpCanvasClient(this, kViewTemplate);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
+    // The Enter or Esc that closes the view must not go on to the main
+    // window, where it would end the program.
+    new ClosingKeyGuard(this);
 
     auto* ok = Control<QPushButton>(m_clientArea, kOkButton);
     ok->setDefault(true);
@@ -74,10 +78,18 @@ void CViewDialog::DrawCaption(bool copied) {
     const QFont font = FixedFont();
     const QFontMetrics metrics(font);
     const QString first = QStringLiteral("HTML");
-    const QString second = copied            ? tr(" code has been copied to the Clipboard!")
+    //: Follows "HTML" in the view's caption, so it starts with a blank.
+    const QString second = copied ? tr(" code has been copied to the Clipboard!")
+                           //: The view's caption when the text box is empty.
                            : m_plan.Copies() ? tr("Nothing to copy: the Clipboard is unchanged.")
+                                             //: The view's caption when even one colour for
+                                             //: the whole text is over the length limit.
                                              : tr("Over the length limit: Clipboard unchanged.");
     const QString full = copied ? first + second : second;
+    // The caption is drawn into the picture; a screen reader reads it here.
+    //: Accessible name of the view's picture of the coloured text.
+    m_clientArea->setAccessibleName(tr("Preview"));
+    m_clientArea->setAccessibleDescription(full);
     // The division truncates toward zero, so a caption wider than the window
     // starts further left by one pixel less than a floor would put it.
     const int x = (m_clientRect.width() - metrics.horizontalAdvance(full)) / 2;

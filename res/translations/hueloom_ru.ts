@@ -13,6 +13,14 @@
     </message>
 </context>
 <context>
+    <name>hueloom::CAboutDialog</name>
+    <message>
+        <source>Hueloom icon</source>
+        <extracomment>Accessible name of the program&apos;s icon in the About box.</extracomment>
+        <translation>Значок Hueloom</translation>
+    </message>
+</context>
+<context>
     <name>hueloom::CMainDialog</name>
     <message>
         <source>On a diagonal from below to upwards</source>
@@ -59,6 +67,41 @@
         <source>Exit the Hueloom ?</source>
         <translation>Выйти из Hueloom ?</translation>
     </message>
+    <message>
+        <source>First color, hex code</source>
+        <extracomment>Accessible name of the hex field under &quot;First color&quot;.</extracomment>
+        <translation>Начальный цвет, код</translation>
+    </message>
+    <message>
+        <source>Last color, hex code</source>
+        <extracomment>Accessible name of the hex field under &quot;Last color&quot;.</extracomment>
+        <translation>Конечный цвет, код</translation>
+    </message>
+    <message>
+        <source>Background color, hex code</source>
+        <extracomment>Accessible name of the hex field under &quot;Background color&quot;.</extracomment>
+        <translation>Цвет фона, код</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <extracomment>Accessible name of the slider beside the label &quot;R&quot;.</extracomment>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <extracomment>Accessible name of the slider beside the label &quot;G&quot;.</extracomment>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <extracomment>Accessible name of the slider beside the label &quot;B&quot;.</extracomment>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Gradient direction</source>
+        <extracomment>Accessible name of the list of the four gradient directions.</extracomment>
+        <translation>Направление градиента</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::CViewDialog</name>
@@ -73,6 +116,11 @@
     <message>
         <source>Over the length limit: Clipboard unchanged.</source>
         <translation>Больше предела длины: Clipboard не изменён.</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <extracomment>Accessible name of the view&apos;s picture of the coloured text.</extracomment>
+        <translation>Просмотр</translation>
     </message>
 </context>
 <context>

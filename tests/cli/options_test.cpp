@@ -54,6 +54,41 @@ TEST(ParseOptions, DirectionsByNumberAndName) {
     }
 }
 
+TEST(ParseOptions, StopsSpaceAndMirror) {
+    const ParsedOptions parsed =
+        Parse({"--stops", "FF0000,#00ff00,0000FF", "--space=oklch", "--mirror"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.gradient.stops,
+              (std::vector<Rgb>{{0xFF, 0, 0}, {0, 0xFF, 0}, {0, 0, 0xFF}}));
+    EXPECT_EQ(parsed.options.gradient.colorSpace, ColorSpace::Oklch);
+    EXPECT_TRUE(parsed.options.gradient.mirror);
+    // Without them: two stops, rgb, not mirrored.
+    EXPECT_EQ(Parse({}).options.gradient.colorSpace, ColorSpace::Rgb);
+    EXPECT_FALSE(Parse({}).options.gradient.mirror);
+    for (const ColorSpace space : kColorSpaces) {
+        const std::string argument = "--space=" + std::string(ColorSpaceName(space));
+        EXPECT_EQ(Parse({argument}).options.gradient.colorSpace, space) << argument;
+    }
+}
+
+// --first A --last B is --stops A,B; a later option overrides an earlier one.
+TEST(ParseOptions, FirstAndLastAreTheEndsOfTheStops) {
+    EXPECT_EQ(Parse({"--first", "111111", "--last", "222222"}).options.gradient,
+              Parse({"--stops", "111111,222222"}).options.gradient);
+    EXPECT_EQ(Parse({"--stops", "111111,222222,333333", "--first", "AAAAAA", "--last=BBBBBB"})
+                  .options.gradient.stops,
+              (std::vector<Rgb>{{0xAA, 0xAA, 0xAA}, {0x22, 0x22, 0x22}, {0xBB, 0xBB, 0xBB}}));
+    EXPECT_EQ(Parse({"--first", "AAAAAA", "--stops", "111111,222222"}).options.gradient.stops,
+              (std::vector<Rgb>{{0x11, 0x11, 0x11}, {0x22, 0x22, 0x22}}));
+    std::string sixteen = "000000";
+    for (int i = 1; i < 16; ++i) {
+        sixteen += ",ABCDEF";
+    }
+    EXPECT_EQ(Parse({"--stops", sixteen}).options.gradient.stops.size(), 16u);
+    EXPECT_EQ(Parse({"--stops", sixteen + ",000000"}).error,
+              "--stops takes 2 to 16 colours, not more");
+}
+
 TEST(ParseOptions, Help) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_NE(Usage().find("--no-limits"), std::string_view::npos);
@@ -119,6 +154,33 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--direction=Diagonal-Up"},
                   "invalid direction for --direction: 'Diagonal-Up' (expected 0-3, diagonal-up, "
                   "diagonal-down, left-to-right or top-to-bottom)"},
+        ErrorCase{"OneStop", {"--stops", "FF0000"}, "--stops takes 2 to 16 colours, not 1"},
+        ErrorCase{"EmptyStop",
+                  {"--stops=FF0000,,0000FF"},
+                  "invalid colour in --stops: '' (expected six hex digits, optionally after "
+                  "'#', between commas)"},
+        ErrorCase{"TrailingComma",
+                  {"--stops=FF0000,0000FF,"},
+                  "invalid colour in --stops: '' (expected six hex digits, optionally after "
+                  "'#', between commas)"},
+        ErrorCase{"BlankAfterComma",
+                  {"--stops", "FF0000, 0000FF"},
+                  "invalid colour in --stops: ' 0000FF' (expected six hex digits, optionally "
+                  "after '#', between commas)"},
+        ErrorCase{"NoStops",
+                  {"--stops="},
+                  "invalid colour in --stops: '' (expected six hex digits, optionally after "
+                  "'#', between commas)"},
+        ErrorCase{"UnknownSpace",
+                  {"--space", "lab"},
+                  "invalid colour space for --space: 'lab' (expected rgb, hsv, hsv-long, oklab "
+                  "or oklch)"},
+        ErrorCase{"SpaceInOtherCase",
+                  {"--space=OKLab"},
+                  "invalid colour space for --space: 'OKLab' (expected rgb, hsv, hsv-long, "
+                  "oklab or oklch)"},
+        ErrorCase{"ValueForMirror", {"--mirror=on"}, "option --mirror takes no value"},
+        ErrorCase{"MissingStops", {"--stops"}, "option --stops needs a value"},
         ErrorCase{"MissingValue", {"--last"}, "option --last needs a value"},
         ErrorCase{"NegativeLength",
                   {"--max-length", "-5"},

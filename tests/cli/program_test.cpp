@@ -167,6 +167,39 @@ TEST_F(ProgramTest, OptionsInBothForms) {
     }
 }
 
+std::string Elements(const std::vector<std::string_view>& colors, std::string_view text) {
+    std::string html;
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        html += Element(colors[i], text.substr(i, 1));
+    }
+    return html + "<BR>";
+}
+
+TEST_F(ProgramTest, StopsMirrorAndSpaces) {
+    struct Example {
+        std::vector<std::string> arguments;
+        std::vector<std::string_view> colors;
+    };
+    const Example examples[] = {
+        {{"--stops", "FF0000,00FF00,0000FF"}, {"FF0000", "807F00", "00FF00", "00807F", "0000FF"}},
+        {{"--mirror"}, {"FF0000", "80007F", "0000FF", "80007F", "FF0000"}},
+        {{"--space", "hsv", "--stops=FF0000,0000FF,FF0000"},
+         {"FF0000", "FF00FF", "0000FF", "FF00FF", "FF0000"}},
+        {{"--space=hsv-long", "--last", "FF0000", "--mirror"},
+         {"FF0000", "00FFFF", "FF0000", "00FFFF", "FF0000"}},
+        {{"--space=oklab", "--first", "000000", "--last", "FFFFFF"},
+         {"000000", "222222", "636363", "AEAEAE", "FFFFFF"}},
+    };
+    for (const Example& example : examples) {
+        std::vector<std::string> arguments = example.arguments;
+        arguments.push_back("--direction=left-to-right");
+        const Outcome outcome = Run(arguments, "abcde");
+        EXPECT_EQ(outcome.status, 0) << arguments.front();
+        EXPECT_EQ(outcome.out, Elements(example.colors, "abcde")) << arguments.front();
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
 TEST_F(ProgramTest, HelpGoesToStandardOutput) {
     const Outcome outcome = Run({"--help"});
     EXPECT_EQ(outcome.status, 0);
@@ -226,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "hueloom-html: invalid direction for --direction: 'up' (expected 0-3, "
                     "diagonal-up, diagonal-down, left-to-right or top-to-bottom)" +
+                        std::string(kTryHelp)},
+        FailureCase{"OneStop",
+                    {"--stops=FF0000"},
+                    "AB",
+                    2,
+                    "hueloom-html: --stops takes 2 to 16 colours, not 1" + std::string(kTryHelp)},
+        FailureCase{"BadSpace",
+                    {"--space", "cmyk"},
+                    "AB",
+                    2,
+                    "hueloom-html: invalid colour space for --space: 'cmyk' (expected rgb, hsv, "
+                    "hsv-long, oklab or oklch)" +
                         std::string(kTryHelp)},
         FailureCase{"UnknownOption",
                     {"--colors"},

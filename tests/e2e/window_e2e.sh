@@ -49,6 +49,8 @@ start_x_server "$work" || fail_now "a private X server starts"
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Settings of its own: the user's are neither read nor changed.
+export XDG_CONFIG_HOME=$work/config
 unset QT_SCALE_FACTOR
 
 # A session bus and the accessibility bus on this display, so that the window
@@ -102,11 +104,14 @@ click_client() { # x y
   xdotool mousemove --window "$main" "$1" $(($2 + client_y)) click 1
 }
 
-close_view() {
+close_view() { # a Return that comes before the view takes the focus is lost: try again
   local view
-  view=$(window "HTML view") || return 1
-  xdotool windowfocus --sync "$view" key Return
-  gone "HTML view"
+  for _ in 1 2 3; do
+    view=$(window "HTML view") || return 1
+    xdotool windowfocus --sync "$view" key Return
+    gone "HTML view" && return 0
+  done
+  return 1
 }
 
 start_and_close_view() {
@@ -173,9 +178,28 @@ app=$!
 window "HTML view" >/dev/null || fail_now "the first Start opens the view by itself"
 sleep 0.3
 check "the banner's HTML is on the clipboard after start-up" same_as_cli "$banner"
-check "the view closes with Enter on OK" close_view
-
+view=$(window "HTML view")
 main=$(window "Hueloom ver 4.0") || fail_now "the main window is shown"
+
+centre_of() { # window id: "x y" of its frame's centre
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
+}
+near() { # "x y" "x y": within a pixel of each other
+  local a=($1) b=($2)
+  ((${a[0]} - ${b[0]} <= 1 && ${b[0]} - ${a[0]} <= 1 && ${a[1]} - ${b[1]} <= 1 && ${b[1]} - ${a[1]} <= 1)) && return 0
+  echo "  centre $1, expected $2"
+  return 1
+}
+check "the main window is centred on the screen" near "$(centre_of "$main")" "640 512"
+check "the view is centred over the main window" near "$(centre_of "$view")" "$(centre_of "$main")"
+
+# The copied HTML is offered only as UTF-8 text: Latin-1 STRING and TEXT
+# cannot carry Cyrillic and would hand out '?'.
+check "the clipboard offers UTF8_STRING" bash -c 'xclip -o -selection clipboard -t TARGETS | grep -qx UTF8_STRING'
+check "the clipboard offers no STRING or TEXT" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qxE "STRING|TEXT"'
+
+check "the view closes with Enter on OK" close_view
 eval "$(xdotool getwindowgeometry --shell "$main")"
 # Below the client area, 328 pixels high, is the 20 pixels of the status line.
 client_y=$((HEIGHT - 328 - 20))
@@ -269,6 +293,19 @@ check "blue ramp: last column (0,255,253)" test "$(pixel 175 254)" = "0,255,253"
 check "swatch: (0,255,0) inside a white outline" \
   test "$(pixel 157 137) $(pixel 166 146)" = "255,255,255 0,255,0"
 
+# Settings > Color space > OKLab, the fourth space; its pop-up must show
+# before its item is chosen. Nothing was written before this first change.
+check "no settings are written before a setting changes" test ! -e "$XDG_CONFIG_HOME/Hueloom"
+open_menu 75
+before=$(visible_windows)
+xdotool key Down Down Right
+more_windows_than "$before"
+xdotool key Down Down Down Return
+popups_closed
+start_and_close_view
+check "Settings > Color space > OKLab colours the next Start" \
+  same_as_cli $'Hello <b>&\nПривет, мир' --first 00FF00 --direction left-to-right --space oklab
+
 # The length of what Start copies, in the status line as a screen reader
 # reads it, with the savings and the limit chosen through the menus.
 status() { accessible status | head -1; }
@@ -286,7 +323,7 @@ status_like() { # a pattern the status line's text matches, soon
 grouped() { python3 -c 'import sys; print(f"{int(sys.argv[1]):,}")' "$1"; }
 code_points() { python3 -c 'import sys; print(len(sys.stdin.buffer.read().decode()))'; }
 # What hueloom-html makes of the largest block with the window's colours and direction.
-cli_largest() { "$bin/hueloom-html" --first 00FF00 --direction 2 "$@" <"$work/largest"; }
+cli_largest() { "$bin/hueloom-html" --first 00FF00 --direction 2 --space oklab "$@" <"$work/largest"; }
 # Menu items pressed through the accessibility bus. An item that opens a
 # dialog answers only once the dialog closes, so that one is not waited for.
 press() { accessible press "$1"; }
@@ -323,7 +360,7 @@ check "the status line says how it fitted" \
   status_like "$(grouped "$fitted") characters, fitted: one colour every [0-9]* characters"
 start_and_close_view
 check "the fitted Start copies what hueloom-html --max-length gives" \
-  same_as_cli "$(cat "$work/largest")" --first 00FF00 --direction 2 --max-length 10000
+  same_as_cli "$(cat "$work/largest")" --first 00FF00 --direction 2 --space oklab --max-length 10000
 check "the status line counted what was copied" test "$(clipboard | code_points)" = "$fitted"
 clipboard >"$work/before"
 choose_limit Down Down Tab ctrl+a 5 0 0
@@ -357,6 +394,93 @@ xdotool key Down Return
 question=$(window "Выход")
 xdotool windowfocus --sync "$question" key Return
 check "Yes ends Hueloom with status 0" ended_with_status 0
+
+exit_question() { # prints the caption of the question Files > Exit asks, then answers No
+  local question
+  main=$(window "Hueloom ver 4.0") || return 1
+  open_menu 20
+  xdotool key Down Return
+  for caption in "Exit" "Выход"; do
+    if question=$(window "$caption"); then
+      xdotool windowfocus --sync "$question" key Escape
+      gone "$caption" && popups_closed && echo "$caption"
+      return 0
+    fi
+  done
+  return 1
+}
+
+start_again() {
+  "$bin/hueloom" &
+  app=$!
+  window "HTML view" >/dev/null && sleep 0.3
+}
+
+# A new run comes back in Russian with OKLab: its first Start colours the
+# banner in OKLab with the default colours, and Files > Exit asks in Russian.
+start_again || fail_now "a new run opens its view"
+check "the new run colours the banner in the remembered space" same_as_cli "$banner" --space oklab
+close_view
+check "the new run speaks the remembered language" test "$(exit_question)" = "Выход"
+kill "$app" && wait "$app" 2>/dev/null
+app=
+
+# A damaged settings file: the program starts, with the defaults.
+head -c 4000 "$bin/hueloom" >"$XDG_CONFIG_HOME/Hueloom/Hueloom.conf"
+start_again || fail_now "a run with a damaged settings file opens its view"
+check "a damaged settings file gives the default space" same_as_cli "$banner"
+close_view
+check "a damaged settings file gives English" test "$(exit_question)" = "Exit"
+kill "$app" && wait "$app" 2>/dev/null
+app=
+
+# The key that closes the view stops there: Return held down until it repeats,
+# and a Return that another program sends to the view, leave Hueloom running.
+[[ -n $app ]] && kill "$app" 2>/dev/null
+"$bin/hueloom" &
+app=$!
+view=$(window "HTML view")
+xdotool windowfocus --sync "$view" keydown Return sleep 1 keyup Return
+gone "HTML view"
+sleep 0.3
+check "Return held to close the view leaves Hueloom running" kill -0 "$app"
+main=$(window "Hueloom ver 4.0")
+click_client 55 304
+view=$(window "HTML view")
+sleep 0.2
+# Sent to the view's window, as a program such as xdotool sends it, whether
+# or not the view has the focus; a view that ignores it is closed as usual.
+xdotool key --window "$view" Return
+sleep 0.5
+if xdotool search --onlyvisible --name "^HTML view\$" >/dev/null 2>&1; then
+  close_view
+fi
+sleep 0.3
+check "a Return sent to the view leaves Hueloom running" kill -0 "$app"
+
+# With Files open, the pointer swept over Help opens Help: one menu bar.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+open_menu 20
+popup_x() { # x of the open pop-up
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+    [[ $id == "$main" ]] && continue
+    (eval "$(xdotool getwindowgeometry --shell "$id")" && echo "$X")
+    return
+  done
+}
+files_x=$(popup_x)
+xdotool mousemove --window "$main" $((WIDTH - 20)) 9
+sleep 0.3
+help_x=$(popup_x)
+check "sweeping from Files to Help opens Help at the bar's right end" \
+  test "${help_x:-0}" -gt $((files_x + WIDTH / 2))
+xdotool key Escape
+popups_closed
+kill "$app"
+wait "$app" 2>/dev/null
+app=
+gone "Hueloom ver 4.0"
 
 # Esc and Enter on a radio button end a new run at once, also with status 0.
 for key in Escape Return; do

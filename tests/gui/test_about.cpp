@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 
 using namespace hueloom;
@@ -98,6 +100,8 @@ private slots:
     void doubleClickOpensTwice();
     void labelPassesTheMouseUntilMadeClickable();
     void labelKeepsTheButtonFaceOfItsConstruction();
+    void frameEnclosesItsControls_data();
+    void frameEnclosesItsControls();
 };
 
 void TestAbout::aboutBoxByLanguage_data() {
@@ -261,6 +265,56 @@ void TestAbout::labelKeepsTheButtonFaceOfItsConstruction() {
     QApplication::setPalette(changed);
     QVERIFY(ButtonFaceColor() != face);
     QCOMPARE(label.palette().color(QPalette::Window), face);
+}
+
+void TestAbout::frameEnclosesItsControls_data() {
+    QTest::addColumn<int>("languageCommand");
+    QTest::newRow("English") << int(CMainDialog::kEnglishCommand);
+    QTest::newRow("Russian") << int(CMainDialog::kRussianCommand);
+}
+
+// The icon, the copyright line and the date are drawn wholly inside the
+// frame's lines, below its title.
+void TestAbout::frameEnclosesItsControls() {
+    QFETCH(int, languageCommand);
+    MainWindowFixture window;
+    Choose(*window.dialog, languageCommand);
+    WithAboutBox(window, [&](CAboutDialog& about) {
+        const QGroupBox* group = about.findChild<QGroupBox*>();
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame = group->style()
+                                ->subControlRect(QStyle::CC_GroupBox,
+                                                 &option, QStyle::SC_GroupBoxFrame, group)
+                                .translated(group->pos());
+        const QRect title =
+            group->style()
+                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
+                .translated(group->pos());
+        // Inside the one-pixel lines of the frame.
+        const QRect inside = frame.adjusted(1, 1, -1, -1);
+        const QStringList texts{QString::fromUtf8(kCopyright), QStringLiteral("24.04.2000")};
+        QList<const QWidget*> enclosed{Control<QLabel>(&about, kAboutIconId)};
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            if (texts.contains(label->text())) {
+                enclosed << label;
+            }
+        }
+        QCOMPARE(enclosed.size(), 3);
+        for (const QWidget* control : enclosed) {
+            QVERIFY2(inside.contains(control->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, frame from y %6")
+                                    .arg(control->objectName())
+                                    .arg(control->x())
+                                    .arg(control->y())
+                                    .arg(control->width())
+                                    .arg(control->height())
+                                    .arg(frame.top())));
+            QVERIFY(!title.intersects(control->geometry()));
+        }
+    });
 }
 
 QTEST_MAIN(TestAbout)

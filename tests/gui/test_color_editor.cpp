@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -161,6 +162,8 @@ class TestColorEditor : public QObject {
 
 private slots:
     void init();
+    void fieldShowsItsFirstLine_data();
+    void fieldShowsItsFirstLine();
     void deleteThenFThenFF();
     void typing_data();
     void typing();
@@ -565,6 +568,55 @@ void TestColorEditor::startUsesTheEditedColours() {
     const QString firstElement = html.mid(html.indexOf(QStringLiteral("<font")), 19);
     QCOMPARE(firstElement, QStringLiteral("<font color=00FF00>"));
     QCOMPARE(frameFill, (Rgb{0x12, 0x34, 0x56}));
+}
+
+void TestColorEditor::fieldShowsItsFirstLine_data() {
+    QTest::addColumn<int>("fieldId");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Enter after two digits")
+        << int(D::kFirstHexEdit) << QStringLiteral("12\n") << QString() << QStringLiteral("12\r\n");
+    QTest::newRow("Enter between digits") << int(D::kBackgroundHexEdit) << QStringLiteral("1\n2")
+                                          << QString() << QStringLiteral("1\r\n2");
+    QTest::newRow("three pasted lines") << int(D::kLastHexEdit) << QString()
+                                        << QStringLiteral("12\n34\n56") << QStringLiteral("12\r\n34");
+}
+
+// A line break counts and reads as two characters, but the field keeps its
+// first line in sight, then and after the program writes six digits into it.
+void TestColorEditor::fieldShowsItsFirstLine() {
+    QFETCH(int, fieldId);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    Editor editor;
+    HexField* field = editor.field(fieldId);
+    const auto showsText = [field] {
+        const QImage image = field->viewport()->grab().toImage();
+        const int firstLine = QFontMetrics(field->font()).height();
+        for (int y = 0; y < std::min(firstLine, image.height()); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 100) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    editor.Retype(fieldId, typed);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(field->Text(), text);
+    QCOMPARE(field->verticalScrollBar()->value(), 0);
+    QVERIFY(showsText());
+
+    QTest::keyClick(editor.slider(D::kRedSlider), Qt::Key_Right);
+    QCOMPARE(field->Text().size(), 6);
+    QCOMPARE(field->verticalScrollBar()->value(), 0);
+    QVERIFY(showsText());
 }
 
 QTEST_MAIN(TestColorEditor)

@@ -57,6 +57,15 @@ MessageSeen ShowAndReadMessage(QWidget* parent, const QString& folder, const QSt
     return seen;
 }
 
+// Texts written as UTF-8 literals.
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) {
+        list << QString::fromUtf8(text);
+    }
+    return list;
+}
+
 } // namespace
 
 class TestHelp : public QObject {
@@ -189,13 +198,33 @@ void TestHelp::viewerShowsThePageOnce() {
 void TestHelp::shippedPagesShowInTheirLanguage_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("passage");
+    QTest::addColumn<QStringList>("passages");
+    QTest::addColumn<QStringList>("wrong");
+    // What the program really does: the exit question's buttons as they read,
+    // the keys that end it at once, the box's last line, the keyboard, and
+    // where the copied HTML outlives the program.
     QTest::newRow("English") << "Hueloom_Eng.HLP"
                              << "Hueloom 4.0 Help"
-                             << "at most 47 characters";
+                             << Texts({"at most 47 characters",
+                                            "answer Yes",
+                                            "Enter on a round button, a slider or the closed "
+                                            "direction list also ends Hueloom at once",
+                                            "refused",
+                                            "Using the keyboard",
+                                            "F10",
+                                            "clipboard manager"})
+                             << Texts({"anything below the fourteenth line is left out"});
     QTest::newRow("Russian") << "Hueloom_Rus.HLP"
                              << "Справка Hueloom 4.0"
-                             << "не больше 47 символов";
+                             << Texts({"не больше 47 символов",
+                                            "ответьте «Да»",
+                                            "Enter на круглой кнопке, ползунке или закрытом "
+                                            "списке направлений тоже сразу закрывает Hueloom",
+                                            "не принимает",
+                                            "Работа с клавиатуры",
+                                            "F10",
+                                            "менеджер буфера обмена"})
+                             << Texts({"«Yes»", "всё, что ниже четырнадцатой строки, не учитывается"});
 }
 
 // The pages that the build puts beside the program, as a run from the build
@@ -203,7 +232,8 @@ void TestHelp::shippedPagesShowInTheirLanguage_data() {
 void TestHelp::shippedPagesShowInTheirLanguage() {
     QFETCH(QString, fileName);
     QFETCH(QString, title);
-    QFETCH(QString, passage);
+    QFETCH(QStringList, passages);
+    QFETCH(QStringList, wrong);
     const QString folder = HelpFolder(QStringLiteral(HUELOOM_PROGRAM_FOLDER));
     QWidget parent;
     QVERIFY(!ShowAndReadMessage(&parent, folder, fileName).shown);
@@ -211,7 +241,12 @@ void TestHelp::shippedPagesShowInTheirLanguage() {
     QVERIFY(viewer);
     QCOMPARE(viewer->windowTitle(), title);
     const QString text = viewer->browser()->toPlainText().simplified();
-    QVERIFY2(text.contains(passage), qPrintable(text));
+    for (const QString& passage : passages) {
+        QVERIFY2(text.contains(passage), qPrintable(passage));
+    }
+    for (const QString& passage : wrong) {
+        QVERIFY2(!text.contains(passage), qPrintable(passage));
+    }
 }
 
 QTEST_MAIN(TestHelp)

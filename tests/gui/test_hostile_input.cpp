@@ -89,7 +89,7 @@ private slots:
     void hexFieldKeysStayWithinSix();
 };
 
-// Only lines 0 to 13 are read; Start must not lay out or walk the rest.
+// A paste of 100,000 lines is cut at the box's last line, promptly.
 void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
     QStringList lines;
     for (int i = 0; i < 100'000; ++i) {
@@ -103,7 +103,8 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
     paste.start();
     PasteOver(box, pasted);
     const qint64 pasteMs = paste.elapsed();
-    QCOMPARE(box->toPlainText(), pasted);
+    // The box keeps the lines it shows and no more.
+    QCOMPARE(box->toPlainText(), lines.mid(0, TextBox::kLines).join(QLatin1Char('\n')));
 
     std::string html;
     const ViewShownClock clock;
@@ -123,8 +124,8 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
     QCOMPARE(window.services.clipboardTexts.last().toStdString(), html);
 }
 
-// A word of a megabyte wraps at the last column of every line, and once it is
-// gone words wrap whole again.
+// A word of a megabyte is cut where the box's last line ends, wrapped at the
+// last column of every line, and once it is gone words wrap whole again.
 void TestHostileInput::megabyteWordPastesWithoutFreezing() {
     MainWindowFixture window;
     TextBox* box = window.dialog->m_textBox;

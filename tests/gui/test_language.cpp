@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 
 using namespace hueloom;
 using hueloom::testing::MainWindowFixture;
@@ -125,6 +126,15 @@ bool AreaHas(const QImage& image, const QRect& area, const QColor& color) {
     return false;
 }
 
+// Texts written as UTF-8 literals.
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* text : texts) {
+        list << QString::fromUtf8(text);
+    }
+    return list;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Language)
@@ -133,6 +143,9 @@ class TestLanguage : public QObject {
     Q_OBJECT
 
 private slots:
+    void accessibleNamesFollowTheLanguage_data();
+    void accessibleNamesFollowTheLanguage();
+    void captionsFollowATranslatorInstalledElsewhere();
     void russianAndBackKeepTheSelection_data();
     void russianAndBackKeepTheSelection();
     void choosingTheCurrentLanguageAgainChangesNothing_data();
@@ -312,6 +325,64 @@ void TestLanguage::viewCaptionFollowsTheLanguage() {
     }
     QVERIFY(AreaHas(canvas, inside, kCaptionBlue));
     QCOMPARE(AreaHas(canvas, QRect(x, row.top(), htmlWidth, row.height()), kCaptionGreen), copied);
+}
+
+void TestLanguage::accessibleNamesFollowTheLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("English") << Language::English
+                             << Texts({"First color, hex code", "Last color, hex code",
+                                            "Background color, hex code", "Red", "Green", "Blue",
+                                            "Type the necessary text:", "Gradient direction"});
+    QTest::newRow("Russian") << Language::Russian
+                             << Texts({"Начальный цвет, код", "Конечный цвет, код",
+                                            "Цвет фона, код", "Красный", "Зелёный", "Синий",
+                                            "Введите требуемый текст:", "Направление градиента"});
+}
+
+// The names a screen reader reads, set with the captions; the labels beside
+// the sliders and above the text box are tied to their controls.
+void TestLanguage::accessibleNamesFollowTheLanguage() {
+    QFETCH(Language, language);
+    QFETCH(QStringList, names);
+    MainWindowFixture window;
+    ChooseLanguage(*window.dialog, Language::Russian);
+    ChooseLanguage(*window.dialog, language);
+    using D = CMainDialog;
+    QStringList seen;
+    for (int id : {D::kFirstHexEdit, D::kLastHexEdit, D::kBackgroundHexEdit, D::kRedSlider,
+                   D::kGreenSlider, D::kBlueSlider, D::kTextBox, D::kDirectionList}) {
+        seen << window.control<QWidget>(id)->accessibleName();
+    }
+    QCOMPARE(seen, names);
+    QStringList buddies;
+    for (const QLabel* label : window.dialog->clientArea()->findChildren<QLabel*>()) {
+        if (label->buddy()) {
+            buddies << label->text() + QStringLiteral(" > ") + label->buddy()->accessibleName();
+        }
+    }
+    buddies.sort();
+    const QString to = QStringLiteral(" > ");
+    QCOMPARE(buddies, (QStringList{QStringLiteral("B") + to + names.at(5),
+                                   QStringLiteral("G") + to + names.at(4),
+                                   QStringLiteral("R") + to + names.at(3), names.at(6) + to + names.at(6)}));
+}
+
+// The window sets its captions again on every LanguageChange, also one that
+// a translator installed by someone else sends.
+void TestLanguage::captionsFollowATranslatorInstalledElsewhere() {
+    MainWindowFixture window;
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/i18n/hueloom_ru.qm")));
+    QCoreApplication::installTranslator(&russian);
+    QCoreApplication::processEvents();
+    QCOMPARE(Captions(window).first(), QString::fromUtf8("Введите требуемый текст:"));
+    QCOMPARE(window.control<QWidget>(CMainDialog::kRedSlider)->accessibleName(),
+             QString::fromUtf8("Красный"));
+    QCoreApplication::removeTranslator(&russian);
+    QCoreApplication::processEvents();
+    QCOMPARE(Captions(window).first(), QStringLiteral("Type the necessary text:"));
+    QCOMPARE(window.dialog->m_language, QStringLiteral("ENGLISH"));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -136,7 +136,15 @@ void TestTextLayout::boxAndBreakerAgree() {
     qApp->clipboard()->setText(text);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     const QStringList expected = BreakerLines(text);
-    QCOMPARE(BoxLines(*box, expected.size() + 3), expected);
+    const QStringList lines = BoxLines(*box, expected.size() + 3);
+    if (expected.size() <= TextBox::kLines) {
+        QCOMPARE(lines, expected);
+        return;
+    }
+    // The box keeps its 14 lines and cuts the paste there; what it holds
+    // then is laid out as the breaker lays out that same text.
+    QCOMPARE(lines.size(), TextBox::kLines);
+    QCOMPARE(lines, BreakerLines(box->toPlainText()));
 }
 
 QTEST_MAIN(TestTextLayout)

@@ -25,13 +25,14 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
     timer->start();
 }
 
-MainWindowFixture::MainWindowFixture() {
+MainWindowFixture::MainWindowFixture(const QMap<QString, QString>& remembered) {
+    settings.values = remembered;
     bool viewClosed = false;
     AnswerNextModal([&viewClosed](QWidget* view) {
         view->close();
         viewClosed = true;
     });
-    dialog = std::make_unique<CMainDialog>(services, QIcon());
+    dialog = std::make_unique<CMainDialog>(services, settings, QIcon());
     dialog->show();
     if (!QTest::qWaitFor([&viewClosed] { return viewClosed; }, 5000) ||
         !QTest::qWaitForWindowExposed(dialog.get())) {

@@ -2,6 +2,7 @@
 
 #include "app/main_dialog.h"
 #include "platform/dialog_template.h"
+#include "memory_settings_store.h"
 #include "recording_services.h"
 
 #include <QIcon>
@@ -18,13 +19,15 @@ namespace hueloom::testing {
 // message box) by calling `answer` on it once it is shown; a timer finds it.
 void AnswerNextModal(std::function<void(QWidget*)> answer);
 
-// A main window with recording services, shown and with the automatic first
-// Start already run and its view closed, as a user finds it after start-up.
+// A main window with recording services and settings in memory, shown and
+// with the automatic first Start already run and its view closed, as a user
+// finds it after start-up; `remembered` is what earlier runs kept.
 struct MainWindowFixture {
     RecordingServices services;
+    MemorySettingsStore settings;
     std::unique_ptr<CMainDialog> dialog;
 
-    MainWindowFixture();
+    explicit MainWindowFixture(const QMap<QString, QString>& remembered = {});
     ~MainWindowFixture();
 
     template <typename T> T* control(int id) const {

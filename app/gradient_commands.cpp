@@ -1,0 +1,154 @@
+// The gradient's own commands of the Settings menu (colour space, mirror,
+// swap) and the choices the program remembers between runs. Nothing here runs
+// unless the user chooses it or has chosen it before: with no settings kept,
+// start-up is exactly as it always was.
+#include "app/language_tag.h"
+#include "app/main_dialog.h"
+#include "app/remembered_settings.h"
+#include "core/gradient_direction.h"
+#include "platform/colors.h"
+#include "platform/hex_field.h"
+#include "platform/menu_template.h"
+
+#include <QActionGroup>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace hueloom {
+
+namespace {
+
+std::array<std::string_view, kColorSpaces.size()> SpaceNames() {
+    std::array<std::string_view, kColorSpaces.size()> names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = ColorSpaceName(kColorSpaces[i]);
+    }
+    return names;
+}
+
+std::vector<std::string_view> DirectionNames() {
+    std::vector<std::string_view> names;
+    for (const DirectionInfo& row : Directions()) {
+        names.push_back(row.name);
+    }
+    return names;
+}
+
+} // namespace
+
+// The five spaces are one group of radio items; mirror and remember are
+// check items that the template leaves unmarked.
+void CMainDialog::SetUpGradientCommands() {
+    auto* spaces = new QActionGroup(this);
+    spaces->setExclusive(true);
+    for (const int command : kSpaceCommands) {
+        QAction* item = FindCommand(m_menu, command);
+        item->setCheckable(true);
+        spaces->addAction(item);
+    }
+    FindCommand(m_menu, kMirrorCommand)->setCheckable(true);
+    FindCommand(m_menu, kRememberColorsCommand)->setCheckable(true);
+}
+
+void CMainDialog::ReadRememberedSettings() {
+    if (ReadChoice(m_settings, setting_keys::kLanguage, kLanguageNames) == 1) {
+        OnRussian();
+    }
+    if (const auto space = ReadChoice(m_settings, setting_keys::kSpace, SpaceNames())) {
+        m_colorSpace = kColorSpaces[*space];
+    }
+    m_mirror = ReadFlag(m_settings, setting_keys::kMirror).value_or(false);
+    m_rememberColors = ReadFlag(m_settings, setting_keys::kRememberColors).value_or(false);
+    FindCommand(m_menu, kSpaceCommands[static_cast<std::size_t>(m_colorSpace)])->setChecked(true);
+    FindCommand(m_menu, kMirrorCommand)->setChecked(m_mirror);
+    FindCommand(m_menu, kRememberColorsCommand)->setChecked(m_rememberColors);
+    if (m_rememberColors) {
+        ReadRememberedColors();
+    }
+}
+
+// Colours and direction that were kept replace the defaults only when all of
+// them read back whole; then the editor shows them as start-up shows its own.
+void CMainDialog::ReadRememberedColors() {
+    const auto first = ReadColor(m_settings, setting_keys::kFirstColor);
+    const auto last = ReadColor(m_settings, setting_keys::kLastColor);
+    const auto background = ReadColor(m_settings, setting_keys::kBackgroundColor);
+    const auto direction = ReadChoice(m_settings, setting_keys::kDirection, DirectionNames());
+    if (!first || !last || !background || !direction) {
+        return;
+    }
+    m_firstColor = *first;
+    m_lastColor = *last;
+    m_backgroundColor = *background;
+    for (HexField* field : {m_firstHexEdit, m_lastHexEdit, m_backgroundHexEdit}) {
+        const QSignalBlocker quiet(field);
+        field->SetText(HexText(field == m_firstHexEdit  ? m_firstColor
+                               : field == m_lastHexEdit ? m_lastColor
+                                                        : m_backgroundColor));
+    }
+    OnColorRadio();
+    m_directionList->setCurrentIndex(static_cast<int>(*direction));
+}
+
+void CMainDialog::RememberLanguage() {
+    WriteChoice(m_settings, setting_keys::kLanguage, kLanguageNames[IsRussian(m_language) ? 1 : 0]);
+}
+
+void CMainDialog::OnColorSpace(ColorSpace space) {
+    m_colorSpace = space;
+    WriteChoice(m_settings, setting_keys::kSpace, ColorSpaceName(space));
+}
+
+void CMainDialog::OnMirror() {
+    m_mirror = FindCommand(m_menu, kMirrorCommand)->isChecked();
+    WriteFlag(m_settings, setting_keys::kMirror, m_mirror);
+}
+
+// The two colours change places; both fields show their new colour, and the
+// sliders, swatch and ramps follow when one of the two is being edited. The
+// fields are written quietly: their update would parse the field being edited.
+void CMainDialog::OnSwapColors() {
+    std::swap(m_firstColor, m_lastColor);
+    for (HexField* field : {m_firstHexEdit, m_lastHexEdit}) {
+        const QSignalBlocker quiet(field);
+        field->SetText(HexText(field == m_firstHexEdit ? m_firstColor : m_lastColor));
+    }
+    const Rgb* edited = m_activeHexEdit == m_firstHexEdit  ? &m_firstColor
+                        : m_activeHexEdit == m_lastHexEdit ? &m_lastColor
+                                                           : nullptr;
+    if (edited != nullptr) {
+        MoveTrackbarsTo(*edited);
+        DrawSwatchAndRamps(edited->red, edited->green, edited->blue, 0);
+    }
+}
+
+void CMainDialog::OnRememberColors() {
+    m_rememberColors = FindCommand(m_menu, kRememberColorsCommand)->isChecked();
+    WriteFlag(m_settings, setting_keys::kRememberColors, m_rememberColors);
+    if (m_rememberColors) {
+        RememberColorsAndDirection();
+        return;
+    }
+    for (const QLatin1StringView key : {setting_keys::kFirstColor, setting_keys::kLastColor,
+                                        setting_keys::kBackgroundColor, setting_keys::kDirection}) {
+        m_settings.Remove(key);
+    }
+}
+
+// Kept at each Start and when the window ends, not at every slider step.
+void CMainDialog::RememberColorsAndDirection() {
+    if (!m_rememberColors) {
+        return;
+    }
+    WriteColor(m_settings, setting_keys::kFirstColor, m_firstColor);
+    WriteColor(m_settings, setting_keys::kLastColor, m_lastColor);
+    WriteColor(m_settings, setting_keys::kBackgroundColor, m_backgroundColor);
+    if (const auto direction = DirectionAt(m_directionList->currentIndex())) {
+        WriteChoice(m_settings, setting_keys::kDirection,
+                    Directions()[static_cast<std::size_t>(*direction)].name);
+    }
+}
+
+} // namespace hueloom

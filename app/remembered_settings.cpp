@@ -1,0 +1,81 @@
+#include "app/remembered_settings.h"
+
+#include <QRegularExpression>
+#include <array>
+
+namespace hueloom {
+
+namespace {
+
+QString Text(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+bool IsUpperHexColor(const QString& text) {
+    static const QRegularExpression kSixDigits(QStringLiteral("^[0-9A-F]{6}$"));
+    return kSixDigits.match(text).hasMatch();
+}
+
+} // namespace
+
+std::optional<bool> ReadFlag(const SettingsStore& store, QLatin1StringView key) {
+    constexpr std::array<std::string_view, 2> kFlags = {"false", "true"};
+    const std::optional<std::size_t> flag = ReadChoice(store, key, kFlags);
+    if (!flag) {
+        return std::nullopt;
+    }
+    return *flag == 1;
+}
+
+void WriteFlag(SettingsStore& store, QLatin1StringView key, bool on) {
+    WriteChoice(store, key, on ? "true" : "false");
+}
+
+std::optional<std::size_t> ReadChoice(const SettingsStore& store, QLatin1StringView key,
+                                      std::span<const std::string_view> names) {
+    const QString value = store.Value(key);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (value == Text(names[index])) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+void WriteChoice(SettingsStore& store, QLatin1StringView key, std::string_view name) {
+    store.SetValue(key, Text(name));
+}
+
+std::optional<int> ReadNumber(const SettingsStore& store, QLatin1StringView key, int least,
+                              int most) {
+    static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,9}$"));
+    const QString value = store.Value(key);
+    if (!kDigits.match(value).hasMatch()) {
+        return std::nullopt;
+    }
+    const int number = value.toInt();
+    if (number < least || number > most) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+void WriteNumber(SettingsStore& store, QLatin1StringView key, int number) {
+    store.SetValue(key, QString::number(number));
+}
+
+std::optional<Rgb> ReadColor(const SettingsStore& store, QLatin1StringView key) {
+    const QString value = store.Value(key);
+    if (!IsUpperHexColor(value)) {
+        return std::nullopt;
+    }
+    return ParseHexColor(value.toStdString());
+}
+
+void WriteColor(SettingsStore& store, QLatin1StringView key, Rgb color) {
+    std::array<char, 8> hex;
+    FormatHexColor(color.red, color.green, color.blue, hex);
+    store.SetValue(key, QString::fromLatin1(hex.data()));
+}
+
+} // namespace hueloom

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/rgb.h"
+#include "platform/settings_store.h"
+
+#include <QLatin1StringView>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace hueloom {
+
+// The names under which the program remembers its choices.
+namespace setting_keys {
+inline constexpr QLatin1StringView kLanguage("language");
+inline constexpr QLatin1StringView kFormat("format");
+inline constexpr QLatin1StringView kSpace("space");
+inline constexpr QLatin1StringView kMirror("mirror");
+inline constexpr QLatin1StringView kMerge("merge");
+inline constexpr QLatin1StringView kPlainBlanks("plainBlanks");
+inline constexpr QLatin1StringView kKeepSpaces("keepSpaces");
+inline constexpr QLatin1StringView kLimit("limit");
+inline constexpr QLatin1StringView kFit("fit");
+inline constexpr QLatin1StringView kFormattedCopy("formattedCopy");
+// The colours and the direction are kept only while this is on.
+inline constexpr QLatin1StringView kRememberColors("rememberColors");
+inline constexpr QLatin1StringView kFirstColor("firstColor");
+inline constexpr QLatin1StringView kLastColor("lastColor");
+inline constexpr QLatin1StringView kBackgroundColor("backgroundColor");
+inline constexpr QLatin1StringView kDirection("direction");
+} // namespace setting_keys
+
+// The names a remembered language is written as, by the order of the commands:
+// English, Russian.
+inline constexpr std::string_view kLanguageNames[] = {"english", "russian"};
+
+// Each reader gives nothing when the key is missing or holds anything but what
+// its writer writes, so that a damaged or hostile file reads as the defaults.
+
+// "true" or "false".
+std::optional<bool> ReadFlag(const SettingsStore& store, QLatin1StringView key);
+void WriteFlag(SettingsStore& store, QLatin1StringView key, bool on);
+
+// One of `names`, given as its index.
+std::optional<std::size_t> ReadChoice(const SettingsStore& store, QLatin1StringView key,
+                                      std::span<const std::string_view> names);
+void WriteChoice(SettingsStore& store, QLatin1StringView key, std::string_view name);
+
+// A whole number from `least` to `most`, in decimal digits.
+std::optional<int> ReadNumber(const SettingsStore& store, QLatin1StringView key, int least,
+                              int most);
+void WriteNumber(SettingsStore& store, QLatin1StringView key, int number);
+
+// Six upper-case hex digits, as the hex fields show a colour.
+std::optional<Rgb> ReadColor(const SettingsStore& store, QLatin1StringView key);
+void WriteColor(SettingsStore& store, QLatin1StringView key, Rgb color);
+
+} // namespace hueloom
