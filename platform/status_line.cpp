@@ -8,8 +8,10 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), m_label(new QLabel
     // A fixed-size window has nothing to resize.
     setSizeGripEnabled(false);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    m_label->setFocusPolicy(Qt::TabFocus);
+    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Out of the tab order, which stays the template's; a screen reader reads
+    // the window's status bar with a command of its own.
+    m_label->setFocusPolicy(Qt::NoFocus);
     addWidget(m_label, 1);
 }
 

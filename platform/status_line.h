@@ -8,8 +8,7 @@ namespace hueloom {
 
 // One line of text under a window's client area, which a screen reader finds
 // as the window's status bar: the text is the name of the label inside it,
-// and every change of it is announced as a change of that name. The label is
-// the last stop of the window's tab order, so that the keyboard reaches it.
+// and every change of it is announced as a change of that name.
 class StatusLine : public QStatusBar {
     Q_OBJECT
 

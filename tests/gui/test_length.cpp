@@ -214,11 +214,6 @@ void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
     QLabel* text = Status(*window.dialog)->findChild<QLabel*>();
     QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Description),
              QStringLiteral("Length of what Start copies"));
-    // The keyboard reaches it: it is the last stop, before the first radio button.
-    auto* first = window.control<QRadioButton>(D::kFirstColorRadio);
-    first->setFocus();
-    QTest::keyClick(first, Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), text);
     // Below the client area: the controls keep their places.
     QCOMPARE(Status(*window.dialog)->geometry().top(),
              window.dialog->clientArea()->geometry().bottom() + 1);
