@@ -66,7 +66,9 @@ accessible() { /usr/bin/python3 "$(dirname "$0")/atspi_query.py" "$@"; }
 
 window() { # exact name; prints the id of the visible window
   local id
-  for _ in $(seq 100); do
+  # Up to 10 s: a start-up under the sanitizers on a loaded machine, with the
+  # accessibility bus to register on, can take most of that.
+  for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [[ -n $id ]] && { echo "$id"; return 0; }
     sleep 0.05
