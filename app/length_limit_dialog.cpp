@@ -29,7 +29,6 @@ LengthLimitDialog::LengthLimitDialog(std::optional<std::size_t> current, QWidget
     m_otherLimit->setRange(1, kMaxLimit);
     m_otherLimit->setGroupSeparatorShown(true);
     m_otherLimit->setLocale(LengthTexts::Locale());
-    m_otherLimit->setSuffix(tr(" characters"));
     m_otherLimit->setAccessibleName(tr("Other limit, in characters"));
     otherRow->addWidget(m_other);
     otherRow->addWidget(m_otherLimit, 1);
@@ -40,8 +39,11 @@ LengthLimitDialog::LengthLimitDialog(std::optional<std::size_t> current, QWidget
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    // Typing a number means that number.
-    connect(m_otherLimit, &QSpinBox::valueChanged, m_other, [this] { m_other->setChecked(true); });
+    // Typing a number means that number; the noun after it takes its form.
+    connect(m_otherLimit, &QSpinBox::valueChanged, this, [this](int value) {
+        m_other->setChecked(true);
+        m_otherLimit->setSuffix(LengthTexts::CharactersAfter(static_cast<std::size_t>(value)));
+    });
 
     m_otherLimit->setValue(static_cast<int>(
         std::min<std::size_t>(current.value_or(kOffered[0]), static_cast<std::size_t>(kMaxLimit))));
@@ -51,6 +53,8 @@ LengthLimitDialog::LengthLimitDialog(std::optional<std::size_t> current, QWidget
             chosen = m_offered[i];
         }
     }
+    m_otherLimit->setSuffix(
+        LengthTexts::CharactersAfter(static_cast<std::size_t>(m_otherLimit->value())));
     chosen->setChecked(true);
     chosen->setFocus();
 }

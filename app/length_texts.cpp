@@ -30,6 +30,15 @@ QString LengthTexts::Characters(std::size_t count) {
     return tr("%1 characters", nullptr, PluralCount(count)).arg(Number(count));
 }
 
+QString LengthTexts::CharactersAfter(std::size_t count) {
+    if (count == 1) {
+        //: After the number 1, as in a field that shows "1 character".
+        return tr(" character");
+    }
+    //: After a number, as in a field that shows "10,000 characters".
+    return tr(" characters", nullptr, PluralCount(count));
+}
+
 QString LengthTexts::StatusText(const LengthPlan& plan) {
     const QString length = Characters(plan.length);
     const std::optional<std::size_t> lengthLimit = plan.request.savings.lengthLimit;

@@ -21,6 +21,8 @@ public:
     static QString Number(std::size_t value);
     // "17,822 characters"
     static QString Characters(std::size_t count);
+    // " characters" after a number, in the form the number takes
+    static QString CharactersAfter(std::size_t count);
     // The text of the status line.
     static QString StatusText(const LengthPlan& plan);
     // What the status line is about, for a screen reader.

@@ -5,10 +5,12 @@
     <name>About_R</name>
     <message>
         <source>Hueloom ver %1</source>
+        <extracomment>The About box&apos;s frame title; %1 is the version, such as 4.0.</extracomment>
         <translation>Hueloom версия %1</translation>
     </message>
     <message>
         <source>Author:</source>
+        <extracomment>The label above the author&apos;s name; no blank before the colon.</extracomment>
         <translation>Автор:</translation>
     </message>
 </context>
@@ -41,30 +43,37 @@
     </message>
     <message>
         <source>Type the necessary text:</source>
+        <extracomment>The prompt above the text box; no blank before the colon.</extracomment>
         <translation>Введите требуемый текст:</translation>
     </message>
     <message>
         <source>First color</source>
+        <extracomment>A radio button: the colour where the gradient starts.</extracomment>
         <translation>Начальный цвет</translation>
     </message>
     <message>
         <source>Last color</source>
+        <extracomment>A radio button: the colour where the gradient ends.</extracomment>
         <translation>Конечный цвет</translation>
     </message>
     <message>
         <source>Background color</source>
+        <extracomment>A radio button: the colour behind the preview.</extracomment>
         <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Start</source>
+        <extracomment>The push button that colours the text.</extracomment>
         <translation>Старт</translation>
     </message>
     <message>
         <source>Exit</source>
+        <extracomment>The caption of the exit question.</extracomment>
         <translation>Выход</translation>
     </message>
     <message>
         <source>Exit the Hueloom ?</source>
+        <extracomment>The exit question; keeps its blank before the question mark.</extracomment>
         <translation>Выйти из Hueloom ?</translation>
     </message>
     <message>
@@ -107,6 +116,7 @@
     <name>hueloom::CViewDialog</name>
     <message>
         <source> code has been copied to the Clipboard!</source>
+        <extracomment>Follows &quot;HTML&quot; in the view&apos;s caption, so it starts with a blank.</extracomment>
         <translation> код скопирован в Clipboard!</translation>
     </message>
     <message>
@@ -127,10 +137,12 @@
     <name>hueloom::HelpViewer</name>
     <message>
         <source>Hueloom help</source>
+        <extracomment>The caption of the message about a missing help file.</extracomment>
         <translation>Справка Hueloom</translation>
     </message>
     <message>
         <source>The help file %1 is missing from %2 or cannot be read.</source>
+        <extracomment>%1 is the help file&apos;s name, %2 the folder it was looked for in.</extracomment>
         <translation>Файл справки %1 отсутствует в %2 или не читается.</translation>
     </message>
 </context>
@@ -147,10 +159,6 @@
     <message>
         <source>&amp;Other:</source>
         <translation>&amp;Другой:</translation>
-    </message>
-    <message>
-        <source> characters</source>
-        <translation> символов</translation>
     </message>
     <message>
         <source>Other limit, in characters</source>
@@ -204,6 +212,20 @@
     <message>
         <source>Length of what Start copies</source>
         <translation>Длина того, что копирует Старт</translation>
+    </message>
+    <message>
+        <source> character</source>
+        <extracomment>After the number 1, as in a field that shows &quot;1 character&quot;.</extracomment>
+        <translation> символ</translation>
+    </message>
+    <message numerus="yes">
+        <source> characters</source>
+        <extracomment>After a number, as in a field that shows &quot;10,000 characters&quot;.</extracomment>
+        <translation>
+            <numerusform> символ</numerusform>
+            <numerusform> символа</numerusform>
+            <numerusform> символов</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
