@@ -31,6 +31,8 @@ Spelling SpellingOf(Syntax syntax) {
         return {"&#", "", "", "\n", false, false, false};
     case Syntax::Ansi:
         return {"\x1b[38;2;", "m", "", "\x1b[0m\n", false, true, false};
+    case Syntax::Template:
+        return {"{", ":", "}", kTestLineEnd, false, false, false};
     }
     return {};
 }

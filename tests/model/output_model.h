@@ -24,7 +24,13 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-enum class Syntax { Font, Span, BBCode, Codes, Ansi };
+// The formats, and the user's template of the tests: kTestPattern with
+// kTestLineEnd, which reads "{RRGGBB:c}" a character and "|" and a line feed
+// a line.
+enum class Syntax { Font, Span, BBCode, Codes, Ansi, Template };
+
+inline constexpr std::string_view kTestPattern = "{{{RRGGBB}:{c}}}";
+inline constexpr std::string_view kTestLineEnd = "|\n";
 
 // One code point of the output's text, with what colours it.
 struct Unit {
