@@ -95,7 +95,9 @@ LengthPlan CMainDialog::PlanLength() const {
     return hueloom::PlanLength(Request());
 }
 
+// Keep spaces acts on the HTML formats alone, so it is offered for them alone.
 void CMainDialog::UpdateLengthStatus() {
+    FindCommand(m_menu, kKeepSpacesCommand)->setEnabled(InfoOf(m_outputFormat).html);
     m_statusLine->SetText(LengthTexts::StatusText(PlanLength()));
     m_statusLine->SetDescription(LengthTexts::StatusDescription());
 }

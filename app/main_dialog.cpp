@@ -176,6 +176,7 @@ void CMainDialog::ConnectEvents() {
     connect(FindCommand(menu, kExitCommand), &QAction::triggered, this, &CMainDialog::OnExit);
     connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
     connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
+    ConnectOutputCommands(menu);
     for (int id : {kFirstHexEdit, kLastHexEdit, kBackgroundHexEdit}) {
         connect(Control<HexField>(m_clientArea, id), &QPlainTextEdit::textChanged, this,
                 &CMainDialog::OnHexEditUpdate);
@@ -208,6 +209,7 @@ void CMainDialog::OnPaint() {
 GradientRequest CMainDialog::Request() const {
     GradientRequest request;
     request.stops = {m_firstColor, m_lastColor};
+    request.format = m_outputFormat;
     request.colorSpace = m_colorSpace;
     request.mirror = m_mirror;
     request.savings = SavingsOf(m_lengthOptions);
@@ -221,7 +223,7 @@ GradientRequest CMainDialog::Request() const {
 
 void CMainDialog::OnStart() {
     RememberColorsAndDirection();
-    CViewDialog view(Request(), m_backgroundColor, m_services, this);
+    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_formattedCopy);
     view.exec();
 }
 

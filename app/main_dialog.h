@@ -57,6 +57,10 @@ public:
     TextBox* m_textBox = nullptr;
     QComboBox* m_directionList = nullptr;
     QString m_language;
+    // What Start copies: the format of Settings > Output, and whether an HTML
+    // format also goes on the clipboard as formatted text.
+    OutputFormatId m_outputFormat = OutputFormatId::Font;
+    bool m_formattedCopy = false;
 
     void OnStart();
     // What a Start now would colour, from the text box, colours and direction.
@@ -103,6 +107,13 @@ private:
     void OnHelp();
     void OnAbout();
 
+    // Output commands.
+    void OnOutputFormat(OutputFormatId format);
+    void OnFormattedCopy(bool on);
+    void ConnectOutputCommands(const QMenuBar* menu);
+    void OnSaveAs();
+    QByteArray SavedBytes() const;
+
     // Gradient commands and remembered choices.
     void SetUpGradientCommands();
     void ReadRememberedSettings();
@@ -148,6 +159,8 @@ private:
     ColorSpace m_colorSpace = ColorSpace::Rgb;
     bool m_mirror = false;
     bool m_rememberColors = false;
+    // Where Save As wrote last, for the folder it suggests next.
+    QString m_lastSavePath;
 
     LengthOptions m_lengthOptions;
     StatusLine* m_statusLine = nullptr;

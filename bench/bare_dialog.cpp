@@ -6,12 +6,13 @@
 // the end of its first paint, as window_probe does.
 #include "bench/first_paint.h"
 #include "bench/startup_report.h"
-
 #include "hueloom_version.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -59,17 +60,32 @@ void AddControls(QWidget* client) {
     text->setGeometry(197, 36, 385, 231);
 }
 
-// Files, Settings > Language, and Help in a bar of its own at the right, as
-// the main window has them.
+// Files, Settings > Language and Output, and Help in a bar of its own at the
+// right, as the main window has them.
 QMenuBar* MenuBar(QWidget* window) {
     auto* bar = new QMenuBar(window);
-    bar->addMenu(QStringLiteral("Files"))->addAction(QStringLiteral("Exit"));
-    QMenu* language = bar->addMenu(QStringLiteral("Settings"))->addMenu(QStringLiteral("Language"));
+    QMenu* files = bar->addMenu(QStringLiteral("Files"));
+    files->addAction(QStringLiteral("Save As..."))
+        ->setShortcut(QKeySequence::fromString(QStringLiteral("Ctrl+S")));
+    files->addAction(QStringLiteral("Exit"));
+    QMenu* settings = bar->addMenu(QStringLiteral("Settings"));
+    QMenu* language = settings->addMenu(QStringLiteral("Language"));
     for (const QString& name : {QStringLiteral("English"), QStringLiteral("Russian")}) {
         QAction* action = language->addAction(name);
         action->setCheckable(true);
         action->setChecked(name == QLatin1String("English"));
     }
+    QMenu* output = settings->addMenu(QStringLiteral("Output"));
+    auto* formats = new QActionGroup(output);
+    for (const QString& name : {QStringLiteral("HTML font"), QStringLiteral("HTML span"),
+                                QStringLiteral("BBCode"), QStringLiteral("Chat codes")}) {
+        QAction* action = output->addAction(name);
+        action->setCheckable(true);
+        action->setChecked(name == QLatin1String("HTML font"));
+        formats->addAction(action);
+    }
+    output->addSeparator();
+    output->addAction(QStringLiteral("Copy as formatted text too"))->setCheckable(true);
     auto* right = new QMenuBar(bar);
     QMenu* help = right->addMenu(QStringLiteral("Help"));
     help->addAction(QStringLiteral("Help"));

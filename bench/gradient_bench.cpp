@@ -1,6 +1,7 @@
 // The largest block the window takes, 14 lines of 47 characters, in every
 // direction. Goals on the development machine: text to HTML within 4 us for
-// ASCII and 15 us for Cyrillic.
+// ASCII and 15 us for Cyrillic; every output format within 1.2 times the
+// time of font per byte written.
 #include "core/color_space.h"
 #include "core/gradient.h"
 #include "core/stop_gradient.h"
@@ -125,6 +126,33 @@ const bool kSpacesRegistered = [] {
     }
     return true;
 }();
+
+// Every format through the same writer as hueloom-html streams it, with the
+// bytes it writes, since the formats are compared per byte. The block is read
+// once outside: reading the text is the same work for every format.
+void WriteOutput(benchmark::State& state, hueloom::OutputFormatId format) {
+    const std::vector<std::string> lines = AsciiText();
+    hueloom::GradientRequest request = Request(hueloom::TextBlock::FromLines(Views(lines)), 0);
+    request.format = format;
+    // BBCode spelled by hand, so that the template's row says what a user's
+    // pattern costs beside the built-in format it copies.
+    request.userTemplate = {hueloom::ParseTemplatePattern("[color=#{RRGGBB}]{c}[/color]").pieces,
+                            "\n"};
+    std::string out;
+    for (auto _ : state) {
+        out.clear();
+        hueloom::WriteGradient(request, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes_written"] = static_cast<double>(out.size());
+}
+
+BENCHMARK_CAPTURE(WriteOutput, font, hueloom::OutputFormatId::Font);
+BENCHMARK_CAPTURE(WriteOutput, span, hueloom::OutputFormatId::Span);
+BENCHMARK_CAPTURE(WriteOutput, bbcode, hueloom::OutputFormatId::BBCode);
+BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes);
+BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi);
+BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template);
 
 
 // What the status line counts on every edit: the length Start would copy,

@@ -16,6 +16,10 @@ START_UP_LIMIT = 1.2
 TOOLS_FACTOR = 3.0
 WINDOW_LIMIT = 1.2
 START_LIMIT_MS = 10.0
+# Every format, per byte written, at most this many times font's time.
+FORMAT_LIMIT = 1.2
+FORMATS = ("font", "span", "bbcode", "codes", "ansi", "template")
+CHARACTERS = 14 * 47
 # hueloom-html's peak memory: input + this for --no-limits on standard input,
 # under this anywhere else.
 HELD_INPUT_SLACK_MIB = 16
@@ -139,7 +143,17 @@ def benchmark_median(path):
     raise ValueError(f"no median in {path}")
 
 
-def benchmark_medians(path):
+def format_medians(path):
+    """Of each format's benchmark, the median time in ns and the bytes written."""
+    medians = {}
+    for entry in json.loads(Path(path).read_text())["benchmarks"]:
+        if entry.get("aggregate_name") == "median":
+            name = entry["run_name"].split("/")[-1]
+            medians[name] = (entry["real_time"], entry["bytes_written"])
+    return medians
+
+
+def benchmark_medians_us(path):
     """Every benchmark's median, by name, in microseconds."""
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}
     return {
@@ -182,10 +196,12 @@ class Results:
         self.windows = {platform: self.window(platform) for platform in PLATFORMS}
         self.ramps = benchmark_median(self.folder / "ramps.json")
         self.engine = benchmark_median(self.folder / "engine.json")
+        self.formats = format_medians(self.folder / "formats.json")
+        self.terminal = Rounds(self.folder.glob("terminal.*.json"))
         self.cli_memory = cli_memory_rows(self.folder / "cli_memory.tsv")
         self.spaces = benchmark_medians(self.folder / "spaces.json")
-        self.length = benchmark_medians(self.folder / "length_engine.json")
-        self.length |= benchmark_medians(self.folder / "length_window.json")
+        self.length = benchmark_medians_us(self.folder / "length_engine.json")
+        self.length |= benchmark_medians_us(self.folder / "length_window.json")
 
     def window(self, platform):
         bare = key_values(self.folder / f"{platform}.bare_dialog.txt")
@@ -221,6 +237,22 @@ class Results:
 
     def start_ms(self, platform):
         return statistics.median(self.windows[platform]["presses"])
+
+    def per_byte(self, name):
+        time, written = self.formats[name]
+        return time / written
+
+    def format_ratio(self, name):
+        return self.per_byte(name) / self.per_byte("font")
+
+    def slowest_format(self):
+        return max(FORMATS, key=self.format_ratio)
+
+    def terminal_tools(self):
+        return ("toilet", "lolcat")
+
+    def ansi_lead(self, tool):
+        return self.terminal.ratio(tool, "hueloom-html")
 
 
 def cli_memory_rows(path):
@@ -301,6 +333,18 @@ def goals(results):
         f"| hueloom-html at most {START_UP_LIMIT:g}× the copy-only program | {limit:.2f}× | "
         f"{verdict(limit <= START_UP_LIMIT)} |",
     ]
+    slowest = results.slowest_format()
+    ratio = results.format_ratio(slowest)
+    lines.append(
+        f"| every format at most {FORMAT_LIMIT:g}× font's time per byte written (slowest: "
+        f"{slowest}) | {ratio:.2f}× | {verdict(ratio <= FORMAT_LIMIT)} |"
+    )
+    for tool in results.terminal_tools():
+        lead = results.ansi_lead(tool)
+        lines.append(
+            f"| `hueloom-html --format ansi` ahead of {tool} for a terminal | {lead:.1f}× | "
+            f"{verdict(lead > 1)} |"
+        )
     for platform, name in PLATFORMS.items():
         ratio = results.window_ratio(platform)
         lines.append(
@@ -424,6 +468,47 @@ def tools(results):
         "",
     ]
     return lines
+
+
+def formats(results):
+    lines = [
+        "## The formats",
+        "",
+        "The largest block, 14 lines of 47 characters, already read, written in every format "
+        "through the one writer (`hueloom_bench`, WriteOutput, diagonal up; the template is "
+        "`[color={RRGGBB}]{c}[/color]`, BBCode spelled by hand). Formats differ in how many "
+        "bytes they write, so they are compared per byte written, and per character.",
+        "",
+        "| Format | Bytes written | Time | Per byte | ÷ font per byte | Per character |",
+        "|---|---|---|---|---|---|",
+    ]
+    for name in FORMATS:
+        time, written = results.formats[name]
+        lines.append(
+            f"| {name} | {written:,.0f} | {duration(time, 'ns')} | "
+            f"{results.per_byte(name):.2f} ns | {results.format_ratio(name):.2f} | "
+            f"{time / CHARACTERS:.1f} ns |"
+        )
+    terminal = results.terminal
+    commands = {
+        "hueloom-html": "`hueloom-html --format ansi < input`",
+        "toilet": "`toilet -f term -F gay < input`",
+        "lolcat": "`lolcat -f < input`",
+    }
+    lines += [
+        "",
+        "For a terminal, whole process, the same input, side by side in one hyperfine call "
+        "through a shell:",
+        "",
+        "| Tool | Command | Median | Runs | Time ÷ hueloom-html |",
+        "|---|---|---|---|---|",
+    ]
+    for name, command in commands.items():
+        lines.append(
+            f"| {name} | {command} | {ms(terminal.median(name))} | {terminal.runs(name)} | "
+            f"{terminal.ratio(name, 'hueloom-html'):.2f} |"
+        )
+    return lines + [""]
 
 
 def window_start_up(results, platform, name):
@@ -635,6 +720,26 @@ def shortfalls(results):
             "than it. Against lolcat and gradient-string, hueloom-html is "
             f"{ratio('lolcat'):.0f}× and {ratio('gradient-string'):.0f}× faster."
         )
+    over = [name for name in FORMATS if results.format_ratio(name) > FORMAT_LIMIT]
+    if over:
+        font_char = results.formats["font"][0] / CHARACTERS
+        listed = ", ".join(
+            f"{name} {results.format_ratio(name):.2f}× per byte "
+            f"({results.formats[name][0] / CHARACTERS / font_char:.2f}× per character)"
+            for name in over
+        )
+        lines.append(
+            f"- Formats over {FORMAT_LIMIT:g}× font's time per byte written: {listed}. Each "
+            "character costs the walk, its colour's lookup and two copies whatever the "
+            "format, so a format that writes fewer bytes a character (codes: 9, against "
+            "font's 27) costs more per byte even where it costs less per character. ANSI "
+            "and the template copy texts whose length varies with the colour: in the room "
+            "they may take, then moving on by their own size, and ANSI looks at every "
+            "character for a control to show as U+FFFD."
+        )
+    for tool in results.terminal_tools():
+        if results.ansi_lead(tool) <= 1:
+            lines.append(f"- `hueloom-html --format ansi` is not ahead of {tool}.")
     if results.limit_ratio() > START_UP_LIMIT:
         lines.append(
             "- hueloom-html takes more than 1.2× the copy-only program. It carries ICU's line "
@@ -674,6 +779,7 @@ def main():
         header(results)
         + goals(results)
         + tools(results)
+        + formats(results)
         + window(results)
         + cli_memory(results)
         + colour_spaces(results)

@@ -41,6 +41,30 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
+std::string FormatNames() {
+    std::string names;
+    for (std::size_t index = 0; index < kOutputFormats.size(); ++index) {
+        names += index == 0 ? "" : index + 1 == kOutputFormats.size() ? " or " : ", ";
+        names += kOutputFormats[index].name;
+    }
+    return names;
+}
+
+// Which of the options that only mean something beside others were given.
+struct Given {
+    bool format = false;
+    bool templatePattern = false;
+    bool lineEnd = false;
+    bool background = false;
+};
+
+Rgb& ColorNamed(Options& options, std::string_view name) {
+    if (name == "--first") {
+        return options.gradient.stops.front();
+    }
+    return name == "--last" ? options.gradient.stops.back() : options.background;
+}
+
 constexpr std::string_view kColorSyntax = "six hex digits, optionally after '#'";
 
 // Two to sixteen colours between commas, each as --first takes it.
@@ -68,6 +92,7 @@ std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
     return {};
 }
 
+// Applies one option with a value; returns the error, or nothing.
 // A count of characters: decimal digits only, and no more than any output can be.
 std::optional<std::size_t> ReadLength(std::string_view text) {
     constexpr std::size_t kMaxDigits = 18;
@@ -82,8 +107,8 @@ std::optional<std::size_t> ReadLength(std::string_view text) {
     return value;
 }
 
-// Applies one option with a value; returns the error, or nothing.
-std::string ApplyValue(Options& options, std::string_view name, std::string_view value) {
+std::string ApplyValue(Options& options, Given& given, std::string_view name,
+                       std::string_view value) {
     if (name == "--max-length") {
         Savings& savings = options.gradient.savings;
         savings.lengthLimit = ReadLength(value);
@@ -92,6 +117,30 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
                    " (expected a number of characters)";
         }
         savings.fitToLimit = true;
+        return {};
+    }
+    if (name == "--format") {
+        const std::optional<OutputFormatId> format = FormatNamed(value);
+        if (!format) {
+            return "unknown format for --format: " + Quoted(value) + " (expected " + FormatNames() +
+                   ")";
+        }
+        options.gradient.format = *format;
+        given.format = true;
+        return {};
+    }
+    if (name == "--template") {
+        TemplatePattern pattern = ParseTemplatePattern(value);
+        if (!pattern.error.empty()) {
+            return "invalid pattern for --template: " + pattern.error;
+        }
+        options.gradient.userTemplate.pieces = std::move(pattern.pieces);
+        given.templatePattern = true;
+        return {};
+    }
+    if (name == "--line-end") {
+        options.gradient.userTemplate.lineEnd = value;
+        given.lineEnd = true;
         return {};
     }
     if (name == "--stops") {
@@ -106,14 +155,14 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
         options.gradient.colorSpace = *space;
         return {};
     }
-    if (name == "--first" || name == "--last") {
+    if (name == "--first" || name == "--last" || name == "--background") {
         const std::optional<Rgb> color = ReadColor(value);
         if (!color) {
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
                    " (expected " + std::string(kColorSyntax) + ")";
         }
-        (name == "--first" ? options.gradient.stops.front() : options.gradient.stops.back()) =
-            *color;
+        ColorNamed(options, name) = *color;
+        given.background = given.background || name == "--background";
         return {};
     }
     const std::optional<GradientDirection> direction = DirectionNamed(value);
@@ -127,7 +176,8 @@ std::string ApplyValue(Options& options, std::string_view name, std::string_view
 
 bool TakesValue(std::string_view name) {
     return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
-           name == "--space" || name == "--max-length";
+           name == "--space" || name == "--format" || name == "--template" ||
+           name == "--line-end" || name == "--background" || name == "--max-length";
 }
 
 // The options without a value, and what each one turns on.
@@ -138,6 +188,9 @@ bool* FlagOf(Options& options, std::string_view name) {
     }
     if (name == "--mirror") {
         return &options.gradient.mirror;
+    }
+    if (name == "--page") {
+        return &options.page;
     }
     if (name == "--help" || name == "-h") {
         return &options.help;
@@ -160,6 +213,31 @@ bool* FlagOf(Options& options, std::string_view name) {
     return nullptr;
 }
 
+// The options that only mean something beside others. A pattern alone chooses
+// the template format.
+std::string CheckTogether(Options& options, const Given& given) {
+    OutputFormatId& format = options.gradient.format;
+    if (given.templatePattern && !given.format) {
+        format = OutputFormatId::Template;
+    }
+    const bool isTemplate = format == OutputFormatId::Template;
+    const std::string name(InfoOf(format).name);
+    if (isTemplate && !given.templatePattern) {
+        return "--format template needs --template PATTERN";
+    }
+    if (!isTemplate && (given.templatePattern || given.lineEnd)) {
+        return std::string(given.templatePattern ? "--template" : "--line-end") +
+               " goes with --format template, not " + name;
+    }
+    if (options.page && !InfoOf(format).html) {
+        return "--page needs an HTML format (font or span), not " + name;
+    }
+    if (given.background && !options.page) {
+        return "--background is the colour of a page and goes with --page";
+    }
+    return {};
+}
+
 std::string Hex(Rgb color) {
     std::array<char, 8> text;
     FormatHexColor(color.red, color.green, color.blue, text);
@@ -168,10 +246,10 @@ std::string Hex(Rgb color) {
 
 std::string UsageText() {
     return "Usage: hueloom-html [OPTION]... [FILE]\n"
-           "Writes the text of FILE, or of standard input when FILE is '-' or absent, as\n"
-           "HTML in which every character has its own colour on a gradient from the first\n"
-           "colour to the last. Lines are wrapped as the window's text box wraps them, and\n"
-           "the first 14 of them are taken, as the window takes them.\n"
+           "Writes the text of FILE, or of standard input when FILE is '-' or absent,\n"
+           "with every character in its own colour on a gradient from the first colour to\n"
+           "the last. Lines are wrapped as the window's text box wraps them, and the first\n"
+           "14 of them are taken, as the window takes them.\n"
            "\n"
            "  --first HEX      first colour, six hex digits, '#' allowed (default " +
            Hex(kDefaultFirstColor) +
@@ -187,6 +265,23 @@ std::string UsageText() {
            "  --space NAME     how the colours between two stops are mixed: rgb (default,\n"
            "                   the integer formula), hsv, hsv-long, oklab or oklch\n"
            "  --mirror         run there and back: first to last colour and back again\n"
+           "  --format F       how each character is written:\n"
+           "                     font      HTML <font color=RRGGBB>c</font>, <BR> (default)\n"
+           "                     span      HTML <span style=\"color:#rrggbb\">c</span>, <br>\n"
+           "                     bbcode    forum BBCode [color=#RRGGBB]c[/color]\n"
+           "                     codes     chat colour codes &#RRGGBBc\n"
+           "                     ansi      24-bit colour escapes, to show in a terminal\n"
+           "                     template  the pattern of --template\n"
+           "  --template P     each character as P: {c} the character (once), {RRGGBB}\n"
+           "                   or {rrggbb} its colour, {r} {g} {b} in decimal, {{ and }}\n"
+           "                   braces; chooses --format template\n"
+           "  --line-end T     what the template format writes after each line (default a\n"
+           "                   line feed); T is taken as it is, so write $'<br>\\n' in bash\n"
+           "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
+           "                   spaces kept\n"
+           "  --background HEX the page's background colour (default " +
+           Hex(kDefaultBackgroundColor) +
+           ", as in the window)\n"
            "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
            "  --merge          one element for neighbours of a line that share a colour\n"
            "  --plain-blanks   no element for a space, only the space itself\n"
@@ -209,6 +304,7 @@ std::string UsageText() {
 ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
     ParsedOptions parsed;
     Options& options = parsed.options;
+    Given given;
     bool optionsEnded = false;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
@@ -247,7 +343,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
                 parsed.error = "option " + std::string(name) + " needs a value";
                 return parsed;
             }
-            parsed.error = ApplyValue(options, name, value);
+            parsed.error = ApplyValue(options, given, name, value);
             if (!parsed.error.empty()) {
                 return parsed;
             }
@@ -256,6 +352,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
             return parsed;
         }
     }
+    parsed.error = CheckTogether(options, given);
     return parsed;
 }
 

@@ -5,11 +5,13 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/printable.h"
+#include "core/html_page.h"
 #include "core/input_rules.h"
 #include "core/line_breaker.h"
 #include "core/utf8_text.h"
 #include "hueloom_version.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +72,11 @@ int WriteText(std::string_view text) {
     return 0;
 }
 
+// The background of the page that the output goes into, if it goes into one.
+std::optional<Rgb> PageOf(const Options& options) {
+    return options.page ? std::optional(options.background) : std::nullopt;
+}
+
 int Finish(const std::string& failure) {
     if (!failure.empty()) {
         Complain("cannot write the output: " + failure);
@@ -78,23 +85,38 @@ int Finish(const std::string& failure) {
     return 0;
 }
 
+// The characters that the page around the output takes, if there is one.
+std::size_t PageLength(const Options& options) {
+    if (!options.page) {
+        return 0;
+    }
+    const std::string around = HtmlPageStart(options.background) + std::string(HtmlPageEnd());
+    return static_cast<std::size_t>(std::count_if(around.begin(), around.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
+}
+
 // Writes the request's output, or only its length, fitted into --max-length
-// when that is given. The length is worked out only when it is asked for: it
-// takes a walk of its own.
+// when that is given; the page around it, if any, counts too. The length is
+// worked out only when it is asked for: it takes a walk of its own.
 int Emit(const Options& options, GradientRequest request) {
     if (!options.count && !request.savings.fitToLimit) {
-        return Finish(WriteOutput(request, stdout));
+        return Finish(WriteOutput(request, PageOf(options), stdout));
+    }
+    const std::size_t page = PageLength(options);
+    const std::optional<std::size_t> limit = request.savings.lengthLimit;
+    if (limit) {
+        request.savings.lengthLimit = *limit - std::min(*limit, page);
     }
     const LengthPlan plan = PlanLength(std::move(request));
-    if (!plan.Copies()) {
-        Complain("the output does not fit into " +
-                 std::to_string(*plan.request.savings.lengthLimit) +
+    if (!plan.Copies() || (limit && page > *limit)) {
+        Complain("the output does not fit into " + std::to_string(*limit) +
                  " characters: even one colour for the whole text takes " +
-                 std::to_string(plan.fitting.oneColorLength));
+                 std::to_string(plan.fitting.oneColorLength + page));
         return kExitTooLong;
     }
-    return options.count ? WriteText(std::to_string(plan.length) + "\n")
-                         : Finish(WriteOutput(plan.request, stdout));
+    return options.count ? WriteText(std::to_string(plan.length + page) + "\n")
+                         : Finish(WriteOutput(plan.request, PageOf(options), stdout));
 }
 
 // The lines of the text box: the kept paragraphs wrapped, the first 14 of them.
@@ -210,7 +232,7 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
         return kExitFailure;
     }
     if (survey.shape.lineCount == 0) {
-        return 0;
+        return Finish(WriteOutput(options.gradient, PageOf(options), stdout));
     }
     File heldStream;
     if (rereadable) {
@@ -252,7 +274,7 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
                                      BlockLimits::Unlimited());
             return Emit(options, std::move(request));
         }
-        return Finish(WriteOutput(options.gradient, survey.shape, lineAt, stdout));
+        return Finish(WriteOutput(options.gradient, PageOf(options), survey.shape, lineAt, stdout));
     } catch (const InputChanged&) {
         Complain(second.error().empty() ? InputName(options) + " changed while it was read"
                                         : second.error());

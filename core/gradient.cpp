@@ -51,14 +51,54 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
     throw std::invalid_argument("unknown gradient direction");
 }
 
-// The markup around one character, beside the character's own bytes.
+// What a spelling says beyond the fixed texts (see output_format.h).
+template <typename Spelling> constexpr bool kOpeningVaries = requires {
+    requires Spelling::kOpeningVaries;
+};
+template <typename Spelling> constexpr bool kClosingVaries = requires {
+    requires Spelling::kClosingVaries;
+};
+template <typename Spelling> constexpr bool kShowsOtherwise = requires(std::string_view c) {
+    Spelling::Shown(c);
+};
+
+// The room of a closing: its fixed text, or the most a varying one takes.
+template <typename Spelling> constexpr std::size_t ClosingRoom() {
+    if constexpr (kClosingVaries<Spelling>) {
+        return Spelling::kClosingSize;
+    } else {
+        return Spelling::kClosing.size();
+    }
+}
+
+// The markup around one character, beside the character's own bytes; for a
+// spelling whose texts vary, the most it can take.
 template <typename Spelling>
-constexpr std::size_t kElementMarkup = Spelling::kOpeningSize + Spelling::kClosing.size();
+constexpr std::size_t kElementMarkup = Spelling::kOpeningSize + ClosingRoom<Spelling>();
+
+// What follows each line: the spelling's fixed text, or its own.
+template <typename Spelling> std::string_view LineEndOf(const Spelling& spelling) {
+    if constexpr (requires { Spelling::kLineEnd; }) {
+        return Spelling::kLineEnd;
+    } else {
+        return spelling.LineEnd();
+    }
+}
+
+// The longest a character can become: U+FFFD for a control of one byte.
+constexpr std::size_t kLargestGrowth = 2;
+
+// The length of a text that varies; nothing, and no room, for a fixed one.
+template <bool Varies> struct TextLength { std::uint8_t size = 0; };
+template <> struct TextLength<false> {};
 
 template <typename Spelling> struct ColorEntry {
     int k = -1;
     Rgb color;
     std::array<char, Spelling::kOpeningSize> prefix;
+    [[no_unique_address]] TextLength<kOpeningVaries<Spelling>> prefixLength;
+    std::array<char, kClosingVaries<Spelling> ? ClosingRoom<Spelling>() : 0> suffix;
+    [[no_unique_address]] TextLength<kClosingVaries<Spelling>> suffixLength;
 };
 
 // The colour and opening of each place along the gradient, each made once:
@@ -70,8 +110,8 @@ template <typename Spelling> class ColorTable {
 public:
     // The stops' colours between them are worked out (in any space but rgb,
     // converted) once per place, when a character first needs them.
-    ColorTable(const GradientRequest& request, int span)
-        : m_gradient(request.stops, request.colorSpace, request.mirror, span),
+    ColorTable(const Spelling& spelling, const GradientRequest& request, int span)
+        : m_spelling(spelling), m_gradient(request.stops, request.colorSpace, request.mirror, span),
           m_entries(std::bit_ceil(std::min(static_cast<std::size_t>(span) + 1, kMaxCachedColors))),
           m_mask(m_entries.size() - 1) {
         Fill(m_firstEntry, request.first());
@@ -90,11 +130,21 @@ public:
     }
 
 private:
-    static void Fill(ColorEntry& entry, Rgb color) {
+    void Fill(ColorEntry& entry, Rgb color) const {
         entry.color = color;
-        Spelling::Opening(color, entry.prefix);
+        if constexpr (kOpeningVaries<Spelling>) {
+            entry.prefixLength.size =
+                static_cast<std::uint8_t>(m_spelling.Opening(color, entry.prefix));
+        } else {
+            m_spelling.Opening(color, entry.prefix);
+        }
+        if constexpr (kClosingVaries<Spelling>) {
+            entry.suffixLength.size =
+                static_cast<std::uint8_t>(m_spelling.Closing(color, entry.suffix));
+        }
     }
 
+    const Spelling& m_spelling;
     StopGradient m_gradient;
     ColorEntry m_firstEntry;
     std::vector<ColorEntry> m_entries;
@@ -105,11 +155,11 @@ private:
 // std::string append per piece costs more than copying the piece.
 template <typename Spelling> class OutputWriter {
     static constexpr std::size_t kPrefixSize = Spelling::kOpeningSize;
-    static constexpr std::string_view kElementClose = Spelling::kClosing;
-    static constexpr std::string_view kLineEnd = Spelling::kLineEnd;
 
 public:
-    explicit OutputWriter(std::string& out) : m_out(out) { Resume(); }
+    OutputWriter(const Spelling& spelling, std::string& out) : m_spelling(spelling), m_out(out) {
+        Resume();
+    }
 
     // Makes room for `bytes` more at once, so that writing them never grows the string.
     void Reserve(std::size_t bytes) {
@@ -119,11 +169,19 @@ public:
     }
 
     void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        if constexpr (kShowsOtherwise<Spelling>) {
+            character = Spelling::Shown(character);
+        }
         const std::size_t bytes = kElementMarkup<Spelling> + character.size();
         if (Room() < bytes) {
             Grow(std::max(bytes, kGrowth));
         }
+        // A text that varies is copied with its whole room, a fixed number of
+        // moves, and the pointer then moves on by the text's own size.
         m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
+        if constexpr (kOpeningVaries<Spelling>) {
+            m_pos -= kPrefixSize - entry.prefixLength.size;
+        }
         // Most characters are one or two bytes; a memcpy call of unknown size
         // costs more than the element.
         if (character.size() <= 2) {
@@ -133,34 +191,47 @@ public:
         } else {
             m_pos = Copy(m_pos, character.data(), character.size());
         }
-        m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
+        if constexpr (kClosingVaries<Spelling>) {
+            m_pos = Copy(m_pos, entry.suffix.data(), entry.suffix.size());
+            m_pos -= entry.suffix.size() - entry.suffixLength.size;
+        } else {
+            m_pos = Copy(m_pos, Spelling::kClosing.data(), Spelling::kClosing.size());
+        }
     }
 
-    // `closers` end what the line's bidirectional controls left open, so that
-    // they reach no further than the line.
     // The pieces of an element, for the savings that write several
     // characters, or none, inside one.
     void Open(const ColorEntry<Spelling>& entry) {
         Reserve(kGrowth);
         m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
+        if constexpr (kOpeningVaries<Spelling>) {
+            m_pos -= kPrefixSize - entry.prefixLength.size;
+        }
     }
     void Text(std::string_view text) {
         Reserve(std::max(text.size(), kGrowth));
         m_pos = Copy(m_pos, text.data(), text.size());
     }
-    void Close(const ColorEntry<Spelling>&) {
+    void Close(const ColorEntry<Spelling>& entry) {
         Reserve(kGrowth);
-        m_pos = Copy(m_pos, kElementClose.data(), kElementClose.size());
+        if constexpr (kClosingVaries<Spelling>) {
+            m_pos = Copy(m_pos, entry.suffix.data(), entry.suffixLength.size);
+        } else {
+            m_pos = Copy(m_pos, Spelling::kClosing.data(), Spelling::kClosing.size());
+        }
     }
 
+    // `closers` end what the line's bidirectional controls left open, so that
+    // they reach no further than the line.
     void LineEnd(std::string_view closers) {
-        if (Room() < closers.size() + kLineEnd.size()) {
-            Grow(std::max(closers.size() + kLineEnd.size(), kGrowth));
+        const std::string_view lineEnd = LineEndOf(m_spelling);
+        if (Room() < closers.size() + lineEnd.size()) {
+            Grow(std::max(closers.size() + lineEnd.size(), kGrowth));
         }
         if (!closers.empty()) {
             m_pos = Copy(m_pos, closers.data(), closers.size());
         }
-        m_pos = Copy(m_pos, kLineEnd.data(), kLineEnd.size());
+        m_pos = Copy(m_pos, lineEnd.data(), lineEnd.size());
     }
 
     std::size_t Used() const { return static_cast<std::size_t>(m_pos - m_out.data()); }
@@ -195,6 +266,7 @@ private:
         return to + bytes;
     }
 
+    const Spelling& m_spelling;
     std::string& m_out;
     char* m_pos = nullptr;
     char* m_end = nullptr;
@@ -224,43 +296,73 @@ std::size_t CodePoints(std::string_view text) {
     return count;
 }
 
+// What a character is written as.
+template <typename Spelling> std::string_view ShownAs(std::string_view character) {
+    if constexpr (kShowsOtherwise<Spelling>) {
+        return Spelling::Shown(character);
+    } else {
+        return character;
+    }
+}
+
 // Counts what OutputWriter would write, in code points, without writing it.
 template <typename Spelling> class LengthCounter {
 public:
+    explicit LengthCounter(const Spelling& spelling)
+        : m_lineEndLength(CodePoints(LineEndOf(spelling))) {}
+
     void Open(const ColorEntry<Spelling>& entry) {
-        m_length += CodePoints({entry.prefix.data(), entry.prefix.size()});
+        std::size_t size = Spelling::kOpeningSize;
+        if constexpr (kOpeningVaries<Spelling>) {
+            size = entry.prefixLength.size;
+        }
+        m_length += CodePoints({entry.prefix.data(), size});
     }
     void Text(std::string_view text) { m_length += CodePoints(text); }
-    void Close(const ColorEntry<Spelling>&) { m_length += kClosingLength; }
+    void Close(const ColorEntry<Spelling>& entry) {
+        if constexpr (kClosingVaries<Spelling>) {
+            m_length += CodePoints({entry.suffix.data(), entry.suffixLength.size});
+        } else {
+            m_length += kClosingLength;
+        }
+    }
     void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
         Open(entry);
-        Text(character);
+        Text(ShownAs<Spelling>(character));
         Close(entry);
     }
-    void LineEnd(std::string_view closers) { m_length += CodePoints(closers) + kLineEndLength; }
+    void LineEnd(std::string_view closers) { m_length += CodePoints(closers) + m_lineEndLength; }
 
     std::size_t Length() const { return m_length; }
 
 private:
-    static inline const std::size_t kClosingLength = CodePoints(Spelling::kClosing);
-    static inline const std::size_t kLineEndLength = CodePoints(Spelling::kLineEnd);
+    static std::size_t FixedClosingLength() {
+        if constexpr (kClosingVaries<Spelling>) {
+            return 0;
+        } else {
+            return CodePoints(Spelling::kClosing);
+        }
+    }
+
+    static inline const std::size_t kClosingLength = FixedClosingLength();
+    std::size_t m_lineEndLength;
     std::size_t m_length = 0;
 };
 
 // The one procedure behind every direction, format and caller: reports each
-// character with the cached entry of its colour, then each line's end with
-// the line's text; stops early when the line end says so. `lineAt(r)` gives
-// line r and its length in characters. With a colour step n, the character at
-// position k takes the colour of position n * (k / n).
+// character with the cached entry of its colour and its line's text, then
+// each line's end with the line's text; stops early when the line end says
+// so. `lineAt(r)` gives line r and its length in characters. With a colour
+// step n, the character at position k takes the colour of position n * (k / n).
 template <typename Spelling, typename LineAt, typename OnCharacter, typename OnLineEnd>
-void WalkLines(const GradientRequest& request, BlockShape shape, LineAt&& lineAt,
-               OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
+               LineAt&& lineAt, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
     }
     const Course course = CourseOf(request.direction, lineCount, shape.longestLine);
-    ColorTable<Spelling> colors(request, course.span);
+    ColorTable<Spelling> colors(spelling, request, course.span);
     const int step = request.colorStep;
     for (int r = 0; r < lineCount; ++r) {
         const auto [text, length] = lineAt(r);
@@ -283,8 +385,10 @@ bool AnySaving(const Savings& savings) {
     return savings.mergeRuns || savings.bareSpaces || savings.keepSpaces;
 }
 
-template <typename Spelling> detail::SavingsChoice ChoiceOf(const Savings& savings) {
-    return {savings.mergeRuns, savings.bareSpaces, savings.keepSpaces && Spelling::kHtml};
+detail::SavingsChoice ChoiceOf(const GradientRequest& request) {
+    const Savings& savings = request.savings;
+    return {savings.mergeRuns, savings.bareSpaces,
+            savings.keepSpaces && InfoOf(request.format).html};
 }
 
 // Walks the lines into `writer`: one element a character, or through the
@@ -292,11 +396,12 @@ template <typename Spelling> detail::SavingsChoice ChoiceOf(const Savings& savin
 // it is written, and the line end says whether to go on.
 template <typename Spelling, typename Writer, typename LineAt, typename OnCharacter,
           typename OnLineEnd>
-void WriteLines(const GradientRequest& request, BlockShape shape, LineAt&& lineAt, Writer& writer,
-                OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
+                LineAt&& lineAt, Writer& writer, OnCharacter&& onCharacter,
+                OnLineEnd&& onLineEnd) {
     if (!AnySaving(request.savings)) {
-        WalkLines<Spelling>(
-            request, shape, lineAt,
+        WalkLines(
+            request, spelling, shape, lineAt,
             [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view) {
                 writer.Element(entry, character);
                 onCharacter(character, entry.color);
@@ -307,12 +412,11 @@ void WriteLines(const GradientRequest& request, BlockShape shape, LineAt&& lineA
             });
         return;
     }
-    detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(
-        writer, ChoiceOf<Spelling>(request.savings));
-    WalkLines<Spelling>(
-        request, shape, lineAt,
+    detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request));
+    WalkLines(
+        request, spelling, shape, lineAt,
         [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view line) {
-            emitter.Character(entry, character, character.end() == line.end());
+            emitter.Character(entry, ShownAs<Spelling>(character), character.end() == line.end());
             onCharacter(character, entry.color);
         },
         [&](std::string_view text) {
@@ -322,15 +426,15 @@ void WriteLines(const GradientRequest& request, BlockShape shape, LineAt&& lineA
 }
 
 template <typename Spelling, typename Writer, typename OnCharacter, typename OnLineEnd>
-void WriteBlock(const GradientRequest& request, Writer& writer, OnCharacter&& onCharacter,
-                OnLineEnd&& onLineEnd) {
+void WriteBlock(const GradientRequest& request, const Spelling& spelling, Writer& writer,
+                OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const TextBlock& block = request.text;
     const auto lineAt = [&block](int r) {
         const auto line = static_cast<std::size_t>(r);
         return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
     };
-    WriteLines<Spelling>(request, BlockShape{block.lineCount(), block.longestLine()}, lineAt,
-                         writer, onCharacter, onLineEnd);
+    WriteLines(request, spelling, BlockShape{block.lineCount(), block.longestLine()}, lineAt,
+               writer, onCharacter, onLineEnd);
 }
 
 // Hands the output on to `flush` after each line and whenever it reaches a chunk.
@@ -364,10 +468,14 @@ std::size_t CharacterCount(const TextBlock& block) {
     return count;
 }
 
-template <typename Spelling> std::size_t OutputSize(const TextBlock& block) {
-    std::size_t size = CharacterCount(block) * kElementMarkup<Spelling>;
+// What the output takes, bidirectional closers aside: exactly, for spellings
+// of fixed texts (font among them); at most, for the others.
+template <typename Spelling>
+std::size_t OutputSize(const TextBlock& block, const Spelling& spelling) {
+    const std::size_t growth = kShowsOtherwise<Spelling> ? kLargestGrowth : 0;
+    std::size_t size = CharacterCount(block) * (kElementMarkup<Spelling> + growth);
     for (const std::string& line : block.lines()) {
-        size += line.size() + Spelling::kLineEnd.size();
+        size += line.size() + LineEndOf(spelling).size();
     }
     return size;
 }
@@ -404,12 +512,12 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
 
 GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
     GradientResult result;
-    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
-        OutputWriter<Spelling> writer(result.output);
-        writer.Reserve(OutputSize<Spelling>(request.text));
+    WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+        OutputWriter<Spelling> writer(spelling, result.output);
+        writer.Reserve(OutputSize(request.text, spelling));
         result.glyphs.reserve(CharacterCount(request.text));
-        WriteBlock<Spelling>(
-            request, writer,
+        WriteBlock(
+            request, spelling, writer,
             [&result](std::string_view character, Rgb color) {
                 result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
             },
@@ -422,10 +530,10 @@ GradientResult GenerateGradient(const GradientRequest& request, const PreviewMet
 
 void WriteGradient(const GradientRequest& request, std::string& out,
                    const std::function<void(std::string&)>& flush) {
-    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
-        OutputWriter<Spelling> writer(out);
+    WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+        OutputWriter<Spelling> writer(spelling, out);
         Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
-            WriteBlock<Spelling>(request, writer, onCharacter, onLineEnd);
+            WriteBlock(request, spelling, writer, onCharacter, onLineEnd);
         });
     });
 }
@@ -437,22 +545,23 @@ void WriteGradient(const GradientRequest& request, BlockShape shape,
         const StreamedLine line = lineAt(r);
         return std::pair<std::string_view, int>(line.text, line.length);
     };
-    WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
-        OutputWriter<Spelling> writer(out);
+    WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+        OutputWriter<Spelling> writer(spelling, out);
         Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
-            WriteLines<Spelling>(request, shape, pairAt, writer, onCharacter, onLineEnd);
+            WriteLines(request, spelling, shape, pairAt, writer, onCharacter, onLineEnd);
         });
     });
 }
 
 std::size_t OutputLength(const GradientRequest& request, std::size_t cap) {
-    return WithSpelling(request.format, [&]<typename Spelling>(Spelling) {
-        LengthCounter<Spelling> counter;
-        WriteBlock<Spelling>(
-            request, counter, [](std::string_view, Rgb) {},
-            [&] { return counter.Length() <= cap; });
-        return counter.Length();
-    });
+    return WithSpelling(request.format, request.userTemplate,
+                        [&]<typename Spelling>(Spelling spelling) {
+                            LengthCounter<Spelling> counter(spelling);
+                            WriteBlock(
+                                request, spelling, counter, [](std::string_view, Rgb) {},
+                                [&] { return counter.Length() <= cap; });
+                            return counter.Length();
+                        });
 }
 
 Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
@@ -461,12 +570,19 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
     const int span = block.lineCount() == 0
                          ? 0
                          : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
+    // Where the markup of a colour is as long as any other's, one colour for
+    // the whole text is the shortest the output can be.
+    const bool oneColorIsShortest =
+        WithSpelling(request.format, request.userTemplate, []<typename Spelling>(Spelling) {
+            return !kOpeningVaries<Spelling> && !kClosingVaries<Spelling>;
+        });
     GradientRequest merged = request;
     merged.savings.mergeRuns = true;
-    return FitIntoLimit(std::max(span, 0) + 1, limit, true, [&](int step, std::size_t cap) {
-        merged.colorStep = step;
-        return OutputLength(merged, cap);
-    });
+    return FitIntoLimit(std::max(span, 0) + 1, limit, oneColorIsShortest,
+                        [&](int step, std::size_t cap) {
+                            merged.colorStep = step;
+                            return OutputLength(merged, cap);
+                        });
 }
 
 LengthPlan PlanLength(GradientRequest request) {

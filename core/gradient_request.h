@@ -41,6 +41,8 @@ struct GradientRequest {
     ColorSpace colorSpace = ColorSpace::Rgb;
     bool mirror = false;
     OutputFormatId format = OutputFormatId::Font;
+    // The spelling of OutputFormatId::Template.
+    UserTemplate userTemplate;
     Savings savings;
     // One colour every `colorStep` characters: position k takes the colour of
     // position colorStep * (k / colorStep). 1 is the plain gradient.

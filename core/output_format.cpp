@@ -1,6 +1,97 @@
 #include "core/output_format.h"
 
+#include "core/utf8_text.h"
+
+#include <string>
+
 namespace hueloom {
+namespace {
+
+constexpr char kUpperDigits[] = "0123456789ABCDEF";
+constexpr char kLowerDigits[] = "0123456789abcdef";
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+using Kind = TemplatePiece::Kind;
+
+char* Fill(const TemplatePiece& piece, Rgb color, char* out) {
+    switch (piece.kind) {
+    case Kind::Text:
+        return std::copy(piece.text.begin(), piece.text.end(), out);
+    case Kind::HexUpper:
+    case Kind::HexLower:
+        return WriteHexColor(color, piece.kind == Kind::HexUpper, out);
+    case Kind::Red:
+        return WriteDecimal(color.red, out);
+    case Kind::Green:
+        return WriteDecimal(color.green, out);
+    case Kind::Blue:
+        return WriteDecimal(color.blue, out);
+    case Kind::Character:
+        return out;
+    }
+    return out;
+}
+
+// The pieces before {c} (or after it) filled in for `color`; the parser has
+// held each side to kTemplateSideRoom bytes.
+template <typename Pieces>
+std::size_t FillSide(const Pieces& pieces, bool afterCharacter, Rgb color, char* out) {
+    char* end = out;
+    bool after = false;
+    for (const TemplatePiece& piece : pieces) {
+        if (piece.kind == Kind::Character) {
+            after = true;
+        } else if (after == afterCharacter) {
+            end = Fill(piece, color, end);
+        }
+    }
+    return static_cast<std::size_t>(end - out);
+}
+
+} // namespace
+
+char* WriteHexColor(Rgb color, bool upper, char* out) {
+    const char* digits = upper ? kUpperDigits : kLowerDigits;
+    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
+        *out++ = digits[channel >> 4];
+        *out++ = digits[channel & 0xF];
+    }
+    return out;
+}
+
+char* WriteDecimal(std::uint8_t value, char* out) {
+    if (value >= 100) {
+        *out++ = static_cast<char>('0' + value / 100);
+    }
+    if (value >= 10) {
+        *out++ = static_cast<char>('0' + value / 10 % 10);
+    }
+    *out++ = static_cast<char>('0' + value % 10);
+    return out;
+}
+
+std::size_t AnsiSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out) {
+    char* end = std::copy(kOpen.begin(), kOpen.end(), out.data());
+    end = WriteDecimal(color.red, end);
+    *end++ = ';';
+    end = WriteDecimal(color.green, end);
+    *end++ = ';';
+    end = WriteDecimal(color.blue, end);
+    *end++ = 'm';
+    return static_cast<std::size_t>(end - out.data());
+}
+
+std::string_view AnsiSpelling::Shown(std::string_view character) {
+    return IsControlCharacter(character) ? kReplacementCharacter : character;
+}
+
+std::size_t TemplateSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out) const {
+    return FillSide(m_user.pieces, false, color, out.data());
+}
+
+std::size_t TemplateSpelling::Closing(Rgb color, std::array<char, kClosingSize>& out) const {
+    return FillSide(m_user.pieces, true, color, out.data());
+}
 
 std::optional<OutputFormatId> FormatNamed(std::string_view name) {
     for (const OutputFormatInfo& format : kOutputFormats) {
@@ -9,6 +100,11 @@ std::optional<OutputFormatId> FormatNamed(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+const OutputFormatInfo& InfoOf(OutputFormatId id) {
+    return *std::find_if(kOutputFormats.begin(), kOutputFormats.end(),
+                         [id](const OutputFormatInfo& info) { return info.id == id; });
 }
 
 } // namespace hueloom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rgb.h"
+#include "core/template_pattern.h"
 
 #include <algorithm>
 #include <array>
@@ -12,17 +13,30 @@
 namespace hueloom {
 
 // The formats the output can be written in; Font is the default.
-enum class OutputFormatId { Font };
+enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template };
 
 // How a format spells a coloured character and a line end. The walk over the
 // block knows nothing else of the format: it caches each colour's opening once
 // and writes opening, character bytes (unchanged) and closing. A spelling says:
 //   kOpeningSize      bytes of each opening;
 //   Opening(color, out)  writes the opening of `color` to out[0, kOpeningSize);
-//   kClosing, kLineEnd   the fixed texts after each character and each line;
-//   kHtml             whether a browser shows it (and collapses its spaces).
+//   kClosing, kLineEnd   the fixed texts after each character and each line.
 // The sizes are known when the walk is compiled, so that each piece is a few
 // moves rather than a call: that is what keeps the writer fast.
+//
+// A spelling whose texts vary says so, and then kOpeningSize (and
+// kClosingSize) are the room the texts take at most, still copied in one
+// fixed step, after which the writer moves on by the text's own size:
+//   kOpeningVaries    Opening returns the bytes it wrote;
+//   kClosingVaries    Closing(color, out) writes the closing of `color` to
+//                     out[0, kClosingSize) and returns its bytes;
+//   LineEnd()         instead of kLineEnd, from the spelling's own value;
+//   Shown(character)  what a character is written as, when not itself.
+
+// Writes `color` as six hex digits, upper- or lower-case, to `out`.
+char* WriteHexColor(Rgb color, bool upper, char* out);
+// Writes `value` in decimal, without padding, to `out`.
+char* WriteDecimal(std::uint8_t value, char* out);
 
 // "<font color=RRGGBB>c</font>", "<BR>" after each line: no number sign, no
 // quotation marks, upper-case digits.
@@ -31,7 +45,6 @@ struct FontSpelling {
     static constexpr std::size_t kOpeningSize = kOpen.size() + 6 + 1;
     static constexpr std::string_view kClosing = "</font>";
     static constexpr std::string_view kLineEnd = "<BR>";
-    static constexpr bool kHtml = true; // a browser shows it, and collapses its spaces
 
     static void Opening(Rgb color, std::array<char, kOpeningSize>& out) {
         std::array<char, 8> hex;
@@ -42,24 +55,116 @@ struct FontSpelling {
     }
 };
 
-// One row per format: its id, the name the user gives it, and its spelling.
+// An opening of fixed text, the colour in hex, and fixed text again.
+template <const std::string_view& Before, bool Upper, const std::string_view& After>
+struct HexOpening {
+    static constexpr std::size_t kOpeningSize = Before.size() + 6 + After.size();
+
+    static void Opening(Rgb color, std::array<char, kOpeningSize>& out) {
+        char* end = std::copy(Before.begin(), Before.end(), out.data());
+        end = WriteHexColor(color, Upper, end);
+        std::copy(After.begin(), After.end(), end);
+    }
+};
+
+inline constexpr std::string_view kSpanOpen = "<span style=\"color:#";
+inline constexpr std::string_view kSpanAfterColor = "\">";
+inline constexpr std::string_view kBBCodeOpen = "[color=#";
+inline constexpr std::string_view kBBCodeAfterColor = "]";
+inline constexpr std::string_view kCodesOpen = "&#";
+inline constexpr std::string_view kNothing = "";
+
+// "<span style="color:#rrggbb">c</span>", "<br>": valid HTML5; each character
+// is closed at once, so nothing needs escaping.
+struct SpanSpelling : HexOpening<kSpanOpen, false, kSpanAfterColor> {
+    static constexpr std::string_view kClosing = "</span>";
+    static constexpr std::string_view kLineEnd = "<br>";
+};
+
+// "[color=#RRGGBB]c[/color]" and a line feed, as forums take it.
+struct BBCodeSpelling : HexOpening<kBBCodeOpen, true, kBBCodeAfterColor> {
+    static constexpr std::string_view kClosing = "[/color]";
+    static constexpr std::string_view kLineEnd = "\n";
+};
+
+// "&#RRGGBBc", the colour codes of game-server chats: nothing closes a code.
+struct CodesSpelling : HexOpening<kCodesOpen, true, kNothing> {
+    static constexpr std::string_view kClosing = "";
+    static constexpr std::string_view kLineEnd = "\n";
+};
+
+// "ESC[38;2;R;G;Bm" then the character, for a terminal; the colours are reset
+// at each line's end. Every control character of the text (C0 but tab, DEL,
+// C1) is written as U+FFFD, so that a text can never drive the terminal.
+struct AnsiSpelling {
+    static constexpr std::string_view kOpen = "\x1b[38;2;";
+    static constexpr std::size_t kOpeningSize = kOpen.size() + 3 * 3 + 2 + 1;
+    static constexpr bool kOpeningVaries = true;
+    static constexpr std::string_view kClosing = "";
+    static constexpr std::string_view kLineEnd = "\x1b[0m\n";
+
+    static std::size_t Opening(Rgb color, std::array<char, kOpeningSize>& out);
+    static std::string_view Shown(std::string_view character);
+};
+
+// The user's pattern around each character and the user's line end; each
+// side of {c} is filled in once per colour.
+class TemplateSpelling {
+public:
+    static constexpr std::size_t kOpeningSize = kTemplateSideRoom;
+    static constexpr std::size_t kClosingSize = kTemplateSideRoom;
+    static constexpr bool kOpeningVaries = true;
+    static constexpr bool kClosingVaries = true;
+
+    explicit TemplateSpelling(const UserTemplate& user) : m_user(user) {}
+
+    std::size_t Opening(Rgb color, std::array<char, kOpeningSize>& out) const;
+    std::size_t Closing(Rgb color, std::array<char, kClosingSize>& out) const;
+    std::string_view LineEnd() const { return m_user.lineEnd; }
+
+private:
+    const UserTemplate& m_user;
+};
+
+// One row per format: its id, the name the user gives it, and whether it is
+// HTML (and so can stand in a page).
 struct OutputFormatInfo {
     OutputFormatId id;
     std::string_view name;
+    bool html;
 };
 
-inline constexpr std::array<OutputFormatInfo, 1> kOutputFormats = {{
-    {OutputFormatId::Font, "font"},
+inline constexpr std::array<OutputFormatInfo, 6> kOutputFormats = {{
+    {OutputFormatId::Font, "font", true},
+    {OutputFormatId::Span, "span", true},
+    {OutputFormatId::BBCode, "bbcode", false},
+    {OutputFormatId::Codes, "codes", false},
+    {OutputFormatId::Ansi, "ansi", false},
+    {OutputFormatId::Template, "template", false},
 }};
 
 // The format the user calls `name`, or nothing.
 std::optional<OutputFormatId> FormatNamed(std::string_view name);
 
-// Calls `use` with the spelling of format `id`, as a value of its type.
-template <typename Use> decltype(auto) WithSpelling(OutputFormatId id, Use&& use) {
+const OutputFormatInfo& InfoOf(OutputFormatId id);
+
+// Calls `use` with the spelling of format `id`, as a value of its type; the
+// template format's spelling is `user`.
+template <typename Use>
+decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& use) {
     switch (id) {
     case OutputFormatId::Font:
         return use(FontSpelling{});
+    case OutputFormatId::Span:
+        return use(SpanSpelling{});
+    case OutputFormatId::BBCode:
+        return use(BBCodeSpelling{});
+    case OutputFormatId::Codes:
+        return use(CodesSpelling{});
+    case OutputFormatId::Ansi:
+        return use(AnsiSpelling{});
+    case OutputFormatId::Template:
+        return use(TemplateSpelling{user});
     }
     throw std::invalid_argument("unknown output format");
 }

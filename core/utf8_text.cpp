@@ -153,4 +153,14 @@ std::string_view LeadingCharacters(std::string_view text, std::size_t count) {
     return text.substr(0, length);
 }
 
+bool IsControlCharacter(std::string_view character) {
+    if (character.size() == 1) {
+        const auto byte = static_cast<unsigned char>(character[0]);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    }
+    // U+0080 to U+009F are C2 80 to C2 9F.
+    return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+           static_cast<unsigned char>(character[1]) <= 0x9F;
+}
+
 } // namespace hueloom

@@ -27,6 +27,10 @@ private:
     std::size_t m_offset = 0;
 };
 
+// Whether a character is one control code point that could drive a terminal:
+// C0 but tab, DEL, or C1.
+bool IsControlCharacter(std::string_view character);
+
 // The number of characters in a well-formed UTF-8 text.
 std::size_t CountCharacters(std::string_view text);
 

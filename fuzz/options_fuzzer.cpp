@@ -20,7 +20,44 @@ using hueloom::cli::ParsedOptions;
 
 bool Same(const Options& a, const Options& b) {
     return a.gradient == b.gradient && a.noLimits == b.noLimits && a.help == b.help &&
-           a.inputPath == b.inputPath;
+           a.inputPath == b.inputPath && a.page == b.page && a.background == b.background;
+}
+
+// The pattern that reads as these pieces.
+std::string PatternOf(const std::vector<hueloom::TemplatePiece>& pieces) {
+    using Kind = hueloom::TemplatePiece::Kind;
+    std::string pattern;
+    for (const hueloom::TemplatePiece& piece : pieces) {
+        switch (piece.kind) {
+        case Kind::Text:
+            for (const char c : piece.text) {
+                pattern += c;
+                if (c == '{' || c == '}') {
+                    pattern += c;
+                }
+            }
+            break;
+        case Kind::Character:
+            pattern += "{c}";
+            break;
+        case Kind::HexUpper:
+            pattern += "{RRGGBB}";
+            break;
+        case Kind::HexLower:
+            pattern += "{rrggbb}";
+            break;
+        case Kind::Red:
+            pattern += "{r}";
+            break;
+        case Kind::Green:
+            pattern += "{g}";
+            break;
+        case Kind::Blue:
+            pattern += "{b}";
+            break;
+        }
+    }
+    return pattern;
 }
 
 bool Same(const ParsedOptions& a, const ParsedOptions& b) {
@@ -65,6 +102,15 @@ void CheckWrittenOut(const Options& options) {
     if (options.help) {
         written.emplace_back("--help");
     }
+    const hueloom::GradientRequest& gradient = options.gradient;
+    written.push_back("--format=" + std::string(hueloom::InfoOf(gradient.format).name));
+    if (gradient.format == hueloom::OutputFormatId::Template) {
+        written.insert(written.end(), {"--template", PatternOf(gradient.userTemplate.pieces),
+                                       "--line-end=" + gradient.userTemplate.lineEnd});
+    }
+    if (options.page) {
+        written.insert(written.end(), {"--page", "--background", Hex(options.background)});
+    }
     if (!options.inputPath.empty()) {
         written.push_back(options.inputPath);
     }
@@ -82,7 +128,8 @@ void CheckValueForms(const std::vector<std::string_view>& arguments, const Parse
     const std::size_t equals = first.find('=');
     const std::string_view name = first.substr(0, equals);
     if (equals == std::string_view::npos ||
-        (name != "--first" && name != "--last" && name != "--direction")) {
+        (name != "--first" && name != "--last" && name != "--direction" && name != "--format" &&
+         name != "--template" && name != "--line-end" && name != "--background")) {
         return;
     }
     std::vector<std::string_view> split = {name, first.substr(equals + 1)};

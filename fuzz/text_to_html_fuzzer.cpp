@@ -1,14 +1,17 @@
 // Any bytes as the text of one run: text that is not UTF-8 is refused, and the
 // HTML of a UTF-8 text, under the window's limits and without them, is one
 // element per character that gives the text back, in colours on the gradient
-// that the glyph list repeats.
+// that the glyph list repeats; every other format spells the same characters
+// in the same colours.
 #include "cli/input.h"
 #include "core/gradient.h"
 #include "core/input_rules.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
+#include "format_readers.h"
 #include "fuzz_check.h"
 #include "strict_utf8.h"
+#include "tests/support/format_model.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -214,6 +217,83 @@ void CheckStreamed(const TextBlock& block, const GradientResult& result, const R
     FUZZ_CHECK(streamed + pending == result.output);
 }
 
+struct FormatUnderTest {
+    OutputFormatId format;
+    model::Spelling spelling;
+    std::string_view pattern; // template only
+    std::string_view lineEnd; // template only
+};
+
+// Every format; the template twice: once in a form that its reader takes
+// apart, once with every placeholder and the most text it may have after {c}.
+constexpr FormatUnderTest kFormatsUnderTest[] = {
+    {OutputFormatId::Font, model::Spelling::Font, "", ""},
+    {OutputFormatId::Span, model::Spelling::Span, "", ""},
+    {OutputFormatId::BBCode, model::Spelling::BBCode, "", ""},
+    {OutputFormatId::Codes, model::Spelling::Codes, "", ""},
+    {OutputFormatId::Ansi, model::Spelling::Ansi, "", ""},
+    {OutputFormatId::Template, model::Spelling::Template, fuzz::kReadableTemplate,
+     fuzz::kReadableTemplateLineEnd},
+    {OutputFormatId::Template, model::Spelling::Template,
+     "{{{c}|{RRGGBB}|{rrggbb}|{r};{g};{b}}} and text to fill the room after it", ""},
+};
+
+// What a character reads back as: a terminal sees no control characters.
+std::string Shown(const FormatUnderTest& format, std::string_view character) {
+    if (format.spelling == model::Spelling::Ansi && model::IsControl(character)) {
+        return "\xEF\xBF\xBD";
+    }
+    return std::string(character);
+}
+
+// In every format, the streamed output is the model's spelling of the
+// glyphs' characters and colours (which CheckHtml holds to the gradient), and
+// taking the syntax away gives each line's text back with each character in
+// its colour.
+void CheckFormats(const TextBlock& block, const GradientResult& result, const Run& run) {
+    std::vector<model::Line> cells;
+    auto glyph = result.glyphs.begin();
+    for (const int length : block.lineLengths()) {
+        model::Line& line = cells.emplace_back();
+        for (int i = 0; i < length; ++i, ++glyph) {
+            line.push_back({std::string(glyph->character), glyph->color});
+        }
+    }
+    for (const FormatUnderTest& format : kFormatsUnderTest) {
+        GradientRequest request = RequestOf(block, run);
+        request.format = format.format;
+        if (format.format == OutputFormatId::Template) {
+            const TemplatePattern pattern = ParseTemplatePattern(format.pattern);
+            FUZZ_CHECK(pattern.error.empty());
+            request.userTemplate = {pattern.pieces, std::string(format.lineEnd)};
+        }
+        std::string written;
+        std::string pending;
+        WriteGradient(request, pending, [&written](std::string& text) {
+            written += text;
+            text.clear();
+        });
+        written += pending;
+        const model::Format spelled{format.spelling, std::string(format.pattern),
+                                    std::string(format.lineEnd)};
+        FUZZ_CHECK(written == model::Spell(spelled, cells));
+        if (format.spelling == model::Spelling::Template &&
+            format.pattern != fuzz::kReadableTemplate) {
+            continue;
+        }
+        const std::optional<std::vector<model::Line>> read =
+            fuzz::ReadOutput(fuzz::GrammarOf(format.spelling), written);
+        FUZZ_CHECK(read && read->size() == cells.size());
+        for (std::size_t r = 0; r < cells.size(); ++r) {
+            FUZZ_CHECK((*read)[r].size() == cells[r].size());
+            for (std::size_t i = 0; i < cells[r].size(); ++i) {
+                FUZZ_CHECK((*read)[r][i].character == Shown(format, cells[r][i].character));
+                FUZZ_CHECK((*read)[r][i].color == cells[r][i].color);
+            }
+        }
+    }
+}
+
 // The paragraphs of `text` as hueloom-html reads them; returns the error.
 std::string ReadParagraphs(std::string text, std::vector<std::string>& paragraphs) {
     if (text.empty()) {
@@ -274,6 +354,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const GradientResult result = GenerateGradient(request, run.metrics);
         CheckHtml(request.text, result, run);
         CheckStreamed(block, result, run);
+        CheckFormats(block, result, run);
     }
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
@@ -51,6 +53,14 @@ void DesktopServices::SetClipboardText(const QString& text) {
     QApplication::clipboard()->setMimeData(new Utf8Text(text), QClipboard::Clipboard);
 }
 
+// The plain flavour is exactly what SetClipboardText puts there.
+void DesktopServices::SetClipboardTextAndHtml(const QString& text, const QString& html) {
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
 void DesktopServices::OpenUrl(const QString& url) {
     QDesktopServices::openUrl(QUrl(url, QUrl::StrictMode));
 }
@@ -61,12 +71,29 @@ void DesktopServices::ShowHelp(QWidget* parent, const QString& fileName) {
 
 bool DesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
     // The static QMessageBox::question always shows an icon; this box has none.
-    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     // Esc held to answer No must not go on to end the program.
     new ClosingKeyGuard(&box);
     return box.exec() == QMessageBox::Yes;
+}
+
+QString DesktopServices::AskSaveFileName(QWidget* parent, const QString& caption,
+                                         const QString& suggestedPath, const QString& filter) {
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(QFileInfo(suggestedPath).suffix());
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+void DesktopServices::ShowWarning(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box.exec();
 }
 
 } // namespace hueloom

@@ -2,7 +2,9 @@
 
 #include "platform/menu_bar_style.h"
 
+#include <QActionGroup>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QShortcut>
 #include <vector>
@@ -11,6 +13,16 @@ namespace hueloom {
 namespace {
 
 const char* const kCommandProperty = "command";
+
+// The one group of exclusive choices of a pop-up.
+QActionGroup* RadioGroupOf(QMenu* popup) {
+    auto* group = popup->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QActionGroup(popup);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+    return group;
+}
 
 // F10 opens the first menu, as it does in the common Linux desktops; Qt's
 // menu bar knows only Alt.
@@ -34,8 +46,12 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
     bool atRight = false;
     std::vector<QMenu*> open; // the pop-up at each depth
     for (const MenuEntry& entry : menu.entries) {
-        const QString text = QCoreApplication::translate(menu.name, entry.text);
         open.resize(entry.depth);
+        if (entry.kind == MenuItemKind::Separator) {
+            open.back()->addSeparator();
+            continue;
+        }
+        const QString text = QCoreApplication::translate(menu.name, entry.text);
         if (entry.command == 0) {
             QMenu* popup = nullptr;
             if (entry.depth > 0) {
@@ -54,9 +70,15 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
         }
         QAction* action = open.back()->addAction(text);
         action->setProperty(kCommandProperty, entry.command);
-        // Only items that the template marks, or makes checkable, can carry a mark later.
-        action->setCheckable(entry.checked || entry.checkable);
+        // Plain items that the template does not mark never carry a mark.
+        action->setCheckable(entry.checked || entry.kind != MenuItemKind::Plain);
         action->setChecked(entry.checked);
+        if (entry.kind == MenuItemKind::Radio) {
+            RadioGroupOf(open.back())->addAction(action);
+        }
+        if (entry.shortcut) {
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+        }
     }
     return bar;
 }

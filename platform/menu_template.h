@@ -6,15 +6,24 @@
 
 namespace hueloom {
 
+// What an item is beyond a command.
+enum class MenuItemKind {
+    Plain,     // checkable only when the template marks it
+    Check,     // an option that is on or off
+    Radio,     // one of the exclusive choices that the radio items of its pop-up make
+    Separator, // a line between items; text and command are not read
+};
+
 // One entry of a menu template: a pop-up (command 0) opens the entries that
 // follow at depth + 1; an item sends its command.
 struct MenuEntry {
     int depth; // 0 for the menus of the bar
     const char* text;
-    int command;   // 0 for a pop-up
-    bool checked;  // the item's check mark as the template gives it
-    bool atRight;  // a menu of the bar placed at its right end
-    bool checkable = false; // an item that can carry a mark, though it starts without one
+    int command;                    // 0 for a pop-up
+    bool checked;                   // the item's check mark as the template gives it
+    bool atRight;                   // a menu of the bar placed at its right end
+    const char* shortcut = nullptr; // in QKeySequence's portable text, such as "Ctrl+S"
+    MenuItemKind kind = MenuItemKind::Plain;
 };
 
 struct MenuTemplate {

@@ -16,6 +16,9 @@ public:
 
     // Puts `text` on the clipboard as plain UTF-8 text.
     virtual void SetClipboardText(const QString& text) = 0;
+    // Puts `text` on the clipboard as plain text and `html` beside it as
+    // text/html, which programs that paste formatted text take.
+    virtual void SetClipboardTextAndHtml(const QString& text, const QString& html) = 0;
     // Opens a web or mailto: address with the user's default program; the
     // outcome is not reported.
     virtual void OpenUrl(const QString& url) = 0;
@@ -24,6 +27,12 @@ public:
     virtual void ShowHelp(QWidget* parent, const QString& fileName) = 0;
     // Asks a Yes/No question (Yes the default, no icon); true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
+    // Asks where to save a file of the type that `filter` names, starting at
+    // `suggestedPath`; the path chosen, or an empty text when the user cancels.
+    virtual QString AskSaveFileName(QWidget* parent, const QString& caption,
+                                    const QString& suggestedPath, const QString& filter) = 0;
+    // Shows a warning that the user acknowledges with OK.
+    virtual void ShowWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
 };
 
 } // namespace hueloom

@@ -41,11 +41,17 @@ enum MenuCommand : int {
     kMirrorCommand = 40166,
     kSwapColorsCommand = 40167,
     kRememberColorsCommand = 40168,
-    kMergeEqualColorsCommand = 40021,
-    kBlanksUncoloredCommand = 40022,
-    kKeepSpacesCommand = 40023,
-    kLengthLimitCommand = 40024,
-    kFitToLimitCommand = 40025,
+    kSaveAsCommand = 40020,
+    kFontOutputCommand = 40021,
+    kSpanOutputCommand = 40022,
+    kBBCodeOutputCommand = 40023,
+    kCodesOutputCommand = 40024,
+    kFormattedCopyCommand = 40025,
+    kMergeEqualColorsCommand = 40031,
+    kBlanksUncoloredCommand = 40032,
+    kKeepSpacesCommand = 40033,
+    kLengthLimitCommand = 40034,
+    kFitToLimitCommand = 40035,
 };
 
 // The items of Settings > Color space, by the position of their space in

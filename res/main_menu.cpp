@@ -4,9 +4,11 @@ namespace hueloom {
 namespace {
 
 // The menu texts keep one form in every interface language. Both languages
-// start marked; start-up leaves the mark on English alone.
+// start marked; start-up leaves the mark on English alone. The output starts
+// as the HTML of <font> elements, copied as plain text only.
 const MenuEntry kEntries[] = {
     {0, "Files", 0, false, false},
+    {1, "Save As...", kSaveAsCommand, false, false, "Ctrl+S"},
     {1, "Exit", kExitCommand, false, false},
     {0, "Settings", 0, false, false},
     {1, "Language", 0, false, false},
@@ -23,12 +25,20 @@ const MenuEntry kEntries[] = {
     {1, "Mirror", kMirrorCommand, false, false},
     {1, "Swap first and last colors", kSwapColorsCommand, false, false},
     {1, "Remember colors and direction", kRememberColorsCommand, false, false},
+    {1, "Output", 0, false, false},
+    {2, "HTML font", kFontOutputCommand, true, false, nullptr, MenuItemKind::Radio},
+    {2, "HTML span", kSpanOutputCommand, false, false, nullptr, MenuItemKind::Radio},
+    {2, "BBCode", kBBCodeOutputCommand, false, false, nullptr, MenuItemKind::Radio},
+    {2, "Chat codes", kCodesOutputCommand, false, false, nullptr, MenuItemKind::Radio},
+    {2, nullptr, 0, false, false, nullptr, MenuItemKind::Separator},
+    {2, "Copy as formatted text too", kFormattedCopyCommand, false, false, nullptr,
+     MenuItemKind::Check},
     // Savings and the length limit, all off until the user chooses them.
-    {1, "Merge equal colors", kMergeEqualColorsCommand, false, false, true},
-    {1, "Blanks uncolored", kBlanksUncoloredCommand, false, false, true},
-    {1, "Keep spaces", kKeepSpacesCommand, false, false, true},
+    {1, "Merge equal colors", kMergeEqualColorsCommand, false, false, nullptr, MenuItemKind::Check},
+    {1, "Blanks uncolored", kBlanksUncoloredCommand, false, false, nullptr, MenuItemKind::Check},
+    {1, "Keep spaces", kKeepSpacesCommand, false, false, nullptr, MenuItemKind::Check},
     {1, "Length limit...", kLengthLimitCommand, false, false},
-    {1, "Fit to the limit", kFitToLimitCommand, false, false, true},
+    {1, "Fit to the limit", kFitToLimitCommand, false, false, nullptr, MenuItemKind::Check},
     {0, "Help", 0, false, true},
     {1, "Help", kHelpCommand, false, false},
     {1, "About", kAboutCommand, false, false},

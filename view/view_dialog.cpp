@@ -1,5 +1,6 @@
 #include "view/view_dialog.h"
 
+#include "core/html_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
 #include "platform/closing_key_guard.h"
@@ -35,10 +36,11 @@ QString Utf8Text(std::string_view bytes) {
 } // namespace
 
 CViewDialog::CViewDialog(const GradientRequest& request, Rgb background, Services& services,
-                         QWidget* parent)
+                         QWidget* parent, bool formattedCopy)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_plan(PlanLength(request)), m_background(background), m_services(services) {
+      m_plan(PlanLength(request)), m_background(background), m_services(services),
+      m_formattedCopy(formattedCopy) {
     CanvasClient client = SetUpCanvasClient(this, kViewTemplate);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
@@ -70,16 +72,34 @@ void CViewDialog::DrawFrame() {
                         ToColorRef(m_background));
 }
 
-// The caption says that the HTML was copied only when it was; a run with
+// The caption's two pieces for what was copied: the name of the format, and
+// the rest. Both HTML formats keep the caption of HTML.
+QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
+    switch (format) {
+    case OutputFormatId::BBCode:
+        //: Follows "BBCode", drawn in another colour; starts with a blank.
+        return {QStringLiteral("BBCode"), tr(" has been copied to the Clipboard!")};
+    case OutputFormatId::Codes:
+        return {//: Colour codes of game-server chats; drawn first, in green.
+                tr("Chat codes"),
+                //: Follows "Chat codes", drawn in another colour; starts with a blank.
+                tr(" have been copied to the Clipboard!")};
+    default:
+        //: Follows "HTML" in the view's caption, so it starts with a blank.
+        return {QStringLiteral("HTML"), tr(" code has been copied to the Clipboard!")};
+    }
+}
+
+// The caption says that the output was copied only when it was; a run with
 // nothing to copy leaves the clipboard as it was and says so, since pasting
 // stale contents after a false claim would surprise the user. So does a run
 // whose output cannot fit the user's limit.
 void CViewDialog::DrawCaption(bool copied) {
     const QFont font = FixedFont();
     const QFontMetrics metrics(font);
-    const QString first = QStringLiteral("HTML");
-    //: Follows "HTML" in the view's caption, so it starts with a blank.
-    const QString second = copied ? tr(" code has been copied to the Clipboard!")
+    const QStringList pieces = CaptionPieces(m_plan.request.format);
+    const QString first = pieces.at(0);
+    const QString second = copied ? pieces.at(1)
                            //: The view's caption when the text box is empty.
                            : m_plan.Copies() ? tr("Nothing to copy: the Clipboard is unchanged.")
                                              //: The view's caption when even one colour for
@@ -125,8 +145,13 @@ bool CViewDialog::GenerateAndCopy() {
     if (m_html.empty()) {
         return false;
     }
-    m_services.SetClipboardText(
-        QString::fromUtf8(m_html.data(), static_cast<qsizetype>(m_html.size())));
+    const QString text = Utf8Text(m_html);
+    if (m_formattedCopy && InfoOf(m_plan.request.format).html) {
+        m_services.SetClipboardTextAndHtml(text, Utf8Text(HtmlFragmentStart()) + text +
+                                                     Utf8Text(HtmlFragmentEnd()));
+    } else {
+        m_services.SetClipboardText(text);
+    }
     return true;
 }
 

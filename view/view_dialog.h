@@ -21,8 +21,10 @@ class CViewDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CViewDialog(const GradientRequest& request, Rgb background, Services& services,
-                QWidget* parent);
+    // With `formattedCopy`, an HTML output also goes on the clipboard as
+    // formatted text.
+    CViewDialog(const GradientRequest& request, Rgb background, Services& services, QWidget* parent,
+                bool formattedCopy = false);
     ~CViewDialog() override;
 
     const Canvas& canvas() const { return *m_canvas; }
@@ -34,12 +36,14 @@ private:
     void DrawFrame();
     bool GenerateAndCopy();
     void DrawCaption(bool copied);
+    static QStringList CaptionPieces(OutputFormatId format);
 
     // The request as fitted; the glyphs of a run point into its text, so the
     // view keeps it.
     const LengthPlan m_plan;
     const Rgb m_background;
     Services& m_services;
+    const bool m_formattedCopy;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
     std::string m_html;

@@ -111,6 +111,25 @@
         <extracomment>Accessible name of the list of the four gradient directions.</extracomment>
         <translation>Направление градиента</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Web pages (*.html *.htm)</source>
+        <translation>Веб-страницы (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.
+Nothing on the disk was changed.</source>
+        <extracomment>%1 is the file, %2 the reason the system gives.</extracomment>
+        <translation>Не удалось сохранить %1: %2.
+На диске ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::CViewDialog</name>
@@ -121,6 +140,7 @@
     </message>
     <message>
         <source>Nothing to copy: the Clipboard is unchanged.</source>
+        <extracomment>The view&apos;s caption when the text box is empty.</extracomment>
         <translation>Копировать нечего: Clipboard не изменён.</translation>
     </message>
     <message>
@@ -131,6 +151,21 @@
         <source>Preview</source>
         <extracomment>Accessible name of the view&apos;s picture of the coloured text.</extracomment>
         <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source> has been copied to the Clipboard!</source>
+        <extracomment>Follows &quot;BBCode&quot;, drawn in another colour; starts with a blank.</extracomment>
+        <translation> скопирован в Clipboard!</translation>
+    </message>
+    <message>
+        <source>Chat codes</source>
+        <extracomment>Colour codes of game-server chats; drawn first, in green.</extracomment>
+        <translation>Коды чата</translation>
+    </message>
+    <message>
+        <source> have been copied to the Clipboard!</source>
+        <extracomment>Follows &quot;Chat codes&quot;, drawn in another colour; starts with a blank.</extracomment>
+        <translation> скопированы в Clipboard!</translation>
     </message>
 </context>
 <context>

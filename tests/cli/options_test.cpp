@@ -54,6 +54,45 @@ TEST(ParseOptions, DirectionsByNumberAndName) {
     }
 }
 
+TEST(ParseOptions, FormatsByName) {
+    EXPECT_EQ(Parse({}).options.gradient.format, OutputFormatId::Font);
+    EXPECT_FALSE(Parse({}).options.page);
+    for (const OutputFormatInfo& info : kOutputFormats) {
+        const std::string argument = "--format=" + std::string(info.name);
+        std::vector<std::string_view> arguments = {argument};
+        if (info.id == OutputFormatId::Template) {
+            arguments.push_back("--template={c}");
+        }
+        const ParsedOptions parsed = Parse(arguments);
+        EXPECT_EQ(parsed.error, "") << info.name;
+        EXPECT_EQ(parsed.options.gradient.format, info.id) << info.name;
+    }
+}
+
+TEST(ParseOptions, TemplateAndItsLineEnd) {
+    using Kind = TemplatePiece::Kind;
+    const ParsedOptions parsed = Parse({"--template", "<{RRGGBB}>{c}", "--line-end", ""});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.gradient.format, OutputFormatId::Template);
+    EXPECT_EQ(
+        parsed.options.gradient.userTemplate.pieces,
+        (std::vector<TemplatePiece>{
+            {Kind::Text, "<"}, {Kind::HexUpper, ""}, {Kind::Text, ">"}, {Kind::Character, ""}}));
+    EXPECT_EQ(parsed.options.gradient.userTemplate.lineEnd, "");
+    EXPECT_EQ(
+        Parse({"--format", "template", "--template", "{c}"}).options.gradient.userTemplate.lineEnd,
+        "\n");
+}
+
+TEST(ParseOptions, PageOverItsBackground) {
+    EXPECT_EQ(Parse({}).options.background, (Rgb{0xFF, 0xCC, 0x00}));
+    const ParsedOptions parsed = Parse({"--format", "span", "--page", "--background", "#10a0Ff"});
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.page);
+    EXPECT_EQ(parsed.options.background, (Rgb{0x10, 0xA0, 0xFF}));
+    EXPECT_EQ(Parse({"--page"}).error, "");
+}
+
 TEST(ParseOptions, StopsSpaceAndMirror) {
     const ParsedOptions parsed =
         Parse({"--stops", "FF0000,#00ff00,0000FF", "--space=oklch", "--mirror"});
@@ -198,7 +237,46 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownLongOption", {"--colour", "red"}, "unknown option '--colour'"},
         ErrorCase{"UnknownShortOption", {"-x"}, "unknown option '-x'"},
         ErrorCase{
-            "TwoFiles", {"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"}),
+            "TwoFiles", {"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"},
+        ErrorCase{"UnknownFormat",
+                  {"--format", "html"},
+                  "unknown format for --format: 'html' (expected font, span, bbcode, codes, ansi "
+                  "or template)"},
+        ErrorCase{"FormatNameInOtherCase",
+                  {"--format=ANSI"},
+                  "unknown format for --format: 'ANSI' (expected font, span, bbcode, codes, ansi "
+                  "or template)"},
+        ErrorCase{"TemplateWithoutPattern",
+                  {"--format", "template"},
+                  "--format template needs --template PATTERN"},
+        ErrorCase{"PatternWithAnotherFormat",
+                  {"--template", "{c}", "--format", "bbcode"},
+                  "--template goes with --format template, not bbcode"},
+        ErrorCase{"LineEndWithAnotherFormat",
+                  {"--line-end", "<br>"},
+                  "--line-end goes with --format template, not font"},
+        ErrorCase{"UnknownPlaceholder",
+                  {"--template", "{C}"},
+                  "invalid pattern for --template: unknown placeholder '{C}' in the template "
+                  "(known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {{ or }})"},
+        ErrorCase{"PatternWithoutCharacter",
+                  {"--template", "{RRGGBB}"},
+                  "invalid pattern for --template: the template has no {c}, so the text would "
+                  "be lost"},
+        ErrorCase{"PageOfTerminalOutput",
+                  {"--format", "ansi", "--page"},
+                  "--page needs an HTML format (font or span), not ansi"},
+        ErrorCase{"PageOfTemplateOutput",
+                  {"--template={c}", "--page"},
+                  "--page needs an HTML format (font or span), not template"},
+        ErrorCase{"BackgroundWithoutPage",
+                  {"--background", "FFFFFF"},
+                  "--background is the colour of a page and goes with --page"},
+        ErrorCase{"BadBackground",
+                  {"--page", "--background", "white"},
+                  "invalid colour for --background: 'white' (expected six hex digits, optionally "
+                  "after '#')"},
+        ErrorCase{"ValueForPage", {"--page=yes"}, "option --page takes no value"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 } // namespace

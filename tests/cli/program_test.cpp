@@ -167,6 +167,44 @@ TEST_F(ProgramTest, OptionsInBothForms) {
     }
 }
 
+// Each format from the command line, byte for byte, and the page around HTML.
+TEST_F(ProgramTest, FormatsAndPages) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--format", "font"}, kWorkedExample},
+        {{"--format=bbcode"},
+         "[color=#80007F]A[/color][color=#0000FF]B[/color]\n[color=#FF0000]C[/color]\n"},
+        {{"--format", "codes"}, "&#80007FA&#0000FFB\n&#FF0000C\n"},
+        {{"--format", "ansi"},
+         "\x1b[38;2;128;0;127mA\x1b[38;2;0;0;255mB\x1b[0m\n\x1b[38;2;255;0;0mC\x1b[0m\n"},
+        {{"--template", "{c}={RRGGBB};", "--line-end", "<br>\n"},
+         "A=80007F;B=0000FF;<br>\nC=FF0000;<br>\n"},
+        {{"--page"},
+         "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Hueloom</title>\n"
+         "<style>div{font-family:monospace;white-space:pre-wrap}</style>\n</head>\n"
+         "<body style=\"background:#FFCC00\"><div>" +
+             kWorkedExample + "</div></body>\n</html>\n"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        const Outcome outcome = Run(arguments, "AB\nC");
+        EXPECT_EQ(outcome.status, 0) << arguments[0];
+        EXPECT_EQ(outcome.out, expected) << arguments[0];
+        EXPECT_EQ(outcome.err, "") << arguments[0];
+    }
+    // An empty text is an empty page, on both of the program's ways of reading.
+    for (const std::vector<std::string>& noLimits :
+         {std::vector<std::string>{}, std::vector<std::string>{"--no-limits"}}) {
+        std::vector<std::string> arguments = {"--format", "span", "--page", "--background",
+                                              "#0a0B0c"};
+        arguments.insert(arguments.end(), noLimits.begin(), noLimits.end());
+        const Outcome page = Run(arguments, "");
+        EXPECT_NE(page.out.find("<body style=\"background:#0A0B0C\"><div></div></body>"),
+                  std::string::npos);
+    }
+    // Without limits, the lines are whole and inside the page as well.
+    const Outcome whole = Run({"--no-limits", "--page"}, "AB\nC");
+    EXPECT_NE(whole.out.find("<div>" + kWorkedExample + "</div>"), std::string::npos);
+}
+
 std::string Elements(const std::vector<std::string_view>& colors, std::string_view text) {
     std::string html;
     for (std::size_t i = 0; i < colors.size(); ++i) {
@@ -282,6 +320,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "AB",
                     2,
                     "hueloom-html: option --last needs a value" + std::string(kTryHelp)},
+        FailureCase{"UnknownFormat",
+                    {"--format", "html"},
+                    "AB",
+                    2,
+                    "hueloom-html: unknown format for --format: 'html' (expected font, span, "
+                    "bbcode, codes, ansi or template)" +
+                        std::string(kTryHelp)},
+        FailureCase{"PageOfANonHtmlFormat",
+                    {"--format", "bbcode", "--page"},
+                    "AB",
+                    2,
+                    "hueloom-html: --page needs an HTML format (font or span), not bbcode" +
+                        std::string(kTryHelp)},
+        FailureCase{"BadTemplate",
+                    {"--template", "{c}{x}"},
+                    "AB",
+                    2,
+                    "hueloom-html: invalid pattern for --template: unknown placeholder '{x}' in "
+                    "the template (known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {{ or }})" +
+                        std::string(kTryHelp)},
         FailureCase{"MissingFile",
                     {"DIR/absent.txt"},
                     "",

@@ -25,7 +25,7 @@ TEST(GradientRequest, DefaultsAreTheProgramsDefaults) {
 // Equality must see every field, or a changed setting would pass for none.
 TEST(GradientRequest, EqualityComparesEveryField) {
     const GradientRequest base;
-    std::array<GradientRequest, 7> changed;
+    std::array<GradientRequest, 10> changed;
     changed[0].text = TextBlock::FromLines({"a"});
     changed[1].stops.back() = Rgb{1, 2, 3};
     changed[2].stops.push_back(Rgb{});
@@ -33,6 +33,9 @@ TEST(GradientRequest, EqualityComparesEveryField) {
     changed[4].mirror = true;
     changed[5].savings.mergeRuns = true;
     changed[6].savings.lengthLimit = 100;
+    changed[7].format = OutputFormatId::Span;
+    changed[8].userTemplate.lineEnd = "<br>";
+    changed[9].userTemplate.pieces.push_back({TemplatePiece::Kind::Text, "x"});
     EXPECT_EQ(base, GradientRequest{});
     for (std::size_t index = 0; index < changed.size(); ++index) {
         EXPECT_NE(changed[index], base) << index;

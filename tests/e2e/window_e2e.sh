@@ -295,6 +295,65 @@ check "blue ramp: last column (0,255,253)" test "$(pixel 175 254)" = "0,255,253"
 check "swatch: (0,255,0) inside a white outline" \
   test "$(pixel 157 137) $(pixel 166 146)" = "255,255,255 0,255,0"
 
+# Settings > Output, last in Settings, opens a pop-up of its own: an item
+# there, reached by the keyboard. Arguments: how many Downs from its first item.
+choose_output() {
+  popups_closed
+  open_menu 75 || return 1
+  local before
+  before=$(visible_windows)
+  # Language, Color space, Mirror, Swap, Remember, then Output.
+  xdotool key Down Down Down Down Down Down Right
+  more_windows_than "$before" || return 1
+  for ((down = 0; down < $1; down++)); do xdotool key Down; done
+  xdotool key Return
+  popups_closed
+}
+targets() { xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
+typed=$'Hello <b>&\nПривет, мир'
+
+choose_output 2 # BBCode
+start_and_close_view
+check "Settings > Output > BBCode: Start copies BBCode" \
+  same_as_cli "$typed" --first 00FF00 --direction left-to-right --format bbcode
+check "no text/html flavour unless asked for" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
+
+choose_output 1 # HTML span
+choose_output 4 # Copy as formatted text too: the Down keys pass over the separator
+start_and_close_view
+check "HTML span with the formatted flavour: the plain text is the span HTML" \
+  same_as_cli "$typed" --first 00FF00 --direction left-to-right --format span
+printf '%s' "$typed" | "$bin/hueloom-html" --first 00FF00 --direction left-to-right --format span \
+  >"$work/span"
+{
+  printf '<meta charset="utf-8"><div style="font-family:monospace;white-space:pre-wrap">'
+  cat "$work/span"
+  printf '</div>'
+} >"$work/expected.html"
+xclip -o -selection clipboard -t text/html >"$work/actual.html" 2>/dev/null
+check "the text/html flavour holds the same HTML, UTF-8 named" cmp -s "$work/expected.html" "$work/actual.html"
+
+# Save As with Ctrl+S through the real file dialog.
+xdotool windowfocus --sync "$main" key ctrl+s
+saver=$(window "Save As")
+check "Ctrl+S opens the Save As dialog" test -n "$saver"
+sleep 0.3
+xdotool windowfocus --sync "$saver" key ctrl+a
+xdotool type --delay 20 "$work/saved.html"
+xdotool key Return
+gone "Save As"
+printf '%s' "$typed" | "$bin/hueloom-html" --first 00FF00 --direction left-to-right --format span \
+  --page >"$work/expected-page.html"
+# Hueloom writes the file once its dialog has closed.
+for _ in $(seq 100); do [[ -s $work/saved.html ]] && break; sleep 0.05; done
+check "Save As wrote the page of --page over the window's background" \
+  cmp -s "$work/expected-page.html" "$work/saved.html"
+
+choose_output 4 # the formatted flavour off again
+start_and_close_view
+check "the text/html flavour goes with its item" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
+choose_output 0 # back to HTML font
+
 # Settings > Color space > OKLab, the fourth space; its pop-up must show
 # before its item is chosen. Nothing was written before this first change.
 check "no settings are written before a setting changes" test ! -e "$XDG_CONFIG_HOME/Hueloom"
@@ -384,7 +443,7 @@ more_windows_than "$before"
 xdotool key Down Return
 popups_closed
 open_menu 20
-xdotool key Down Return
+xdotool key Down Down Return # past Save As...
 question=$(window "Выход")
 check "Files > Exit asks in Russian" test -n "$question"
 xdotool windowfocus --sync "$question" key Escape
@@ -392,7 +451,7 @@ check "No closes the question" gone "Выход"
 check "No leaves Hueloom running" kill -0 "$app"
 popups_closed
 open_menu 20
-xdotool key Down Return
+xdotool key Down Down Return
 question=$(window "Выход")
 xdotool windowfocus --sync "$question" key Return
 check "Yes ends Hueloom with status 0" ended_with_status 0
@@ -401,7 +460,7 @@ exit_question() { # prints the caption of the question Files > Exit asks, then a
   local question
   main=$(window "Hueloom ver 4.0") || return 1
   open_menu 20
-  xdotool key Down Return
+  xdotool key Down Down Return # past Save As...
   for caption in "Exit" "Выход"; do
     if question=$(window "$caption"); then
       xdotool windowfocus --sync "$question" key Escape

@@ -2,15 +2,37 @@
 
 namespace hueloom {
 
-void RecordingServices::SetClipboardText(const QString& text) { clipboardTexts.append(text); }
+void RecordingServices::SetClipboardText(const QString& text) {
+    clipboardTexts.append(text);
+    clipboardHtml.append(QString());
+}
 
-void RecordingServices::OpenUrl(const QString& url) { openedUrls.append(url); }
+void RecordingServices::SetClipboardTextAndHtml(const QString& text, const QString& html) {
+    clipboardTexts.append(text);
+    clipboardHtml.append(html);
+}
 
-void RecordingServices::ShowHelp(QWidget*, const QString& fileName) { helpFiles.append(fileName); }
+void RecordingServices::OpenUrl(const QString& url) {
+    openedUrls.append(url);
+}
+
+void RecordingServices::ShowHelp(QWidget*, const QString& fileName) {
+    helpFiles.append(fileName);
+}
 
 bool RecordingServices::AskYesNo(QWidget*, const QString& caption, const QString& text) {
     questions.append({caption, text});
     return answerYes;
+}
+
+QString RecordingServices::AskSaveFileName(QWidget*, const QString& caption,
+                                           const QString& suggestedPath, const QString& filter) {
+    saveQuestions.append({caption, suggestedPath, filter});
+    return savePath;
+}
+
+void RecordingServices::ShowWarning(QWidget*, const QString& caption, const QString& text) {
+    warnings.append({caption, text});
 }
 
 } // namespace hueloom

@@ -17,16 +17,31 @@ public:
         QString text;
     };
 
+    struct SaveQuestion {
+        QString caption;
+        QString suggestedPath;
+        QString filter;
+    };
+
     void SetClipboardText(const QString& text) override;
+    void SetClipboardTextAndHtml(const QString& text, const QString& html) override;
     void OpenUrl(const QString& url) override;
     void ShowHelp(QWidget* parent, const QString& fileName) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+    QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                            const QString& filter) override;
+    void ShowWarning(QWidget* parent, const QString& caption, const QString& text) override;
 
     QStringList clipboardTexts;
+    // The text/html flavour of each entry of clipboardTexts; empty where none.
+    QStringList clipboardHtml;
     QStringList openedUrls;
     QStringList helpFiles;
     QList<Question> questions;
     bool answerYes = false;
+    QList<SaveQuestion> saveQuestions;
+    QString savePath; // the answer to every save question; empty cancels
+    QList<Question> warnings;
 };
 
 } // namespace hueloom

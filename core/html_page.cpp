@@ -1,0 +1,50 @@
+#include "core/html_page.h"
+
+#include <array>
+
+namespace hueloom {
+namespace {
+
+// Spaces are kept inside the text, not around it: a line break between the
+// tags and the text would show as an empty line.
+#define HUELOOM_TEXT_STYLE "font-family:monospace;white-space:pre-wrap"
+
+constexpr std::string_view kPageHead = "<!DOCTYPE html>\n"
+                                       "<html>\n"
+                                       "<head>\n"
+                                       "<meta charset=\"utf-8\">\n"
+                                       "<title>Hueloom</title>\n"
+                                       "<style>div{" HUELOOM_TEXT_STYLE "}</style>\n"
+                                       "</head>\n"
+                                       "<body style=\"background:#";
+constexpr std::string_view kPageEnd = "</div></body>\n</html>\n";
+constexpr std::string_view kFragmentStart =
+    "<meta charset=\"utf-8\"><div style=\"" HUELOOM_TEXT_STYLE "\">";
+constexpr std::string_view kFragmentEnd = "</div>";
+
+#undef HUELOOM_TEXT_STYLE
+
+} // namespace
+
+std::string HtmlPageStart(Rgb background) {
+    std::array<char, 8> hex;
+    FormatHexColor(background.red, background.green, background.blue, hex);
+    std::string start(kPageHead);
+    start.append(hex.data(), 6);
+    start.append("\"><div>");
+    return start;
+}
+
+std::string_view HtmlPageEnd() {
+    return kPageEnd;
+}
+
+std::string_view HtmlFragmentStart() {
+    return kFragmentStart;
+}
+
+std::string_view HtmlFragmentEnd() {
+    return kFragmentEnd;
+}
+
+} // namespace hueloom

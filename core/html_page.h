@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/rgb.h"
+
+#include <string>
+#include <string_view>
+
+namespace hueloom {
+
+// What goes around an HTML output to make it a complete HTML5 page: UTF-8
+// declared, the given background, a monospace font and every space kept, so
+// that the page looks like the preview. The output goes between the two.
+std::string HtmlPageStart(Rgb background);
+std::string_view HtmlPageEnd();
+
+// What goes around an HTML output on the clipboard's text/html flavour: the
+// encoding named, since programs that paste HTML guess it otherwise, and the
+// same font and spaces as the page, over whatever background it lands on.
+std::string_view HtmlFragmentStart();
+std::string_view HtmlFragmentEnd();
+
+} // namespace hueloom

@@ -1,0 +1,208 @@
+// Settings > Output through the real menus: the chosen format is what Start
+// copies and what the view's caption names, and "Copy as formatted text too"
+// adds and takes away the HTML flavour beside the unchanged plain text.
+#include "core/html_page.h"
+#include "platform/fonts.h"
+#include "platform/menu_template.h"
+#include "platform/text_box.h"
+#include "support/expected_html.h"
+#include "support/menu_driver.h"
+#include "support/window_driver.h"
+#include "view/view_dialog.h"
+
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace hueloom;
+using hueloom::testing::ChooseFromMenu;
+using hueloom::testing::ExpectedOutput;
+using hueloom::testing::MainWindowFixture;
+
+namespace {
+
+const QColor kCaptionGreen(0, 150, 100);
+const QColor kCaptionBlue(0, 0, 255);
+constexpr int kClientWidth = 396;
+constexpr int kClientHeight = 302;
+const std::vector<std::string> kLines = {"Ж <&>", "ab"};
+const QString kText = QStringLiteral("Ж <&>\nab");
+
+bool AreaHas(const QImage& image, QRect area, const QColor& color) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QAction* Command(const MainWindowFixture& window, int command) {
+    return FindCommand(window.dialog->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly),
+                       command);
+}
+
+bool ChooseOutput(const MainWindowFixture& window, const QString& item) {
+    return ChooseFromMenu(window.dialog.get(),
+                          {QStringLiteral("Settings"), QStringLiteral("Output"), item});
+}
+
+QImage StartAndShoot(MainWindowFixture& window) {
+    QImage canvas;
+    window.PressStart([&canvas](CViewDialog& view) { canvas = view.canvas().image(); });
+    return canvas;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(hueloom::OutputFormatId)
+
+class TestOutputFormats : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choiceChangesWhatStartCopies_data();
+    void choiceChangesWhatStartCopies();
+    void captionNamesWhatWasCopied_data();
+    void captionNamesWhatWasCopied();
+    void formattedFlavourComesAndGoesWithItsItem();
+    void formattedFlavourOnlyForHtml();
+};
+
+void TestOutputFormats::choiceChangesWhatStartCopies_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<OutputFormatId>("format");
+    QTest::addColumn<int>("command");
+    QTest::newRow("HTML span") << QStringLiteral("HTML span") << OutputFormatId::Span
+                               << int(CMainDialog::kSpanOutputCommand);
+    QTest::newRow("BBCode") << QStringLiteral("BBCode") << OutputFormatId::BBCode
+                            << int(CMainDialog::kBBCodeOutputCommand);
+    QTest::newRow("Chat codes") << QStringLiteral("Chat codes") << OutputFormatId::Codes
+                                << int(CMainDialog::kCodesOutputCommand);
+    QTest::newRow("back to HTML font") << QStringLiteral("HTML font") << OutputFormatId::Font
+                                       << int(CMainDialog::kFontOutputCommand);
+}
+
+void TestOutputFormats::choiceChangesWhatStartCopies() {
+    QFETCH(QString, item);
+    QFETCH(OutputFormatId, format);
+    QFETCH(int, command);
+    MainWindowFixture window;
+    QVERIFY(Command(window, CMainDialog::kFontOutputCommand)->isChecked());
+    window.dialog->m_textBox->setPlainText(kText);
+    // Away from the default first, so that the way back shows too.
+    QVERIFY(ChooseOutput(window, QStringLiteral("Chat codes")));
+    QVERIFY(ChooseOutput(window, item));
+    window.PressStart();
+    QCOMPARE(window.services.clipboardTexts.constLast().toStdString(),
+             ExpectedOutput(kLines, format));
+    QCOMPARE(window.services.clipboardHtml.constLast(), QString());
+    // One mark, on the chosen item.
+    for (const int each : {CMainDialog::kFontOutputCommand, CMainDialog::kSpanOutputCommand,
+                           CMainDialog::kBBCodeOutputCommand, CMainDialog::kCodesOutputCommand}) {
+        QCOMPARE(Command(window, each)->isChecked(), each == command);
+    }
+}
+
+void TestOutputFormats::captionNamesWhatWasCopied_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QString html = QStringLiteral("HTML");
+    QTest::newRow("HTML font") << QStringLiteral("HTML font") << false << html
+                               << QStringLiteral(" code has been copied to the Clipboard!");
+    QTest::newRow("HTML span") << QStringLiteral("HTML span") << false << html
+                               << QStringLiteral(" code has been copied to the Clipboard!");
+    QTest::newRow("BBCode") << QStringLiteral("BBCode") << false << QStringLiteral("BBCode")
+                            << QStringLiteral(" has been copied to the Clipboard!");
+    QTest::newRow("Chat codes") << QStringLiteral("Chat codes") << false
+                                << QStringLiteral("Chat codes")
+                                << QStringLiteral(" have been copied to the Clipboard!");
+    QTest::newRow("HTML span, Russian") << QStringLiteral("HTML span") << true << html
+                                        << QStringLiteral(" код скопирован в Clipboard!");
+    QTest::newRow("BBCode, Russian") << QStringLiteral("BBCode") << true << QStringLiteral("BBCode")
+                                     << QStringLiteral(" скопирован в Clipboard!");
+    QTest::newRow("Chat codes, Russian")
+        << QStringLiteral("Chat codes") << true << QStringLiteral("Коды чата")
+        << QStringLiteral(" скопированы в Clipboard!");
+}
+
+// Drawn as the HTML caption is: the first piece green, the rest blue, the
+// whole centred by truncating division 55 pixels above the bottom.
+void TestOutputFormats::captionNamesWhatWasCopied() {
+    QFETCH(QString, item);
+    QFETCH(bool, russian);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    MainWindowFixture window;
+    if (russian) {
+        QVERIFY(ChooseFromMenu(
+            window.dialog.get(),
+            {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
+        QCoreApplication::processEvents();
+    }
+    window.dialog->m_textBox->setPlainText(kText);
+    QVERIFY(ChooseOutput(window, item));
+    const QImage image = StartAndShoot(window);
+
+    const QFontMetrics metrics(FixedFont());
+    const int width = metrics.horizontalAdvance(first + second);
+    const int x = (kClientWidth - width) / 2;
+    const int y = kClientHeight - 55;
+    const int firstWidth = metrics.horizontalAdvance(first);
+    const int height = metrics.height();
+    QVERIFY(AreaHas(image, QRect(x, y, firstWidth, height), kCaptionGreen));
+    QVERIFY(!AreaHas(image, QRect(x, y, firstWidth, height), kCaptionBlue));
+    QVERIFY(AreaHas(image, QRect(x + firstWidth, y, width - firstWidth, height), kCaptionBlue));
+    QVERIFY(!AreaHas(image, QRect(0, y, x, height), kCaptionGreen));
+    QVERIFY(!AreaHas(image, QRect(0, y, x, height), kCaptionBlue));
+    QVERIFY(!AreaHas(image, QRect(x + width, y, kClientWidth - x - width, height), kCaptionBlue));
+}
+
+// The item's mark decides the flavour; the plain text is the same either way.
+void TestOutputFormats::formattedFlavourComesAndGoesWithItsItem() {
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(kText);
+    QAction* formatted = Command(window, CMainDialog::kFormattedCopyCommand);
+    QVERIFY(!formatted->isChecked());
+    window.PressStart();
+    const QString plain = window.services.clipboardTexts.constLast();
+    QCOMPARE(window.services.clipboardHtml.constLast(), QString());
+
+    const QString item = QStringLiteral("Copy as formatted text too");
+    QVERIFY(ChooseOutput(window, item));
+    QVERIFY(formatted->isChecked());
+    window.PressStart();
+    QCOMPARE(window.services.clipboardTexts.constLast(), plain);
+    QCOMPARE(window.services.clipboardHtml.constLast(),
+             QString::fromUtf8(HtmlFragmentStart()) + plain + QString::fromUtf8(HtmlFragmentEnd()));
+
+    QVERIFY(ChooseOutput(window, item));
+    QVERIFY(!formatted->isChecked());
+    window.PressStart();
+    QCOMPARE(window.services.clipboardTexts.constLast(), plain);
+    QCOMPARE(window.services.clipboardHtml.constLast(), QString());
+}
+
+void TestOutputFormats::formattedFlavourOnlyForHtml() {
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(kText);
+    QVERIFY(ChooseOutput(window, QStringLiteral("Copy as formatted text too")));
+    QVERIFY(ChooseOutput(window, QStringLiteral("HTML span")));
+    window.PressStart();
+    QCOMPARE(window.services.clipboardTexts.constLast().toStdString(),
+             ExpectedOutput(kLines, OutputFormatId::Span));
+    QVERIFY(window.services.clipboardHtml.constLast().contains(
+        window.services.clipboardTexts.constLast()));
+    QVERIFY(ChooseOutput(window, QStringLiteral("BBCode")));
+    window.PressStart();
+    QCOMPARE(window.services.clipboardTexts.constLast().toStdString(),
+             ExpectedOutput(kLines, OutputFormatId::BBCode));
+    QCOMPARE(window.services.clipboardHtml.constLast(), QString());
+}
+
+QTEST_MAIN(TestOutputFormats)
+#include "test_output_formats.moc"

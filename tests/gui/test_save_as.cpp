@@ -1,0 +1,200 @@
+// Files > Save As through the real menu and its shortcut: what Start would
+// copy, as a page over the window's background for HTML, written whole or
+// not at all.
+#include "core/html_page.h"
+#include "platform/canvas_widget.h"
+#include "platform/hex_field.h"
+#include "platform/text_box.h"
+#include "support/expected_html.h"
+#include "support/file_size_limit.h"
+#include "support/menu_driver.h"
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace hueloom;
+using hueloom::testing::ChooseFromMenu;
+using hueloom::testing::ExpectedOutput;
+using hueloom::testing::MainWindowFixture;
+
+namespace {
+
+const std::vector<std::string> kLines = {"Ж <&>", "", "ab"};
+const QString kText = QStringLiteral("Ж <&>\n\nab");
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QByteArray Bytes(const std::string& text) {
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QByteArray Page(Rgb background, const std::string& output) {
+    return Bytes(HtmlPageStart(background) + output + std::string(HtmlPageEnd()));
+}
+
+enum class Way { Menu, Shortcut };
+
+bool SaveAs(MainWindowFixture& window, Way way) {
+    if (way == Way::Shortcut) {
+        // Under the offscreen platform a closed sub-menu can stay the active
+        // window; a user's key goes to the window in front, which is this one.
+        if (!QTest::qWaitFor([&window] {
+                window.dialog->activateWindow();
+                return QApplication::activeWindow() == window.dialog.get();
+            })) {
+            return false;
+        }
+        QTest::keyClick(window.dialog.get(), Qt::Key_S, Qt::ControlModifier);
+        return true;
+    }
+    return ChooseFromMenu(window.dialog.get(),
+                          {QStringLiteral("Files"), QStringLiteral("Save As...")});
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TestSaveAs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savesWhatStartWouldCopy_data();
+    void savesWhatStartWouldCopy();
+    void pageTakesTheWindowsBackground();
+    void cancelSavesNothing();
+    void failedWriteKeepsTheOldFileAndSaysWhy_data();
+    void failedWriteKeepsTheOldFileAndSaysWhy();
+};
+
+void TestSaveAs::savesWhatStartWouldCopy_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<OutputFormatId>("format");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    const QString html = QStringLiteral("hueloom.html");
+    const QString pages = QStringLiteral("Web pages (*.html *.htm)");
+    QTest::newRow("HTML font, menu")
+        << Way::Menu << QStringLiteral("HTML font") << OutputFormatId::Font << html << pages;
+    QTest::newRow("HTML font, Ctrl+S")
+        << Way::Shortcut << QStringLiteral("HTML font") << OutputFormatId::Font << html << pages;
+    QTest::newRow("HTML span, Ctrl+S")
+        << Way::Shortcut << QStringLiteral("HTML span") << OutputFormatId::Span << html << pages;
+    QTest::newRow("BBCode, menu") << Way::Menu << QStringLiteral("BBCode") << OutputFormatId::BBCode
+                                  << QStringLiteral("hueloom.txt")
+                                  << QStringLiteral("Text files (*.txt)");
+    QTest::newRow("Chat codes, Ctrl+S")
+        << Way::Shortcut << QStringLiteral("Chat codes") << OutputFormatId::Codes
+        << QStringLiteral("hueloom.txt") << QStringLiteral("Text files (*.txt)");
+}
+
+void TestSaveAs::savesWhatStartWouldCopy() {
+    QFETCH(Way, way);
+    QFETCH(QString, output);
+    QFETCH(OutputFormatId, format);
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QTemporaryDir folder;
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(kText);
+    QVERIFY(ChooseFromMenu(window.dialog.get(),
+                           {QStringLiteral("Settings"), QStringLiteral("Output"), output}));
+    window.services.savePath = folder.filePath(name);
+    QVERIFY(SaveAs(window, way));
+    QTRY_COMPARE(window.services.saveQuestions.size(), 1);
+    const auto& question = window.services.saveQuestions.constFirst();
+    QCOMPARE(question.caption, QStringLiteral("Save As"));
+    QCOMPARE(question.filter, filter);
+    QVERIFY(question.suggestedPath.endsWith(QLatin1Char('/') + name));
+    const std::string expected = ExpectedOutput(kLines, format);
+    QCOMPARE(Contents(window.services.savePath),
+             InfoOf(format).html ? Page(Rgb{0xFF, 0xCC, 0x00}, expected) : Bytes(expected));
+    QVERIFY(window.services.warnings.isEmpty());
+    // What Start copies is the output inside the page.
+    window.PressStart();
+    QCOMPARE(window.services.clipboardTexts.constLast().toStdString(), expected);
+}
+
+// The background as the user typed it into its hex field.
+void TestSaveAs::pageTakesTheWindowsBackground() {
+    QTemporaryDir folder;
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(kText);
+    QTest::mouseClick(window.control<QRadioButton>(CMainDialog::kBackgroundColorRadio),
+                      Qt::LeftButton);
+    auto* field = window.control<HexField>(CMainDialog::kBackgroundHexEdit);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("336699"));
+    QCOMPARE(window.dialog->m_backgroundColor, (Rgb{0x33, 0x66, 0x99}));
+    window.services.savePath = folder.filePath(QStringLiteral("page.html"));
+    QVERIFY(SaveAs(window, Way::Menu));
+    QCOMPARE(Contents(window.services.savePath),
+             Page(Rgb{0x33, 0x66, 0x99}, ExpectedOutput(kLines, OutputFormatId::Font)));
+}
+
+void TestSaveAs::cancelSavesNothing() {
+    QTemporaryDir folder;
+    MainWindowFixture window;
+    window.services.savePath.clear();
+    QVERIFY(SaveAs(window, Way::Menu));
+    QCOMPARE(window.services.saveQuestions.size(), 1);
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QVERIFY(window.services.warnings.isEmpty());
+}
+
+void TestSaveAs::failedWriteKeepsTheOldFileAndSaysWhy_data() {
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << false << QStringLiteral("Save As")
+                             << QStringLiteral("%1 could not be saved: File too large.\n"
+                                               "Nothing on the disk was changed.");
+    QTest::newRow("Russian") << true << QStringLiteral("Сохранить как")
+                             << QStringLiteral("Не удалось сохранить %1: File too large.\n"
+                                               "На диске ничего не изменено.");
+}
+
+void TestSaveAs::failedWriteKeepsTheOldFileAndSaysWhy() {
+    QFETCH(bool, russian);
+    QFETCH(QString, caption);
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kept.html"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old page");
+    }
+    MainWindowFixture window;
+    if (russian) {
+        QVERIFY(ChooseFromMenu(
+            window.dialog.get(),
+            {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
+        QCoreApplication::processEvents();
+    }
+    window.dialog->m_textBox->setPlainText(kText);
+    window.services.savePath = path;
+    {
+        const testing::FileSizeLimit limit(64);
+        QVERIFY(SaveAs(window, Way::Shortcut));
+    }
+    QCOMPARE(window.services.saveQuestions.size(), 1);
+    QCOMPARE(Contents(path), QByteArray("the old page"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.html")});
+    QCOMPARE(window.services.warnings.size(), 1);
+    QCOMPARE(window.services.warnings.constFirst().caption, caption);
+    QCOMPARE(window.services.warnings.constFirst().text, text.arg(path));
+    QCOMPARE(window.dialog->m_textBox->toPlainText(), kText);
+}
+
+QTEST_MAIN(TestSaveAs)
+#include "test_save_as.moc"

@@ -1,0 +1,275 @@
+// What hueloom-html writes, shown by a real browser: headless Chromium renders
+// the output to a PNG, and the pixels read back say that every character shows
+// in its colour on its own row, that a page shows its background and that it
+// keeps runs of spaces.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <algorithm>
+#include <map>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Left to right from FF0000 to 0000FF over five columns: each column has its
+// own colour, the same on every row, and none of them has any green, so no
+// blend of a glyph's edge with a background (all of which have green) can be
+// taken for a glyph's own colour.
+const QList<QRgb> kColumnColors = {qRgb(0xFF, 0, 0), qRgb(0xC0, 0, 0x3F), qRgb(0x80, 0, 0x7F),
+                                   qRgb(0x40, 0, 0xBF), qRgb(0, 0, 0xFF)};
+const char kInput[] = "Ж<&>Я\n"
+                      "Ж   Ж\n"
+                      "ЖЖЖЖЖ\n";
+const QStringList kRows = {QStringLiteral("Ж<&>Я"), QStringLiteral("Ж   Ж"),
+                           QStringLiteral("ЖЖЖЖЖ")};
+const QRgb kDefaultPageBackground = qRgb(0xFF, 0xCC, 0x00);
+// The page that the font and span fragments are pasted into: it names the
+// encoding, as a page that takes a fragment does, and a background of its own.
+const QRgb kHostBackground = qRgb(0xFF, 0xFF, 0xF0);
+const char kHostHead[] = "<!DOCTYPE html><meta charset=\"utf-8\">"
+                         "<body style=\"margin:8px;background:#FFFFF0;font-family:monospace\">";
+// Glyph strokes several pixels thick, so that their insides are unblended.
+constexpr int kScale = 4;
+
+QString ProgramPath() {
+    return QStringLiteral(HUELOOM_HTML_PROGRAM);
+}
+
+QString Chromium() {
+    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty()) {
+            return path;
+        }
+    }
+    return {};
+}
+
+// The colour of each character of each row that leaves pixels (spaces leave none).
+QList<QList<QRgb>> ExpectedRows() {
+    QList<QList<QRgb>> rows;
+    for (const QString& row : kRows) {
+        QList<QRgb> colors;
+        for (qsizetype column = 0; column < row.size(); ++column) {
+            if (row.at(column) != QLatin1Char(' ')) {
+                colors.append(kColumnColors.at(column));
+            }
+        }
+        rows.append(colors);
+    }
+    return rows;
+}
+
+// One row of text on the screenshot: the pixel rows from top to bottom
+// (exclusive) that hold ink.
+struct Band {
+    int top;
+    int bottom;
+};
+
+QList<Band> InkBands(const QImage& image, QRgb background) {
+    QList<Band> bands;
+    int top = -1; // of the band being read
+    for (int y = 0; y <= image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; y < image.height() && x < image.width() && !ink; ++x) {
+            ink = (image.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF);
+        }
+        if (ink && top < 0) {
+            top = y;
+        } else if (!ink && top >= 0) {
+            bands.append({top, y});
+            top = -1;
+        }
+    }
+    return bands;
+}
+
+// The colours of `palette` in the band, in the order in which they first show
+// from the left, with the leftmost column of each showing.
+QList<QPair<QRgb, int>> ColorsFromTheLeft(const QImage& image, const Band& band,
+                                          const QList<QRgb>& palette) {
+    std::map<QRgb, int> leftmost;
+    for (int y = band.top; y < band.bottom; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000;
+            if (palette.contains(pixel) && (!leftmost.contains(pixel) || x < leftmost[pixel])) {
+                leftmost[pixel] = x;
+            }
+        }
+    }
+    QList<QPair<QRgb, int>> found(leftmost.begin(), leftmost.end());
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    return found;
+}
+
+QString Names(const QList<QRgb>& colors) {
+    QStringList names;
+    for (const QRgb color : colors) {
+        names.append(QString::asprintf("%06X", color & 0xFFFFFF));
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+class TestBrowserRender : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void charactersShowInTheirColoursOnTheirRows_data();
+    void charactersShowInTheirColoursOnTheirRows();
+    void pageShowsItsBackgroundAndKeepsSpaces();
+
+private:
+    QByteArray Output(const QStringList& arguments);
+    QImage Render(const QByteArray& html);
+    void CheckRows(const QImage& image, QRgb background, QList<QList<QPair<QRgb, int>>>* rows);
+
+    QString m_chromium;
+    QTemporaryDir m_work;
+    int m_renders = 0;
+};
+
+void TestBrowserRender::initTestCase() {
+    m_chromium = Chromium();
+    if (m_chromium.isEmpty()) {
+        QSKIP("Chromium is not installed (scripts/setup installs it where Debian has it): "
+              "the outputs are not rendered in a browser");
+    }
+    QVERIFY(m_work.isValid());
+}
+
+QByteArray TestBrowserRender::Output(const QStringList& arguments) {
+    QProcess program;
+    program.start(ProgramPath(), arguments);
+    program.write(kInput);
+    program.closeWriteChannel();
+    if (!program.waitForFinished(10000) || program.exitCode() != 0) {
+        qWarning("hueloom-html failed: %s", program.readAllStandardError().constData());
+        return {};
+    }
+    return program.readAllStandardOutput();
+}
+
+// The page as headless Chromium draws it, at kScale device pixels per CSS pixel.
+QImage TestBrowserRender::Render(const QByteArray& html) {
+    const QString stem = m_work.filePath(QStringLiteral("render%1").arg(++m_renders));
+    QFile page(stem + QStringLiteral(".html"));
+    if (!page.open(QIODevice::WriteOnly) || page.write(html) != html.size()) {
+        return {};
+    }
+    page.close();
+    QStringList arguments = {
+        QStringLiteral("--headless"),
+        QStringLiteral("--disable-gpu"),
+        QStringLiteral("--disable-quic"),
+        QStringLiteral("--no-first-run"),
+        QStringLiteral("--disable-background-networking"),
+        QStringLiteral("--disable-component-update"),
+        QStringLiteral("--disable-sync"),
+        QStringLiteral("--hide-scrollbars"),
+        QStringLiteral("--user-data-dir=") + stem + QStringLiteral(".profile"),
+        QStringLiteral("--force-device-scale-factor=%1").arg(kScale),
+        QStringLiteral("--window-size=240,160"),
+        QStringLiteral("--screenshot=") + stem + QStringLiteral(".png"),
+        QUrl::fromLocalFile(page.fileName()).toString(),
+    };
+    // Chromium refuses to run as root inside its sandbox.
+    if (geteuid() == 0) {
+        arguments.prepend(QStringLiteral("--no-sandbox"));
+    }
+    QProcess browser;
+    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    browser.setStandardOutputFile(QProcess::nullDevice());
+    browser.start(m_chromium, arguments);
+    if (!browser.waitForFinished(60000)) {
+        browser.kill();
+        browser.waitForFinished();
+        return {};
+    }
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// Every row of ink holds the colours of its row's characters, from the left
+// in their order; `rows` gets what each row showed.
+void TestBrowserRender::CheckRows(const QImage& image, QRgb background,
+                                  QList<QList<QPair<QRgb, int>>>* rows) {
+    const QList<QList<QRgb>> expected = ExpectedRows();
+    const QList<Band> bands = InkBands(image, background);
+    QCOMPARE(bands.size(), expected.size());
+    for (qsizetype row = 0; row < bands.size(); ++row) {
+        const QList<QPair<QRgb, int>> found =
+            ColorsFromTheLeft(image, bands.at(row), kColumnColors);
+        QList<QRgb> colors;
+        for (const auto& [color, x] : found) {
+            colors.append(color);
+        }
+        QList<QRgb> distinct = expected.at(row);
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+        QVERIFY2(colors == distinct, qPrintable(QStringLiteral("row %1 shows %2, expected %3")
+                                                    .arg(row)
+                                                    .arg(Names(colors), Names(distinct))));
+        rows->append(found);
+    }
+}
+
+void TestBrowserRender::charactersShowInTheirColoursOnTheirRows_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("page");
+    const QStringList leftToRight = {QStringLiteral("--direction"),
+                                     QStringLiteral("left-to-right")};
+    QTest::newRow("font, pasted into a page") << leftToRight << false;
+    QTest::newRow("span, pasted into a page")
+        << (leftToRight + QStringList{QStringLiteral("--format"), QStringLiteral("span")}) << false;
+    QTest::newRow("font page") << (leftToRight + QStringList{QStringLiteral("--page")}) << true;
+    QTest::newRow("span page") << (leftToRight + QStringList{QStringLiteral("--format"),
+                                                             QStringLiteral("span"),
+                                                             QStringLiteral("--page")})
+                               << true;
+}
+
+void TestBrowserRender::charactersShowInTheirColoursOnTheirRows() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, page);
+    const QByteArray output = Output(arguments);
+    QVERIFY(!output.isEmpty());
+    const QImage image = Render(page ? output : QByteArray(kHostHead) + output);
+    QVERIFY(!image.isNull());
+    QList<QList<QPair<QRgb, int>>> rows;
+    CheckRows(image, page ? kDefaultPageBackground : kHostBackground, &rows);
+}
+
+// The corners show the page's own background, chosen or by default; the last
+// Ж of the row with three spaces stands right above the last Ж of the full
+// row, which it does only when the spaces are kept.
+void TestBrowserRender::pageShowsItsBackgroundAndKeepsSpaces() {
+    const QByteArray output =
+        Output({QStringLiteral("--direction"), QStringLiteral("left-to-right"),
+                QStringLiteral("--format"), QStringLiteral("span"), QStringLiteral("--page"),
+                QStringLiteral("--background"), QStringLiteral("33CC99")});
+    const QImage image = Render(output);
+    QVERIFY(!image.isNull());
+    const QRgb background = qRgb(0x33, 0xCC, 0x99);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)}) {
+        QCOMPARE(image.pixel(corner), background);
+    }
+    QList<QList<QPair<QRgb, int>>> rows;
+    CheckRows(image, background, &rows);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(1).back().first, kColumnColors.back());
+    QCOMPARE(rows.at(1).back().second, rows.at(2).back().second);
+    // Without kept spaces the three would be one, and the Ж would sit at column 2.
+    QVERIFY(rows.at(1).back().second > rows.at(2).at(3).second);
+}
+
+} // namespace
+
+QTEST_GUILESS_MAIN(TestBrowserRender)
+#include "test_browser_render.moc"

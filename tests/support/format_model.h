@@ -1,0 +1,136 @@
+#pragma once
+
+// A second, deliberately plain spelling of every output format, written apart
+// from the engine's: it builds each format from (character, colour) pairs with
+// ordinary string concatenation, so that the engine's cached, pointer-written
+// output can be checked against something that shares none of its code.
+
+#include "core/rgb.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hueloom::model {
+
+struct Cell {
+    std::string character;
+    Rgb color;
+};
+
+using Line = std::vector<Cell>;
+
+enum class Spelling { Font, Span, BBCode, Codes, Ansi, Template };
+
+struct Format {
+    Spelling spelling = Spelling::Font;
+    std::string pattern; // Template only
+    std::string lineEnd; // Template only
+};
+
+inline std::string Hex(Rgb color, bool upper) {
+    char text[8];
+    std::snprintf(text, sizeof text, upper ? "%02X%02X%02X" : "%02x%02x%02x", color.red,
+                  color.green, color.blue);
+    return text;
+}
+
+inline std::string Decimal(std::uint8_t value) {
+    return std::to_string(value);
+}
+
+// A character that is a single C0 control (tab aside), DEL or a C1 control.
+inline bool IsControl(std::string_view character) {
+    if (character.size() == 1) {
+        const auto byte = static_cast<unsigned char>(character[0]);
+        return (byte < 0x20 && byte != '\t') || byte == 0x7F;
+    }
+    return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xC2 &&
+           static_cast<unsigned char>(character[1]) >= 0x80 &&
+           static_cast<unsigned char>(character[1]) <= 0x9F;
+}
+
+// The pattern with its placeholders filled in; the caller has checked it.
+inline std::string FillPattern(std::string_view pattern, const Cell& cell) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern.substr(i, 2) == "{{" || pattern.substr(i, 2) == "}}") {
+            out += pattern[i];
+            ++i;
+            continue;
+        }
+        if (pattern[i] != '{') {
+            out += pattern[i];
+            continue;
+        }
+        const std::size_t close = pattern.find('}', i);
+        const std::string_view name = pattern.substr(i + 1, close - i - 1);
+        if (name == "c") {
+            out += cell.character;
+        } else if (name == "RRGGBB") {
+            out += Hex(cell.color, true);
+        } else if (name == "rrggbb") {
+            out += Hex(cell.color, false);
+        } else if (name == "r") {
+            out += Decimal(cell.color.red);
+        } else if (name == "g") {
+            out += Decimal(cell.color.green);
+        } else if (name == "b") {
+            out += Decimal(cell.color.blue);
+        }
+        i = close;
+    }
+    return out;
+}
+
+inline std::string SpellCell(const Format& format, const Cell& cell) {
+    const std::string& c = cell.character;
+    switch (format.spelling) {
+    case Spelling::Font:
+        return "<font color=" + Hex(cell.color, true) + ">" + c + "</font>";
+    case Spelling::Span:
+        return "<span style=\"color:#" + Hex(cell.color, false) + "\">" + c + "</span>";
+    case Spelling::BBCode:
+        return "[color=#" + Hex(cell.color, true) + "]" + c + "[/color]";
+    case Spelling::Codes:
+        return "&#" + Hex(cell.color, true) + c;
+    case Spelling::Ansi:
+        return "\x1b[38;2;" + Decimal(cell.color.red) + ";" + Decimal(cell.color.green) + ";" +
+               Decimal(cell.color.blue) + "m" + (IsControl(c) ? "\xEF\xBF\xBD" : c);
+    case Spelling::Template:
+        return FillPattern(format.pattern, cell);
+    }
+    return {};
+}
+
+inline std::string LineEnd(const Format& format) {
+    switch (format.spelling) {
+    case Spelling::Font:
+        return "<BR>";
+    case Spelling::Span:
+        return "<br>";
+    case Spelling::BBCode:
+    case Spelling::Codes:
+        return "\n";
+    case Spelling::Ansi:
+        return "\x1b[0m\n";
+    case Spelling::Template:
+        return format.lineEnd;
+    }
+    return {};
+}
+
+inline std::string Spell(const Format& format, const std::vector<Line>& lines) {
+    std::string out;
+    for (const Line& line : lines) {
+        for (const Cell& cell : line) {
+            out += SpellCell(format, cell);
+        }
+        out += LineEnd(format);
+    }
+    return out;
+}
+
+} // namespace hueloom::model
