@@ -2,6 +2,7 @@
 // output: every character keeps the colour it has without savings, and what
 // a browser shows keeps every space.
 #include "core/gradient.h"
+#include "core/template_pattern.h"
 #include "model/output_model.h"
 
 #include <array>
@@ -79,7 +80,14 @@ struct Format {
 constexpr Format kFont{OutputFormatId::Font, model::Syntax::Font, true};
 
 const std::vector<Format>& Formats() {
-    static const std::vector<Format> formats = {kFont};
+    static const std::vector<Format> formats = {
+        kFont,
+        {OutputFormatId::Span, model::Syntax::Span, true},
+        {OutputFormatId::BBCode, model::Syntax::BBCode, false},
+        {OutputFormatId::Codes, model::Syntax::Codes, false},
+        {OutputFormatId::Ansi, model::Syntax::Ansi, false},
+        {OutputFormatId::Template, model::Syntax::Template, false},
+    };
     return formats;
 }
 
@@ -103,6 +111,8 @@ GradientRequest RequestOf(const TextBlock& block, GradientDirection direction, c
     request.savings.keepSpaces = choice.keepSpaces;
     request.colorStep = choice.step;
     request.format = choice.format.id;
+    request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
+                            std::string(model::kTestLineEnd)};
     return request;
 }
 

@@ -186,9 +186,14 @@ std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax) {
             static const char* const kLower = "0123456789abcdef";
             const char* digits = spelling.lowerHex ? kLower : kUpper;
             out += spelling.open;
-            for (const std::uint8_t v : {unit.color->red, unit.color->green, unit.color->blue}) {
-                out += digits[v >> 4];
-                out += digits[v & 15];
+            const std::uint8_t channels[] = {unit.color->red, unit.color->green, unit.color->blue};
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (spelling.decimal) {
+                    out += std::to_string(channels[c]) + (c < 2 ? ";" : "");
+                } else {
+                    out += digits[channels[c] >> 4];
+                    out += digits[channels[c] & 15];
+                }
             }
             out += spelling.openEnd;
             out += text;
