@@ -365,7 +365,10 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
     ColorTable<Spelling> colors(spelling, request, course.span);
     const int step = request.colorStep;
     for (int r = 0; r < lineCount; ++r) {
-        const auto [text, length] = lineAt(r);
+        // Named, not bound: a lambda below takes the text.
+        const std::pair<std::string_view, int> line = lineAt(r);
+        const std::string_view text = line.first;
+        const int length = line.second;
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;

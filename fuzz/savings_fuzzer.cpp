@@ -3,12 +3,14 @@
 // in its colour; kept spaces all survive a browser; the length counted without
 // writing is the length written; and fitting picks the smallest step that fits.
 #include "core/gradient.h"
+#include "core/template_pattern.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
 #include "fuzz_check.h"
 #include "model/output_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
@@ -24,19 +26,50 @@ using namespace hueloom;
 // of the window: a span is at most 14 + 47 - 2.
 constexpr int kOneColorStep = 60;
 
+// Each format with the model's reading of it, and what markup of it a text
+// must not hold for the reading to be sure.
+struct Format {
+    OutputFormatId id;
+    model::Syntax syntax;
+    std::array<std::string_view, 3> markup;
+};
+
+constexpr std::array<Format, 6> kFormats = {{
+    {OutputFormatId::Font, model::Syntax::Font, {"<font", "</font>", "<BR>"}},
+    {OutputFormatId::Span, model::Syntax::Span, {"<span", "</span>", "<br>"}},
+    {OutputFormatId::BBCode, model::Syntax::BBCode, {"[color", "[/color]", "\n"}},
+    {OutputFormatId::Codes, model::Syntax::Codes, {"&#", "\n", "\n"}},
+    {OutputFormatId::Ansi, model::Syntax::Ansi, {"\x1b", "\n", "\n"}},
+    {OutputFormatId::Template, model::Syntax::Template, {"{", "}", "|"}},
+}};
+
 std::string Output(const GradientRequest& request) {
     return GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }}).output;
 }
 
-model::Expanded Read(const std::string& output) {
-    model::Expanded expanded = model::Expand(output, model::Syntax::Font);
+model::Syntax SyntaxOf(const GradientRequest& request) {
+    return kFormats[static_cast<std::size_t>(request.format)].syntax;
+}
+
+model::Expanded Read(const std::string& output, model::Syntax syntax) {
+    model::Expanded expanded = model::Expand(output, syntax);
     FUZZ_CHECK(expanded.error.empty());
     return expanded;
 }
 
-// A text that holds the markup itself cannot be read back by anyone.
-bool HoldsMarkup(std::string_view text) {
-    for (std::string_view piece : {"<font", "</font>", "<BR>", "&nbsp;"}) {
+// A text that holds the markup itself cannot be read back by anyone; nor
+// can one with a control character, which ansi shows as U+FFFD.
+bool HoldsMarkup(std::string_view text, const Format& format) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7F) {
+            return true;
+        }
+    }
+    if (text.find("&nbsp;") != std::string_view::npos) {
+        return true;
+    }
+    for (std::string_view piece : format.markup) {
         if (text.find(piece) != std::string_view::npos) {
             return true;
         }
@@ -61,9 +94,9 @@ bool BlanksStandAlone(std::string_view line) {
 void CheckSavings(const GradientRequest& request) {
     GradientRequest plain = request;
     plain.savings = {};
-    const model::Expanded reference = Read(Output(plain));
+    const model::Expanded reference = Read(Output(plain), SyntaxOf(request));
     const std::string output = Output(request);
-    const model::Expanded saved = Read(output);
+    const model::Expanded saved = Read(output, SyntaxOf(request));
     FUZZ_CHECK(OutputLength(request) == model::CodePoints(output));
     FUZZ_CHECK(saved.lines.size() == reference.lines.size());
     const Savings& savings = request.savings;
@@ -72,7 +105,8 @@ void CheckSavings(const GradientRequest& request) {
         FUZZ_CHECK(model::Text(line) == model::Text(reference.lines[r]));
         // A browser shows a tab as a space; kept spaces are about spaces.
         const std::string text = model::Text(line);
-        FUZZ_CHECK(!savings.keepSpaces || text.find('\t') != std::string::npos ||
+        FUZZ_CHECK(!savings.keepSpaces || !InfoOf(request.format).html ||
+                   text.find('\t') != std::string::npos ||
                    !BlanksStandAlone(text) || model::BrowserVisible(line) == text);
         for (std::size_t u = 0; u < line.size(); ++u) {
             const bool space = line[u].text == " ";
@@ -117,9 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.savings.bareSpaces = provider.ConsumeBool();
     request.savings.keepSpaces = provider.ConsumeBool();
     request.colorStep = provider.ConsumeIntegralInRange(1, kOneColorStep + 1);
+    const Format& format = kFormats[provider.ConsumeIntegralInRange<std::size_t>(0, 5)];
+    request.format = format.id;
+    request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
+                            std::string(model::kTestLineEnd)};
     const std::size_t limit = provider.ConsumeIntegralInRange<std::size_t>(0, 20'000);
     const std::string text = provider.ConsumeRemainingBytesAsString();
-    if (FindInvalidUtf8(text) || HoldsMarkup(text) || text.find('\r') != std::string::npos) {
+    if (FindInvalidUtf8(text) || HoldsMarkup(text, format)) {
         return 0;
     }
     std::vector<std::string_view> lines;
