@@ -272,6 +272,15 @@ void TestLength::statusFollowsEveryEdit() {
         QVERIFY(Status(dialog)->Text() != was);
         QVERIFY(statusMatchesStart("a saving"));
     }
+
+    // Another format: its own length; Keep spaces is for HTML alone.
+    QVERIFY(Item(dialog, D::kKeepSpacesCommand)->isEnabled());
+    ChooseCommand(dialog, D::kBBCodeOutputCommand);
+    QVERIFY(statusMatchesStart("a format"));
+    QVERIFY(!Item(dialog, D::kKeepSpacesCommand)->isEnabled());
+    ChooseCommand(dialog, D::kSpanOutputCommand);
+    QVERIFY(statusMatchesStart("an HTML format"));
+    QVERIFY(Item(dialog, D::kKeepSpacesCommand)->isEnabled());
 }
 
 void TestLength::savingsChangeWhatStartCopies_data() {
