@@ -64,6 +64,7 @@ void CMainDialog::ReadRememberedSettings() {
     FindCommand(m_menu, kSpaceCommands[static_cast<std::size_t>(m_colorSpace)])->setChecked(true);
     FindCommand(m_menu, kMirrorCommand)->setChecked(m_mirror);
     FindCommand(m_menu, kRememberColorsCommand)->setChecked(m_rememberColors);
+    ReadRememberedOutput();
     if (m_rememberColors) {
         ReadRememberedColors();
     }

@@ -111,6 +111,7 @@ private:
     void OnOutputFormat(OutputFormatId format);
     void OnFormattedCopy(bool on);
     void ConnectOutputCommands(const QMenuBar* menu);
+    void ReadRememberedOutput();
     void OnSaveAs();
     QByteArray SavedBytes() const;
 

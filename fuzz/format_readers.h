@@ -8,6 +8,7 @@
 #include "tests/support/format_model.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -101,13 +102,19 @@ inline std::optional<Rgb> ReadColor(std::string_view& text, ColorField field) {
     return Rgb{channels[0], channels[1], channels[2]};
 }
 
-// The output read back into its lines, or nothing.
+// The output read back into its lines, or nothing. Line r ends in
+// closers[r] (what ends its open bidirectional controls) and the line end.
 inline std::optional<std::vector<model::Line>> ReadOutput(const Grammar& grammar,
-                                                          std::string_view output) {
+                                                          std::string_view output,
+                                                          const std::vector<std::string>& closers) {
     std::vector<model::Line> lines(1);
+    const auto lineEnd = [&] {
+        const std::size_t r = lines.size() - 1;
+        return (r < closers.size() ? closers[r] : std::string()) + std::string(grammar.lineEnd);
+    };
     while (!output.empty()) {
-        if (output.starts_with(grammar.lineEnd)) {
-            output.remove_prefix(grammar.lineEnd.size());
+        if (output.starts_with(lineEnd())) {
+            output.remove_prefix(lineEnd().size());
             lines.emplace_back();
             continue;
         }
@@ -125,7 +132,7 @@ inline std::optional<std::vector<model::Line>> ReadOutput(const Grammar& grammar
         if (!grammar.close.empty()) {
             end = output.find(grammar.close, 1);
         } else {
-            end = std::min(output.find(grammar.open, 1), output.find(grammar.lineEnd, 1));
+            end = std::min(output.find(grammar.open, 1), output.find(lineEnd(), 1));
         }
         if (end == std::string_view::npos || output.empty()) {
             return std::nullopt;

@@ -111,8 +111,9 @@ void CheckWrittenOut(const Options& options) {
     if (options.page) {
         written.insert(written.end(), {"--page", "--background", Hex(options.background)});
     }
+    // After "--", so that a name starting with '-' reads as a name again.
     if (!options.inputPath.empty()) {
-        written.push_back(options.inputPath);
+        written.insert(written.end(), {"--", options.inputPath});
     }
     const std::vector<std::string_view> arguments(written.begin(), written.end());
     const ParsedOptions again = hueloom::cli::ParseOptions(arguments);

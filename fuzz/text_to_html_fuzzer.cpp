@@ -252,6 +252,10 @@ std::string Shown(const FormatUnderTest& format, std::string_view character) {
 // its colour.
 void CheckFormats(const TextBlock& block, const GradientResult& result, const Run& run) {
     std::vector<model::Line> cells;
+    std::vector<std::string> closers;
+    for (const std::string& line : block.lines()) {
+        closers.push_back(BidiClosers(line));
+    }
     auto glyph = result.glyphs.begin();
     for (const int length : block.lineLengths()) {
         model::Line& line = cells.emplace_back();
@@ -276,13 +280,13 @@ void CheckFormats(const TextBlock& block, const GradientResult& result, const Ru
         written += pending;
         const model::Format spelled{format.spelling, std::string(format.pattern),
                                     std::string(format.lineEnd)};
-        FUZZ_CHECK(written == model::Spell(spelled, cells));
+        FUZZ_CHECK(written == model::Spell(spelled, cells, closers));
         if (format.spelling == model::Spelling::Template &&
             format.pattern != fuzz::kReadableTemplate) {
             continue;
         }
         const std::optional<std::vector<model::Line>> read =
-            fuzz::ReadOutput(fuzz::GrammarOf(format.spelling), written);
+            fuzz::ReadOutput(fuzz::GrammarOf(format.spelling), written, closers);
         FUZZ_CHECK(read && read->size() == cells.size());
         for (std::size_t r = 0; r < cells.size(); ++r) {
             FUZZ_CHECK((*read)[r].size() == cells[r].size());

@@ -406,7 +406,10 @@ TEST_F(ProgramTest, SavingsOnTheCommandLine) {
 
 TEST_F(ProgramTest, CountPrintsTheLengthInCharacters) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--count"}, std::vector<std::string>{"--count", "--merge"}}) {
+         {std::vector<std::string>{"--count"}, std::vector<std::string>{"--count", "--merge"},
+          std::vector<std::string>{"--count", "--format", "ansi", "--plain-blanks"},
+          std::vector<std::string>{"--count", "--merge", "--format", "bbcode"},
+          std::vector<std::string>{"--count", "--format", "span", "--page", "--keep-spaces"}}) {
         const Outcome counted = Run(arguments, "Привет\nworld");
         std::vector<std::string> writing = arguments;
         writing.erase(writing.begin());

@@ -312,6 +312,7 @@ choose_output() {
 targets() { xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
 typed=$'Hello <b>&\nПривет, мир'
 
+check "no settings are written before a setting changes" test ! -e "$XDG_CONFIG_HOME/Hueloom"
 choose_output 2 # BBCode
 start_and_close_view
 check "Settings > Output > BBCode: Start copies BBCode" \
@@ -355,8 +356,7 @@ check "the text/html flavour goes with its item" bash -c '! xclip -o -selection 
 choose_output 0 # back to HTML font
 
 # Settings > Color space > OKLab, the fourth space; its pop-up must show
-# before its item is chosen. Nothing was written before this first change.
-check "no settings are written before a setting changes" test ! -e "$XDG_CONFIG_HOME/Hueloom"
+# before its item is chosen.
 open_menu 75
 before=$(visible_windows)
 xdotool key Down Down Right
@@ -366,6 +366,7 @@ popups_closed
 start_and_close_view
 check "Settings > Color space > OKLab colours the next Start" \
   same_as_cli $'Hello <b>&\nПривет, мир' --first 00FF00 --direction left-to-right --space oklab
+choose_output 2 # BBCode, for the next run to remember
 
 # The length of what Start copies, in the status line as a screen reader
 # reads it, with the savings and the limit chosen through the menus.
@@ -477,10 +478,12 @@ start_again() {
   window "HTML view" >/dev/null && sleep 0.3
 }
 
-# A new run comes back in Russian with OKLab: its first Start colours the
-# banner in OKLab with the default colours, and Files > Exit asks in Russian.
+# A new run comes back in Russian with OKLab and BBCode: its first Start
+# colours the banner in OKLab with the default colours and copies it as
+# BBCode, and Files > Exit asks in Russian.
 start_again || fail_now "a new run opens its view"
-check "the new run colours the banner in the remembered space" same_as_cli "$banner" --space oklab
+check "the new run copies the banner in the remembered space and format" \
+  same_as_cli "$banner" --space oklab --format bbcode
 close_view
 check "the new run speaks the remembered language" test "$(exit_question)" = "Выход"
 kill "$app" && wait "$app" 2>/dev/null

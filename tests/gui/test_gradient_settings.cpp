@@ -123,6 +123,8 @@ private slots:
     void swapExchangesTheTwoSlots_data();
     void swapExchangesTheTwoSlots();
     void rememberedChoicesComeBack();
+    void outputChoicesAreRememberedAndComeBack_data();
+    void outputChoicesAreRememberedAndComeBack();
     void colorsAreKeptOnlyWhileRememberIsOn();
     void damagedSettingsGiveTheDefaults_data();
     void damagedSettingsGiveTheDefaults();
@@ -255,6 +257,50 @@ void TestGradientSettings::rememberedChoicesComeBack() {
     QCOMPARE(window.settings.values.value(setting_keys::kLanguage), QStringLiteral("english"));
 }
 
+void TestGradientSettings::outputChoicesAreRememberedAndComeBack_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("format");
+    QTest::newRow("span") << u"HTML span"_s << u"span"_s << int(D::kSpanOutputCommand)
+                          << int(OutputFormatId::Span);
+    QTest::newRow("bbcode") << u"BBCode"_s << u"bbcode"_s << int(D::kBBCodeOutputCommand)
+                            << int(OutputFormatId::BBCode);
+    QTest::newRow("codes") << u"Chat codes"_s << u"codes"_s << int(D::kCodesOutputCommand)
+                           << int(OutputFormatId::Codes);
+}
+
+// The format and the formatted copy chosen in the menus are written at once,
+// and a later start comes back with them marked and copies in that format.
+void TestGradientSettings::outputChoicesAreRememberedAndComeBack() {
+    QFETCH(QString, item);
+    QFETCH(QString, name);
+    QFETCH(int, command);
+    QFETCH(int, format);
+    Remembered kept;
+    {
+        MainWindowFixture window;
+        QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Output"_s, item}));
+        QCOMPARE(window.settings.values.value(setting_keys::kFormat), name);
+        QVERIFY(ChooseByKeyboard(*window.dialog,
+                                 {u"Settings"_s, u"Output"_s, u"Copy as formatted text too"_s}));
+        QCOMPARE(window.settings.values.value(setting_keys::kFormattedCopy), u"true"_s);
+        kept = window.settings.values;
+    }
+    MainWindowFixture window(kept);
+    const QMenuBar* bar = MenuBarOf(*window.dialog);
+    QVERIFY(FindCommand(bar, command)->isChecked());
+    QVERIFY(!FindCommand(bar, D::kFontOutputCommand)->isChecked());
+    QVERIFY(FindCommand(bar, D::kFormattedCopyCommand)->isChecked());
+    QCOMPARE(window.settings.writes, 0);
+    GradientRequest request = window.dialog->Request();
+    request.format = static_cast<OutputFormatId>(format);
+    QCOMPARE(CopiedByStart(window),
+             QString::fromStdString(
+                 GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }})
+                     .output));
+}
+
 void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     {
         // Kept colours without the item on: start-up is the usual one.
@@ -295,6 +341,8 @@ void TestGradientSettings::damagedSettingsGiveTheDefaults_data() {
     QTest::newRow("unknown values") << Remembered{{u"language"_s, u"klingon"_s},
                                                   {u"space"_s, u"cmyk"_s},
                                                   {u"mirror"_s, u"yes"_s},
+                                                  {u"format"_s, u"ansi"_s},
+                                                  {u"formattedCopy"_s, u"on"_s},
                                                   {u"rememberColors"_s, u"1"_s},
                                                   {u"firstColor"_s, u"00FF00"_s},
                                                   {u"lastColor"_s, u"FF00FF"_s},
@@ -317,6 +365,9 @@ void TestGradientSettings::damagedSettingsGiveTheDefaults() {
     QCOMPARE(window.dialog->m_language, QStringLiteral("ENGLISH"));
     QVERIFY(FindCommand(MenuBarOf(*window.dialog), D::kRgbSpaceCommand)->isChecked());
     QVERIFY(!FindCommand(MenuBarOf(*window.dialog), D::kMirrorCommand)->isChecked());
+    QVERIFY(FindCommand(MenuBarOf(*window.dialog), D::kFontOutputCommand)->isChecked());
+    QVERIFY(!FindCommand(MenuBarOf(*window.dialog), D::kFormattedCopyCommand)->isChecked());
+    QCOMPARE(window.dialog->Request().format, OutputFormatId::Font);
     QCOMPARE(window.control<HexField>(D::kFirstHexEdit)->Text(), QStringLiteral("FF0000"));
     QCOMPARE(window.control<HexField>(D::kLastHexEdit)->Text(), QStringLiteral("0000FF"));
     QCOMPARE(window.control<HexField>(D::kBackgroundHexEdit)->Text(), QStringLiteral("FFCC00"));

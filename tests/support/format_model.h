@@ -122,12 +122,16 @@ inline std::string LineEnd(const Format& format) {
     return {};
 }
 
-inline std::string Spell(const Format& format, const std::vector<Line>& lines) {
+// `closers`, when given, holds for each line what ends its open bidirectional
+// controls, written before the line's end (a rule of its own, not of a format).
+inline std::string Spell(const Format& format, const std::vector<Line>& lines,
+                         const std::vector<std::string>& closers = {}) {
     std::string out;
-    for (const Line& line : lines) {
-        for (const Cell& cell : line) {
+    for (std::size_t r = 0; r < lines.size(); ++r) {
+        for (const Cell& cell : lines[r]) {
             out += SpellCell(format, cell);
         }
+        out += r < closers.size() ? closers[r] : std::string();
         out += LineEnd(format);
     }
     return out;
