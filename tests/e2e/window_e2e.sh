@@ -385,7 +385,10 @@ status_like() { # a pattern the status line's text matches, soon
 grouped() { python3 -c 'import sys; print(f"{int(sys.argv[1]):,}")' "$1"; }
 code_points() { python3 -c 'import sys; print(len(sys.stdin.buffer.read().decode()))'; }
 # What hueloom-html makes of the largest block with the window's colours and direction.
-cli_largest() { "$bin/hueloom-html" --first 00FF00 --direction 2 --space oklab "$@" <"$work/largest"; }
+cli_largest() {
+  "$bin/hueloom-html" --first 00FF00 --direction 2 --space oklab --format bbcode "$@" \
+    <"$work/largest"
+}
 # Menu items pressed through the accessibility bus. An item that opens a
 # dialog answers only once the dialog closes, so that one is not waited for.
 press() { accessible press "$1"; }
@@ -413,8 +416,9 @@ check "merging shows the merged length" \
   status_like "$(grouped "$(cli_largest --merge --count)") characters"
 press "Merge equal colors"
 choose_limit Down
+whole=$(cli_largest --count)
 check "Length limit... sets 10,000" \
-  status_like "17,822 characters: 7,822 over the limit of 10,000"
+  status_like "$(grouped "$whole") characters: $(grouped $((whole - 10000))) over the limit of 10,000"
 press "Fit to the limit"
 fitted=$(cli_largest --max-length 10000 --count)
 check "Fit to the limit fits into 10,000" test "$fitted" -le 10000
@@ -422,18 +426,20 @@ check "the status line says how it fitted" \
   status_like "$(grouped "$fitted") characters, fitted: one colour every [0-9]* characters"
 start_and_close_view
 check "the fitted Start copies what hueloom-html --max-length gives" \
-  same_as_cli "$(cat "$work/largest")" --first 00FF00 --direction 2 --space oklab --max-length 10000
+  same_as_cli "$(cat "$work/largest")" --first 00FF00 --direction 2 --space oklab --format bbcode \
+  --max-length 10000
 check "the status line counted what was copied" test "$(clipboard | code_points)" = "$fitted"
 clipboard >"$work/before"
 choose_limit Down Down Tab ctrl+a 5 0 0
+one_color=$(cli_largest --max-length 500 2>&1 >/dev/null | sed 's/.*takes //')
 check "a limit that even one colour is over says why" \
-  status_like "Does not fit into 500: even one colour for the whole text takes 1,078 characters"
+  status_like "Does not fit into 500: even one colour for the whole text takes $(grouped "$one_color") characters"
 start_and_close_view
 clipboard >"$work/after"
 check "a Start that cannot fit leaves the clipboard as it was" cmp -s "$work/before" "$work/after"
 press "Fit to the limit"
 choose_limit Up Up Up
-check "No limit takes the limit away" status_like "17,822 characters"
+check "No limit takes the limit away" status_like "$(grouped "$whole") characters"
 
 # Russian, then the exit question answered No, then Yes. Settings > Language
 # opens a second pop-up, which must show before its item is chosen.
