@@ -39,8 +39,6 @@ namespace {
 const char* const kBanner =
     "\r\n\r\n\r\n\r\n\r\n\r\n         The Hueloom program ver " HUELOOM_VERSION;
 
-constexpr int kLinesRead = 14;
-
 // A displayed line as UTF-8 for the engine. UTF-8 has no form for half a
 // surrogate pair (Qt would write '?'); it becomes U+FFFD, the usual stand-in,
 // so every character still gets its element. NUL follows the rule that
@@ -63,8 +61,8 @@ std::string EngineUtf8(QString line) {
 // byte-order mark at the start of the text is no character of it.
 TextBlock ReadBlock(const TextBox& textBox) {
     std::vector<std::string> utf8;
-    utf8.reserve(kLinesRead);
-    for (int line = 0; line < kLinesRead; ++line) {
+    utf8.reserve(TextBox::kLines);
+    for (int line = 0; line < TextBox::kLines; ++line) {
         utf8.push_back(EngineUtf8(textBox.DisplayedLine(line)));
     }
     std::vector<std::string_view> lines(utf8.begin(), utf8.end());

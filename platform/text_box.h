@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text_block.h"
+
 #include <QTextEdit>
 #include <functional>
 
@@ -17,10 +19,10 @@ class TextBox : public QTextEdit {
     Q_OBJECT
 
 public:
-    static constexpr int kColumns = 47;
+    static constexpr int kColumns = static_cast<int>(BlockLimits{}.maxCharacters);
     // The lines the box shows; input that would need one more is refused or
     // cut, so that what the box shows is all there is to read.
-    static constexpr int kLines = 14;
+    static constexpr int kLines = static_cast<int>(BlockLimits{}.maxLines);
     static constexpr int kMargin = 2;
 
     explicit TextBox(QWidget* parent);
