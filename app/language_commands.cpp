@@ -77,6 +77,10 @@ void CMainDialog::retranslateUi() {
     m_directionList->setAccessibleName(direction);
     m_directionList->setAccessibleDescription(direction);
     RebuildDirectionList();
+    // The status line comes after the client area is built.
+    if (m_statusLine) {
+        UpdateLengthStatus();
+    }
 }
 
 // Qt's LanguageChange, posted when a translator comes or goes.

@@ -91,6 +91,9 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
 
     ConnectEvents();
     OnInitDialog();
+    AddStatusLine();
+    ConnectLengthEvents();
+    UpdateLengthStatus();
 }
 
 CMainDialog::~CMainDialog() = default;
@@ -207,6 +210,7 @@ GradientRequest CMainDialog::Request() const {
     request.format = m_outputFormat;
     request.colorSpace = m_colorSpace;
     request.mirror = m_mirror;
+    request.savings = SavingsOf(m_lengthOptions);
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
         request.direction = *direction;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/length_options.h"
 #include "core/color_space.h"
-#include "core/gradient_request.h"
+#include "core/gradient.h"
 #include "core/rgb.h"
 #include "platform/canvas.h"
 #include "res/control_ids.h"
@@ -23,6 +24,7 @@ class CanvasWidget;
 class HexField;
 class Services;
 class SettingsStore;
+class StatusLine;
 class TextBox;
 class Trackbar;
 
@@ -63,6 +65,13 @@ public:
     void OnStart();
     // What a Start now would colour, from the text box, colours and direction.
     GradientRequest Request() const;
+
+    // The savings and the limit, for whoever keeps them between runs; setting
+    // them marks the menu items and updates the status line.
+    const LengthOptions& lengthOptions() const { return m_lengthOptions; }
+    void SetLengthOptions(const LengthOptions& options);
+    // What Start would do with the length now.
+    LengthPlan PlanLength() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -117,6 +126,13 @@ private:
     void OnRememberColors();
     void RememberColorsAndDirection();
 
+    // Length commands and the status line.
+    void AddStatusLine();
+    void ConnectLengthEvents();
+    void OnSavingToggled();
+    void OnLengthLimit();
+    void UpdateLengthStatus();
+
     Services& m_services;
     SettingsStore& m_settings;
 
@@ -146,6 +162,9 @@ private:
     bool m_rememberColors = false;
     // Where Save As wrote last, for the folder it suggests next.
     QString m_lastSavePath;
+
+    LengthOptions m_lengthOptions;
+    StatusLine* m_statusLine = nullptr;
 };
 
 // The one main window, from early in its start-up until the end.

@@ -48,6 +48,7 @@ void CMainDialog::ConnectOutputCommands(const QMenuBar* menu) {
 void CMainDialog::OnOutputFormat(OutputFormatId format) {
     m_outputFormat = format;
     WriteChoice(m_settings, setting_keys::kFormat, InfoOf(format).name);
+    UpdateLengthStatus();
 }
 
 void CMainDialog::OnFormattedCopy(bool on) {

@@ -18,7 +18,8 @@ QByteArray CMainDialog::SavedBytes() const {
     if (html) {
         output = HtmlPageStart(m_backgroundColor);
     }
-    WriteGradient(Request(), output);
+    // Fitted into the length limit, as Start copies it.
+    WriteGradient(PlanLength().request, output);
     if (html) {
         output += HtmlPageEnd();
     }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -110,6 +111,12 @@ int main(int argc, char** argv) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setMenuBar(MenuBar(&dialog));
     layout->addWidget(client);
+    // The status line under the client area, with its one label.
+    auto* status = new QStatusBar(&dialog);
+    status->setSizeGripEnabled(false);
+    status->setFixedHeight(20);
+    status->addWidget(new QLabel(QStringLiteral("17,822 characters"), status), 1);
+    layout->addWidget(status);
 
     hueloom::bench::FirstPaintWatcher watcher(
         [&](QWidget* window) { hueloom::bench::ReportStartUpAndExit(*window, mainBegan); });

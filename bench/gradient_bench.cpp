@@ -154,6 +154,48 @@ BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes);
 BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi);
 BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template);
 
+
+// What the status line counts on every edit: the length Start would copy,
+// without writing it.
+void CountLength(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const hueloom::GradientRequest request =
+        Request(hueloom::TextBlock::FromLines(Views(lines)), state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hueloom::OutputLength(request));
+    }
+}
+
+// The smallest colour step at which the largest block fits 10,000 characters.
+void FitIntoTenThousand(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const hueloom::GradientRequest request =
+        Request(hueloom::TextBlock::FromLines(Views(lines)), state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hueloom::FitToLimit(request, 10'000));
+    }
+}
+
+// The longest search: a limit that only one colour for the whole text meets,
+// so that every step is tried.
+void FitOnlyInOneColor(benchmark::State& state, std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
+    const hueloom::GradientRequest request =
+        Request(hueloom::TextBlock::FromLines(Views(lines)), state.range(0));
+    hueloom::GradientRequest oneColor = request;
+    oneColor.savings.mergeRuns = true;
+    oneColor.colorStep = kLines + kCharacters;
+    const std::size_t limit = hueloom::OutputLength(oneColor);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hueloom::FitToLimit(request, limit));
+    }
+}
+
+BENCHMARK_CAPTURE(CountLength, Ascii, AsciiText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(CountLength, Cyrillic, CyrillicText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(FitIntoTenThousand, Ascii, AsciiText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(FitIntoTenThousand, Cyrillic, CyrillicText)->DenseRange(0, 3);
+BENCHMARK_CAPTURE(FitOnlyInOneColor, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Ascii, AsciiText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(GenerateOnBlock, Cyrillic, CyrillicText)->DenseRange(0, 3);
 BENCHMARK_CAPTURE(TextToHtml, Ascii, AsciiText)->DenseRange(0, 3);

@@ -24,6 +24,8 @@ CHARACTERS = 14 * 47
 # under this anywhere else.
 HELD_INPUT_SLACK_MIB = 16
 CONSTANT_MEMORY_MIB = 64
+STATUS_LIMIT_US = 50.0
+FIT_LIMIT_US = 1000.0
 
 PLATFORMS = {"offscreen": "offscreen", "xcb": "Xvfb (xcb)"}
 
@@ -151,6 +153,16 @@ def format_medians(path):
     return medians
 
 
+def benchmark_medians_us(path):
+    """Every benchmark's median, by name, in microseconds."""
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3}
+    return {
+        entry["run_name"]: entry["real_time"] * scale[entry["time_unit"]]
+        for entry in json.loads(Path(path).read_text())["benchmarks"]
+        if entry.get("aggregate_name") == "median"
+    }
+
+
 def median_of(blocks, name):
     return statistics.median(float(block[name]) for block in blocks)
 
@@ -188,6 +200,8 @@ class Results:
         self.terminal = Rounds(self.folder.glob("terminal.*.json"))
         self.cli_memory = cli_memory_rows(self.folder / "cli_memory.tsv")
         self.spaces = benchmark_medians(self.folder / "spaces.json")
+        self.length = benchmark_medians_us(self.folder / "length_engine.json")
+        self.length |= benchmark_medians_us(self.folder / "length_window.json")
 
     def window(self, platform):
         bare = key_values(self.folder / f"{platform}.bare_dialog.txt")
@@ -353,7 +367,53 @@ def goals(results):
         f"{CONSTANT_MEMORY_MIB} MiB at any input size | {peak:.1f} MiB | "
         f"{verdict(peak < CONSTANT_MEMORY_MIB)} |",
     ]
+    status = results.length["StatusUpdate/Plain"]
+    fit = results.length["FitIntoTenThousand/Ascii/0"]
+    lines += [
+        f"| the status line's update, 14 × 47 characters, under {STATUS_LIMIT_US:g} µs | "
+        f"{status:.1f} µs | {verdict(status < STATUS_LIMIT_US)} |",
+        f"| fitting 14 × 47 characters into 10,000, under {FIT_LIMIT_US / 1000:g} ms | "
+        f"{fit:.1f} µs | {verdict(fit < FIT_LIMIT_US)} |",
+    ]
     return lines + [""]
+
+
+def length(results):
+    us = results.length
+    return [
+        "## The length of what Start copies",
+        "",
+        "The largest block the window takes, 14 lines of 47 characters, one run of each "
+        "benchmark after the other (`hueloom_bench` for the engine, `hueloom_length_bench` "
+        "for the real main window, offscreen), medians of 15 repetitions.",
+        "",
+        "| What | Median | ÷ a plain Start's |",
+        "|---|---|---|",
+        f"| Engine: the HTML of a plain Start (TextToHtml) | {us['TextToHtml/Ascii/0']:.1f} µs "
+        "| 1.00 |",
+        f"| Engine: its length counted, not written (CountLength) | "
+        f"{us['CountLength/Ascii/0']:.1f} µs | "
+        f"{us['CountLength/Ascii/0'] / us['TextToHtml/Ascii/0']:.2f} |",
+        f"| Engine: the smallest step that fits 10,000 characters (FitIntoTenThousand) | "
+        f"{us['FitIntoTenThousand/Ascii/0']:.1f} µs | "
+        f"{us['FitIntoTenThousand/Ascii/0'] / us['TextToHtml/Ascii/0']:.2f} |",
+        f"| Engine: the longest search, a limit only one colour meets, every step tried "
+        f"(FitOnlyInOneColor) | {us['FitOnlyInOneColor/Ascii/0']:.1f} µs | "
+        f"{us['FitOnlyInOneColor/Ascii/0'] / us['TextToHtml/Ascii/0']:.2f} |",
+        f"| Window: a plain Start's view run (PlainStart: read, generate, draw, copy) | "
+        f"{us['PlainStart']:.1f} µs | 1.00 |",
+        f"| Window: a Settings item chosen and the status line updated (StatusUpdate/Plain) | "
+        f"{us['StatusUpdate/Plain']:.1f} µs | "
+        f"{us['StatusUpdate/Plain'] / us['PlainStart']:.3f} |",
+        f"| Window: the same with Fit to the limit of 10,000 (StatusUpdate/FittedInto10000) | "
+        f"{us['StatusUpdate/FittedInto10000']:.1f} µs | "
+        f"{us['StatusUpdate/FittedInto10000'] / us['PlainStart']:.3f} |",
+        "",
+        "The status line reads the 14 displayed lines and counts the output without writing "
+        "it, on every edit; with Fit to the limit it also tries each step in turn, each count "
+        "stopping once it passes the limit.",
+        "",
+    ]
 
 
 def tools(results):
@@ -704,6 +764,10 @@ def shortfalls(results):
         lines.append("- hueloom-html --no-limits holds more than standard input itself.")
     if constant_peak_mib(results) >= CONSTANT_MEMORY_MIB:
         lines.append("- hueloom-html's memory grows with its input where it should not.")
+    if results.length["StatusUpdate/Plain"] >= STATUS_LIMIT_US:
+        lines.append("- The status line's update takes 50 µs or more.")
+    if results.length["FitIntoTenThousand/Ascii/0"] >= FIT_LIMIT_US:
+        lines.append("- Fitting the largest block into 10,000 characters takes 1 ms or more.")
     if not lines:
         return ["## Shortfalls", "", "None: every goal is met.", ""]
     return ["## Shortfalls", ""] + lines + [""]
@@ -719,6 +783,7 @@ def main():
         + window(results)
         + cli_memory(results)
         + colour_spaces(results)
+        + length(results)
         + profiles(results)
         + shortfalls(results)
     )

@@ -93,8 +93,32 @@ std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
 }
 
 // Applies one option with a value; returns the error, or nothing.
+// A count of characters: decimal digits only, and no more than any output can be.
+std::optional<std::size_t> ReadLength(std::string_view text) {
+    constexpr std::size_t kMaxDigits = 18;
+    if (text.empty() || text.size() > kMaxDigits ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    std::size_t value = 0;
+    for (const char c : text) {
+        value = value * 10 + static_cast<std::size_t>(c - '0');
+    }
+    return value;
+}
+
 std::string ApplyValue(Options& options, Given& given, std::string_view name,
                        std::string_view value) {
+    if (name == "--max-length") {
+        Savings& savings = options.gradient.savings;
+        savings.lengthLimit = ReadLength(value);
+        if (!savings.lengthLimit) {
+            return "invalid length for --max-length: " + Quoted(value) +
+                   " (expected a number of characters)";
+        }
+        savings.fitToLimit = true;
+        return {};
+    }
     if (name == "--format") {
         const std::optional<OutputFormatId> format = FormatNamed(value);
         if (!format) {
@@ -153,26 +177,40 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
 bool TakesValue(std::string_view name) {
     return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
            name == "--space" || name == "--format" || name == "--template" ||
-           name == "--line-end" || name == "--background";
+           name == "--line-end" || name == "--background" || name == "--max-length";
 }
 
-bool IsFlag(std::string_view name) {
-    return name == "--no-limits" || name == "--mirror" || name == "--help" || name == "-h" ||
-           name == "--version" || name == "--page";
-}
-
-void SetFlag(Options& options, std::string_view name) {
+// The options without a value, and what each one turns on.
+bool* FlagOf(Options& options, std::string_view name) {
+    Savings& savings = options.gradient.savings;
     if (name == "--no-limits") {
-        options.noLimits = true;
-    } else if (name == "--mirror") {
-        options.gradient.mirror = true;
-    } else if (name == "--version") {
-        options.version = true;
-    } else if (name == "--page") {
-        options.page = true;
-    } else {
-        options.help = true;
+        return &options.noLimits;
     }
+    if (name == "--mirror") {
+        return &options.gradient.mirror;
+    }
+    if (name == "--page") {
+        return &options.page;
+    }
+    if (name == "--help" || name == "-h") {
+        return &options.help;
+    }
+    if (name == "--version") {
+        return &options.version;
+    }
+    if (name == "--merge") {
+        return &savings.mergeRuns;
+    }
+    if (name == "--plain-blanks") {
+        return &savings.bareSpaces;
+    }
+    if (name == "--keep-spaces") {
+        return &savings.keepSpaces;
+    }
+    if (name == "--count") {
+        return &options.count;
+    }
+    return nullptr;
 }
 
 // The options that only mean something beside others. A pattern alone chooses
@@ -245,12 +283,20 @@ std::string UsageText() {
            Hex(kDefaultBackgroundColor) +
            ", as in the window)\n"
            "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
+           "  --merge          one element for neighbours of a line that share a colour\n"
+           "  --plain-blanks   no element for a space, only the space itself\n"
+           "  --keep-spaces    in HTML, write the spaces a browser would collapse as &nbsp;\n"
+           "  --max-length N   fit the output into N characters (code points): the\n"
+           "                   smallest step n such that one colour every n characters,\n"
+           "                   neighbours merged, is short enough\n"
+           "  --count          print only the length of the output, in characters\n"
            "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
            "  --               end of options: the next argument is FILE\n"
            "\n"
            "Exit status: 0 on success; 1 on unreadable or non-UTF-8 input, input that\n"
-           "changed while read, too little memory or a failed write; 2 on a bad option.\n";
+           "changed while read, too little memory or a failed write; 2 on a bad option;\n"
+           "3 when the output cannot fit --max-length (and nothing is written).\n";
 }
 
 } // namespace
@@ -281,12 +327,12 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
         }
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
-        if (IsFlag(name)) {
+        if (bool* flag = FlagOf(options, name)) {
             if (equals != std::string_view::npos) {
                 parsed.error = "option " + std::string(name) + " takes no value";
                 return parsed;
             }
-            SetFlag(options, name);
+            *flag = true;
         } else if (TakesValue(name)) {
             std::string_view value;
             if (equals != std::string_view::npos) {

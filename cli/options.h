@@ -10,8 +10,10 @@
 namespace hueloom::cli {
 
 struct Options {
-    // Everything but the text, which comes from the input.
+    // Everything but the text, which comes from the input; the savings and
+    // --max-length included.
     GradientRequest gradient;
+    bool count = false; // print the length instead of the output
     bool noLimits = false;
     bool help = false;
     bool version = false;

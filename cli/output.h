@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace hueloom::cli {
 
@@ -19,5 +20,8 @@ std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageB
 std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageBackground,
                         BlockShape shape, const std::function<StreamedLine(int)>& lineAt,
                         std::FILE* stream);
+
+// Writes `text` whole and flushes; returns why that failed, or an empty text.
+std::string WriteText(std::string_view text, std::FILE* stream);
 
 } // namespace hueloom::cli

@@ -5,11 +5,13 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/printable.h"
+#include "core/html_page.h"
 #include "core/input_rules.h"
 #include "core/line_breaker.h"
 #include "core/utf8_text.h"
 #include "hueloom_version.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitTooLong = 3;
 // Line and column counts of a whole block are ints; below this size they
 // cannot overflow.
 constexpr std::uintmax_t kMaxUnlimitedBytes = std::uintmax_t{1} << 30;
@@ -80,6 +83,40 @@ int Finish(const std::string& failure) {
         return kExitFailure;
     }
     return 0;
+}
+
+// The characters that the page around the output takes, if there is one.
+std::size_t PageLength(const Options& options) {
+    if (!options.page) {
+        return 0;
+    }
+    const std::string around = HtmlPageStart(options.background) + std::string(HtmlPageEnd());
+    return static_cast<std::size_t>(std::count_if(around.begin(), around.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
+}
+
+// Writes the request's output, or only its length, fitted into --max-length
+// when that is given; the page around it, if any, counts too. The length is
+// worked out only when it is asked for: it takes a walk of its own.
+int Emit(const Options& options, GradientRequest request) {
+    if (!options.count && !request.savings.fitToLimit) {
+        return Finish(WriteOutput(request, PageOf(options), stdout));
+    }
+    const std::size_t page = PageLength(options);
+    const std::optional<std::size_t> limit = request.savings.lengthLimit;
+    if (limit) {
+        request.savings.lengthLimit = *limit - std::min(*limit, page);
+    }
+    const LengthPlan plan = PlanLength(std::move(request));
+    if (!plan.Copies() || (limit && page > *limit)) {
+        Complain("the output does not fit into " + std::to_string(*limit) +
+                 " characters: even one colour for the whole text takes " +
+                 std::to_string(plan.fitting.oneColorLength + page));
+        return kExitTooLong;
+    }
+    return options.count ? WriteText(std::to_string(plan.length + page) + "\n")
+                         : Finish(WriteOutput(plan.request, PageOf(options), stdout));
 }
 
 // The lines of the text box: the kept paragraphs wrapped, the first 14 of them.
@@ -143,7 +180,7 @@ int RunWithinLimits(const Options& options, std::FILE* input) {
     }
     GradientRequest request = options.gradient;
     request.text = std::move(block);
-    return Finish(WriteOutput(request, PageOf(options), stdout));
+    return Emit(options, std::move(request));
 }
 
 // What a first pass finds out about a block of whole lines.
@@ -225,6 +262,18 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
         return StreamedLine{paragraph.text, length};
     };
     try {
+        // Counting and fitting walk the block more than once, so it is held.
+        if (options.count || options.gradient.savings.fitToLimit) {
+            std::vector<std::string> lines;
+            for (int r = 0; r < survey.shape.lineCount; ++r) {
+                lines.emplace_back(lineAt(r).text);
+            }
+            GradientRequest request = options.gradient;
+            request.text =
+                TextBlock::FromLines(std::vector<std::string_view>(lines.begin(), lines.end()),
+                                     BlockLimits::Unlimited());
+            return Emit(options, std::move(request));
+        }
         return Finish(WriteOutput(options.gradient, PageOf(options), survey.shape, lineAt, stdout));
     } catch (const InputChanged&) {
         Complain(second.error().empty() ? InputName(options) + " changed while it was read"

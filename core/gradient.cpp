@@ -1,6 +1,7 @@
 #include "core/gradient.h"
 
 #include "core/input_rules.h"
+#include "core/savings_emitter.h"
 #include "core/stop_gradient.h"
 #include "core/utf8_text.h"
 
@@ -198,6 +199,28 @@ public:
         }
     }
 
+    // The pieces of an element, for the savings that write several
+    // characters, or none, inside one.
+    void Open(const ColorEntry<Spelling>& entry) {
+        Reserve(kGrowth);
+        m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
+        if constexpr (kOpeningVaries<Spelling>) {
+            m_pos -= kPrefixSize - entry.prefixLength.size;
+        }
+    }
+    void Text(std::string_view text) {
+        Reserve(std::max(text.size(), kGrowth));
+        m_pos = Copy(m_pos, text.data(), text.size());
+    }
+    void Close(const ColorEntry<Spelling>& entry) {
+        Reserve(kGrowth);
+        if constexpr (kClosingVaries<Spelling>) {
+            m_pos = Copy(m_pos, entry.suffix.data(), entry.suffixLength.size);
+        } else {
+            m_pos = Copy(m_pos, Spelling::kClosing.data(), Spelling::kClosing.size());
+        }
+    }
+
     // `closers` end what the line's bidirectional controls left open, so that
     // they reach no further than the line.
     void LineEnd(std::string_view closers) {
@@ -265,45 +288,156 @@ template <typename Each> void ForEachCharacter(std::string_view line, int length
     }
 }
 
-// The one procedure behind every direction, format and caller: writes the
-// output of each line and reports each character with its colour, then each
-// line's end. `lineAt(r)` gives line r and its length in characters.
+std::size_t CodePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }
+    return count;
+}
+
+// What a character is written as.
+template <typename Spelling> std::string_view ShownAs(std::string_view character) {
+    if constexpr (kShowsOtherwise<Spelling>) {
+        return Spelling::Shown(character);
+    } else {
+        return character;
+    }
+}
+
+// Counts what OutputWriter would write, in code points, without writing it.
+template <typename Spelling> class LengthCounter {
+public:
+    explicit LengthCounter(const Spelling& spelling)
+        : m_lineEndLength(CodePoints(LineEndOf(spelling))) {}
+
+    void Open(const ColorEntry<Spelling>& entry) {
+        std::size_t size = Spelling::kOpeningSize;
+        if constexpr (kOpeningVaries<Spelling>) {
+            size = entry.prefixLength.size;
+        }
+        m_length += CodePoints({entry.prefix.data(), size});
+    }
+    void Text(std::string_view text) { m_length += CodePoints(text); }
+    void Close(const ColorEntry<Spelling>& entry) {
+        if constexpr (kClosingVaries<Spelling>) {
+            m_length += CodePoints({entry.suffix.data(), entry.suffixLength.size});
+        } else {
+            m_length += kClosingLength;
+        }
+    }
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        Open(entry);
+        Text(ShownAs<Spelling>(character));
+        Close(entry);
+    }
+    void LineEnd(std::string_view closers) { m_length += CodePoints(closers) + m_lineEndLength; }
+
+    std::size_t Length() const { return m_length; }
+
+private:
+    static std::size_t FixedClosingLength() {
+        if constexpr (kClosingVaries<Spelling>) {
+            return 0;
+        } else {
+            return CodePoints(Spelling::kClosing);
+        }
+    }
+
+    static inline const std::size_t kClosingLength = FixedClosingLength();
+    std::size_t m_lineEndLength;
+    std::size_t m_length = 0;
+};
+
+// The one procedure behind every direction, format and caller: reports each
+// character with the cached entry of its colour and its line's text, then
+// each line's end with the line's text; stops early when the line end says
+// so. `lineAt(r)` gives line r and its length in characters. With a colour
+// step n, the character at position k takes the colour of position n * (k / n).
 template <typename Spelling, typename LineAt, typename OnCharacter, typename OnLineEnd>
 void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
-               LineAt&& lineAt, OutputWriter<Spelling>& writer, OnCharacter&& onCharacter,
-               OnLineEnd&& onLineEnd) {
+               LineAt&& lineAt, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
     }
     const Course course = CourseOf(request.direction, lineCount, shape.longestLine);
     ColorTable<Spelling> colors(spelling, request, course.span);
+    const int step = request.colorStep;
     for (int r = 0; r < lineCount; ++r) {
-        const auto [text, length] = lineAt(r);
+        // Named, not bound: a lambda below takes the text.
+        const std::pair<std::string_view, int> line = lineAt(r);
+        const std::string_view text = line.first;
+        const int length = line.second;
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
         ForEachCharacter(text, length, [&](std::string_view character) {
-            const ColorEntry<Spelling>& entry = degenerate ? colors.First() : colors.At(k);
-            writer.Element(entry, character);
-            onCharacter(character, entry.color);
+            const ColorEntry<Spelling>& entry =
+                degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
+            onCharacter(entry, character, text);
             k += course.kPerCharacter;
         });
-        writer.LineEnd(BidiClosers(text));
-        onLineEnd();
+        if (!onLineEnd(text)) {
+            return;
+        }
     }
 }
 
-template <typename Spelling, typename OnCharacter, typename OnLineEnd>
-void WalkBlock(const GradientRequest& request, const Spelling& spelling,
-               OutputWriter<Spelling>& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+bool AnySaving(const Savings& savings) {
+    return savings.mergeRuns || savings.bareSpaces || savings.keepSpaces;
+}
+
+detail::SavingsChoice ChoiceOf(const GradientRequest& request) {
+    const Savings& savings = request.savings;
+    return {savings.mergeRuns, savings.bareSpaces,
+            savings.keepSpaces && InfoOf(request.format).html};
+}
+
+// Walks the lines into `writer`: one element a character, or through the
+// savings; `onCharacter` and `onLineEnd` see each character and line end after
+// it is written, and the line end says whether to go on.
+template <typename Spelling, typename Writer, typename LineAt, typename OnCharacter,
+          typename OnLineEnd>
+void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
+                LineAt&& lineAt, Writer& writer, OnCharacter&& onCharacter,
+                OnLineEnd&& onLineEnd) {
+    if (!AnySaving(request.savings)) {
+        WalkLines(
+            request, spelling, shape, lineAt,
+            [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view) {
+                writer.Element(entry, character);
+                onCharacter(character, entry.color);
+            },
+            [&](std::string_view text) {
+                writer.LineEnd(BidiClosers(text));
+                return onLineEnd();
+            });
+        return;
+    }
+    detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request));
+    WalkLines(
+        request, spelling, shape, lineAt,
+        [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view line) {
+            emitter.Character(entry, ShownAs<Spelling>(character), character.end() == line.end());
+            onCharacter(character, entry.color);
+        },
+        [&](std::string_view text) {
+            emitter.LineEnd(BidiClosers(text));
+            return onLineEnd();
+        });
+}
+
+template <typename Spelling, typename Writer, typename OnCharacter, typename OnLineEnd>
+void WriteBlock(const GradientRequest& request, const Spelling& spelling, Writer& writer,
+                OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const TextBlock& block = request.text;
     const auto lineAt = [&block](int r) {
         const auto line = static_cast<std::size_t>(r);
         return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
     };
-    WalkLines(request, spelling, BlockShape{block.lineCount(), block.longestLine()}, lineAt, writer,
-              onCharacter, onLineEnd);
+    WriteLines(request, spelling, BlockShape{block.lineCount(), block.longestLine()}, lineAt,
+               writer, onCharacter, onLineEnd);
 }
 
 // Hands the output on to `flush` after each line and whenever it reaches a chunk.
@@ -322,7 +456,10 @@ void Stream(OutputWriter<Spelling>& writer, const std::function<void(std::string
                 handOn();
             }
         },
-        handOn);
+        [&] {
+            handOn();
+            return true;
+        });
     writer.Commit();
 }
 
@@ -382,12 +519,12 @@ GradientResult GenerateGradient(const GradientRequest& request, const PreviewMet
         OutputWriter<Spelling> writer(spelling, result.output);
         writer.Reserve(OutputSize(request.text, spelling));
         result.glyphs.reserve(CharacterCount(request.text));
-        WalkBlock(
+        WriteBlock(
             request, spelling, writer,
             [&result](std::string_view character, Rgb color) {
                 result.glyphs.push_back(PreviewGlyph{character, color, 0, 0});
             },
-            [] {});
+            [] { return true; });
         writer.Commit();
     });
     PlacePens(result.glyphs, request.text.lineLengths(), metrics);
@@ -399,7 +536,7 @@ void WriteGradient(const GradientRequest& request, std::string& out,
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
         OutputWriter<Spelling> writer(spelling, out);
         Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
-            WalkBlock(request, spelling, writer, onCharacter, onLineEnd);
+            WriteBlock(request, spelling, writer, onCharacter, onLineEnd);
         });
     });
 }
@@ -414,9 +551,57 @@ void WriteGradient(const GradientRequest& request, BlockShape shape,
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
         OutputWriter<Spelling> writer(spelling, out);
         Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
-            WalkLines(request, spelling, shape, pairAt, writer, onCharacter, onLineEnd);
+            WriteLines(request, spelling, shape, pairAt, writer, onCharacter, onLineEnd);
         });
     });
+}
+
+std::size_t OutputLength(const GradientRequest& request, std::size_t cap) {
+    return WithSpelling(request.format, request.userTemplate,
+                        [&]<typename Spelling>(Spelling spelling) {
+                            LengthCounter<Spelling> counter(spelling);
+                            WriteBlock(
+                                request, spelling, counter, [](std::string_view, Rgb) {},
+                                [&] { return counter.Length() <= cap; });
+                            return counter.Length();
+                        });
+}
+
+Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
+    const TextBlock& block = request.text;
+    // From a step above the span on, every position takes the first colour.
+    const int span = block.lineCount() == 0
+                         ? 0
+                         : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
+    // Where the markup of a colour is as long as any other's, one colour for
+    // the whole text is the shortest the output can be.
+    const bool oneColorIsShortest =
+        WithSpelling(request.format, request.userTemplate, []<typename Spelling>(Spelling) {
+            return !kOpeningVaries<Spelling> && !kClosingVaries<Spelling>;
+        });
+    GradientRequest merged = request;
+    merged.savings.mergeRuns = true;
+    return FitIntoLimit(std::max(span, 0) + 1, limit, oneColorIsShortest,
+                        [&](int step, std::size_t cap) {
+                            merged.colorStep = step;
+                            return OutputLength(merged, cap);
+                        });
+}
+
+LengthPlan PlanLength(GradientRequest request) {
+    LengthPlan plan;
+    plan.request = std::move(request);
+    const std::optional<std::size_t> limit = plan.request.savings.lengthLimit;
+    plan.fitted = plan.request.savings.fitToLimit && limit.has_value();
+    if (!plan.fitted) {
+        plan.length = OutputLength(plan.request);
+        return plan;
+    }
+    plan.fitting = FitToLimit(plan.request, *limit);
+    plan.request.savings.mergeRuns = true;
+    plan.request.colorStep = plan.fitting.step;
+    plan.length = plan.fitting.fits ? plan.fitting.length : plan.fitting.oneColorLength;
+    return plan;
 }
 
 } // namespace hueloom

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/gradient_request.h"
+#include "core/length_fit.h"
 #include "core/rgb.h"
 #include "core/text_block.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,5 +72,31 @@ struct StreamedLine {
 void WriteGradient(const GradientRequest& request, BlockShape shape,
                    const std::function<StreamedLine(int)>& lineAt, std::string& out,
                    const std::function<void(std::string&)>& flush = {});
+
+// The length of the output in Unicode code points, as forums count it,
+// counted without writing it. Counting may stop at the end of a line once the
+// length is above `cap`, and then returns a length above `cap`.
+std::size_t OutputLength(const GradientRequest& request, std::size_t cap = SIZE_MAX);
+
+// The smallest colour step at which the output, with equal neighbours merged
+// and the request's other savings, is at most `limit` code points long.
+Fitting FitToLimit(const GradientRequest& request, std::size_t limit);
+
+// What a run makes of the request's savings and length limit: the request to
+// write, fitted into the limit when fitting is asked for, and where its length
+// then stands.
+struct LengthPlan {
+    GradientRequest request; // what to write
+    std::size_t length = 0;  // of the output written from it
+    bool fitted = false;     // fitting was asked for and a limit is set
+    Fitting fitting;         // its outcome, when fitted
+
+    // False where even one colour for the whole text is over the limit; then
+    // nothing is to be copied or written.
+    bool Copies() const { return !fitted || fitting.fits; }
+};
+
+// Takes the request by value, so that a caller done with it can hand it over.
+LengthPlan PlanLength(GradientRequest request);
 
 } // namespace hueloom

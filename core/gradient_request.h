@@ -17,10 +17,14 @@ namespace hueloom {
 // Ways to make the output shorter; none is on by default, and then every
 // character gets its own element.
 struct Savings {
-    bool mergeRuns = false;  // one element for neighbours of the same colour
+    bool mergeRuns = false;  // one element for neighbours of one line with the same colour
     bool shortHex = false;   // three digits where the colour allows them
     bool bareSpaces = false; // spaces without an element of their own
-    std::optional<std::size_t> lengthLimit; // most bytes of output, if any
+    bool keepSpaces = false; // HTML: spaces a browser would collapse written as &nbsp;
+    // The most characters (Unicode code points) of output, if any, and whether
+    // a run fits the gradient into it (one colour every few characters).
+    std::optional<std::size_t> lengthLimit;
+    bool fitToLimit = false;
 
     friend bool operator==(const Savings&, const Savings&) = default;
 };
@@ -40,6 +44,9 @@ struct GradientRequest {
     // The spelling of OutputFormatId::Template.
     UserTemplate userTemplate;
     Savings savings;
+    // One colour every `colorStep` characters: position k takes the colour of
+    // position colorStep * (k / colorStep). 1 is the plain gradient.
+    int colorStep = 1;
 
     Rgb first() const { return stops.front(); }
     Rgb last() const { return stops.back(); }

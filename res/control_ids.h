@@ -47,6 +47,11 @@ enum MenuCommand : int {
     kBBCodeOutputCommand = 40023,
     kCodesOutputCommand = 40024,
     kFormattedCopyCommand = 40025,
+    kMergeEqualColorsCommand = 40031,
+    kBlanksUncoloredCommand = 40032,
+    kKeepSpacesCommand = 40033,
+    kLengthLimitCommand = 40034,
+    kFitToLimitCommand = 40035,
 };
 
 // The items of Settings > Color space, by the position of their space in

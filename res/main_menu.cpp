@@ -33,6 +33,12 @@ const MenuEntry kEntries[] = {
     {2, nullptr, 0, false, false, nullptr, MenuItemKind::Separator},
     {2, "Copy as formatted text too", kFormattedCopyCommand, false, false, nullptr,
      MenuItemKind::Check},
+    // Savings and the length limit, all off until the user chooses them.
+    {1, "Merge equal colors", kMergeEqualColorsCommand, false, false, nullptr, MenuItemKind::Check},
+    {1, "Blanks uncolored", kBlanksUncoloredCommand, false, false, nullptr, MenuItemKind::Check},
+    {1, "Keep spaces", kKeepSpacesCommand, false, false, nullptr, MenuItemKind::Check},
+    {1, "Length limit...", kLengthLimitCommand, false, false},
+    {1, "Fit to the limit", kFitToLimitCommand, false, false, nullptr, MenuItemKind::Check},
     {0, "Help", 0, false, true},
     {1, "Help", kHelpCommand, false, false},
     {1, "About", kAboutCommand, false, false},

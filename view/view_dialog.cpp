@@ -39,7 +39,7 @@ CViewDialog::CViewDialog(const GradientRequest& request, Rgb background, Service
                          QWidget* parent, bool formattedCopy)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_request(request), m_background(background), m_services(services),
+      m_plan(PlanLength(request)), m_background(background), m_services(services),
       m_formattedCopy(formattedCopy) {
     CanvasClient client = SetUpCanvasClient(this, kViewTemplate);
     m_canvas = std::move(client.canvas);
@@ -92,15 +92,19 @@ QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
 
 // The caption says that the output was copied only when it was; a run with
 // nothing to copy leaves the clipboard as it was and says so, since pasting
-// stale contents after a false claim would surprise the user.
+// stale contents after a false claim would surprise the user. So does a run
+// whose output cannot fit the user's limit.
 void CViewDialog::DrawCaption(bool copied) {
     const QFont font = FixedFont();
     const QFontMetrics metrics(font);
-    const QStringList pieces = CaptionPieces(m_request.format);
+    const QStringList pieces = CaptionPieces(m_plan.request.format);
     const QString first = pieces.at(0);
     const QString second = copied ? pieces.at(1)
-                                  //: The view's caption when the text box is empty.
-                                  : tr("Nothing to copy: the Clipboard is unchanged.");
+                           //: The view's caption when the text box is empty.
+                           : m_plan.Copies() ? tr("Nothing to copy: the Clipboard is unchanged.")
+                                             //: The view's caption when even one colour for
+                                             //: the whole text is over the length limit.
+                                             : tr("Over the length limit: Clipboard unchanged.");
     const QString full = copied ? first + second : second;
     // The caption is drawn into the picture; a screen reader reads it here.
     //: Accessible name of the view's picture of the coloured text.
@@ -120,6 +124,8 @@ void CViewDialog::DrawCaption(bool copied) {
     }
 }
 
+// The preview shows what is copied, fitted into the limit when it is; what
+// cannot fit is shown unfitted and not copied.
 bool CViewDialog::GenerateAndCopy() {
     const QFont font = FixedFont();
     TextAdvances advances(font);
@@ -128,19 +134,19 @@ bool CViewDialog::GenerateAndCopy() {
     previewMetrics.charWidth = [&advances](std::string_view character) {
         return advances.Of(Utf8Text(character));
     };
-    GradientResult result = GenerateGradient(m_request, previewMetrics);
+    GradientResult result = GenerateGradient(m_plan.request, previewMetrics);
     std::vector<Canvas::TextCell> cells;
     cells.reserve(result.glyphs.size());
     for (const PreviewGlyph& glyph : result.glyphs) {
         cells.push_back({glyph.x, glyph.y, Utf8Text(glyph.character), ToColorRef(glyph.color)});
     }
     m_canvas->TextCells(cells, font, ToColorRef(m_background));
-    m_html = std::move(result.output);
+    m_html = m_plan.Copies() ? std::move(result.output) : std::string();
     if (m_html.empty()) {
         return false;
     }
     const QString text = Utf8Text(m_html);
-    if (m_formattedCopy && InfoOf(m_request.format).html) {
+    if (m_formattedCopy && InfoOf(m_plan.request.format).html) {
         m_services.SetClipboardTextAndHtml(text, Utf8Text(HtmlFragmentStart()) + text +
                                                      Utf8Text(HtmlFragmentEnd()));
     } else {

@@ -13,9 +13,10 @@ class CanvasWidget;
 class Services;
 
 // The window that one Start opens. Everything happens while it initialises:
-// it generates the HTML of the request it is given, draws the preview into its
-// canvas, with the frame filled in `background`, and puts the HTML on the
-// clipboard. Afterwards painting only copies the canvas, until OK closes it.
+// it generates the HTML of the request it is given (fitted into its length
+// limit when the request asks for that), draws the preview into its canvas,
+// with the frame filled in `background`, and puts the HTML on the clipboard.
+// Afterwards painting only copies the canvas, until OK closes it.
 class CViewDialog : public QDialog {
     Q_OBJECT
 
@@ -37,8 +38,9 @@ private:
     void DrawCaption(bool copied);
     static QStringList CaptionPieces(OutputFormatId format);
 
-    // The glyphs of a run point into the request's text, so the view keeps it.
-    const GradientRequest m_request;
+    // The request as fitted; the glyphs of a run point into its text, so the
+    // view keeps it.
+    const LengthPlan m_plan;
     const Rgb m_background;
     Services& m_services;
     const bool m_formattedCopy;

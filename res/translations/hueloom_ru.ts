@@ -144,6 +144,10 @@ Nothing on the disk was changed.</source>
         <translation>Копировать нечего: Clipboard не изменён.</translation>
     </message>
     <message>
+        <source>Over the length limit: Clipboard unchanged.</source>
+        <translation>Больше предела длины: Clipboard не изменён.</translation>
+    </message>
+    <message>
         <source>Preview</source>
         <extracomment>Accessible name of the view&apos;s picture of the coloured text.</extracomment>
         <translation>Просмотр</translation>
@@ -175,6 +179,88 @@ Nothing on the disk was changed.</source>
         <source>The help file %1 is missing from %2 or cannot be read.</source>
         <extracomment>%1 is the help file&apos;s name, %2 the folder it was looked for in.</extracomment>
         <translation>Файл справки %1 отсутствует в %2 или не читается.</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::LengthLimitDialog</name>
+    <message>
+        <source>Length limit</source>
+        <translation>Предел длины</translation>
+    </message>
+    <message>
+        <source>&amp;No limit</source>
+        <translation>&amp;Без предела</translation>
+    </message>
+    <message>
+        <source>&amp;Other:</source>
+        <translation>&amp;Другой:</translation>
+    </message>
+    <message>
+        <source>Other limit, in characters</source>
+        <translation>Другой предел, в символах</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::LengthTexts</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The locale whose digit grouping the length numbers take (17,822 or 17 822).</extracomment>
+        <translation>ru_RU</translation>
+    </message>
+    <message>
+        <source>1 character</source>
+        <translation>1 символ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 characters</source>
+        <extracomment>%1 is the number, grouped as in 17,822.</extracomment>
+        <translation>
+            <numerusform>%1 символ</numerusform>
+            <numerusform>%1 символа</numerusform>
+            <numerusform>%1 символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Does not fit into %1: even one colour for the whole text takes %2</source>
+        <extracomment>%1 is the limit; %2 the length with one colour, as in 12,345 characters.</extracomment>
+        <translation>Не помещается в %1: даже один цвет на весь текст занимает %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 over the limit of %3</source>
+        <extracomment>%1 is the length, as in 17,822 characters; %2 how many over; %3 the limit.</extracomment>
+        <translation>%1: на %2 больше предела в %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, fitted: one colour every %n characters</source>
+        <extracomment>%1 is the length, as in 9,874 characters; %n the step, at least 2.</extracomment>
+        <translation>
+            <numerusform>%1, подогнано: один цвет на каждый %n символ</numerusform>
+            <numerusform>%1, подогнано: один цвет на каждые %n символа</numerusform>
+            <numerusform>%1, подогнано: один цвет на каждые %n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, within the limit of %2</source>
+        <extracomment>%1 is the length, as in 9,874 characters; %2 the limit.</extracomment>
+        <translation>%1, в пределах %2</translation>
+    </message>
+    <message>
+        <source>Length of what Start copies</source>
+        <translation>Длина того, что копирует Старт</translation>
+    </message>
+    <message>
+        <source> character</source>
+        <extracomment>After the number 1, as in a field that shows &quot;1 character&quot;.</extracomment>
+        <translation> символ</translation>
+    </message>
+    <message numerus="yes">
+        <source> characters</source>
+        <extracomment>After a number, as in a field that shows &quot;10,000 characters&quot;.</extracomment>
+        <translation>
+            <numerusform> символ</numerusform>
+            <numerusform> символа</numerusform>
+            <numerusform> символов</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

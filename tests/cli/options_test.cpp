@@ -133,6 +133,23 @@ TEST(ParseOptions, Help) {
     EXPECT_NE(Usage().find("--no-limits"), std::string_view::npos);
 }
 
+TEST(ParseOptions, SavingsLengthAndCount) {
+    const ParsedOptions parsed =
+        Parse({"--merge", "--plain-blanks", "--keep-spaces", "--max-length=10000", "--count"});
+    EXPECT_EQ(parsed.error, "");
+    Savings expected;
+    expected.mergeRuns = true;
+    expected.bareSpaces = true;
+    expected.keepSpaces = true;
+    expected.lengthLimit = 10'000;
+    expected.fitToLimit = true;
+    EXPECT_EQ(parsed.options.gradient.savings, expected);
+    EXPECT_TRUE(parsed.options.count);
+    const Options defaults = Parse({}).options;
+    EXPECT_EQ(defaults.gradient.savings, Savings{});
+    EXPECT_FALSE(defaults.count);
+}
+
 struct ErrorCase {
     const char* name;
     std::vector<std::string_view> arguments;
@@ -204,6 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ValueForMirror", {"--mirror=on"}, "option --mirror takes no value"},
         ErrorCase{"MissingStops", {"--stops"}, "option --stops needs a value"},
         ErrorCase{"MissingValue", {"--last"}, "option --last needs a value"},
+        ErrorCase{"NegativeLength",
+                  {"--max-length", "-5"},
+                  "invalid length for --max-length: '-5' (expected a number of characters)"},
+        ErrorCase{"LengthWithAUnit",
+                  {"--max-length=10k"},
+                  "invalid length for --max-length: '10k' (expected a number of characters)"},
+        ErrorCase{"LengthBeyondAnyOutput",
+                  {"--max-length", "9999999999999999999"},
+                  "invalid length for --max-length: '9999999999999999999' (expected a number of "
+                  "characters)"},
+        ErrorCase{"ValueForASaving", {"--merge=1"}, "option --merge takes no value"},
         ErrorCase{"ValueForAFlag", {"--no-limits=yes"}, "option --no-limits takes no value"},
         ErrorCase{"ValueForHelp", {"--help=1"}, "option --help takes no value"},
         ErrorCase{"UnknownLongOption", {"--colour", "red"}, "unknown option '--colour'"},

@@ -396,6 +396,91 @@ TEST_F(ProgramTest, NoLimitsTakesEverything) {
     EXPECT_TRUE(outcome.out.ends_with(Element("0000FF", "x") + "<BR>"));
 }
 
+TEST_F(ProgramTest, SavingsOnTheCommandLine) {
+    const Outcome outcome =
+        Run({"--merge", "--plain-blanks", "--keep-spaces", "--direction=3"}, "  AB C\nD");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "&nbsp;&nbsp;" + Element("FF0000", "AB C") + "<BR>" +
+                               Element("0000FF", "D") + "<BR>");
+}
+
+TEST_F(ProgramTest, CountPrintsTheLengthInCharacters) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--count"}, std::vector<std::string>{"--count", "--merge"},
+          std::vector<std::string>{"--count", "--format", "ansi", "--plain-blanks"},
+          std::vector<std::string>{"--count", "--merge", "--format", "bbcode"},
+          std::vector<std::string>{"--count", "--format", "span", "--page", "--keep-spaces"}}) {
+        const Outcome counted = Run(arguments, "Привет\nworld");
+        std::vector<std::string> writing = arguments;
+        writing.erase(writing.begin());
+        const Outcome written = Run(writing, "Привет\nworld");
+        std::size_t codePoints = 0;
+        for (const char byte : written.out) {
+            codePoints += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+        }
+        EXPECT_EQ(counted.status, 0);
+        EXPECT_EQ(counted.out, std::to_string(codePoints) + "\n");
+        EXPECT_EQ(counted.err, "");
+    }
+}
+
+// The largest block is 17,822 characters; one colour every n characters fits
+// it into 10,000, and the smallest such n is chosen.
+TEST_F(ProgramTest, MaxLengthFitsWithTheSmallestStep) {
+    const std::string input = LinesOf(14, 47);
+    const Outcome fitted = Run({"--max-length", "10000"}, input);
+    EXPECT_EQ(fitted.status, 0);
+    EXPECT_EQ(fitted.err, "");
+    EXPECT_LE(fitted.out.size(), 10'000u);
+    EXPECT_GT(Run({"--merge"}, input).out.size(), 10'000u);
+    EXPECT_EQ(Run({"--max-length", "10000", "--count"}, input).out,
+              std::to_string(fitted.out.size()) + "\n");
+    // Within the limit already: the plain gradient, merged.
+    EXPECT_EQ(Run({"--max-length=20000"}, input).out, Run({"--merge"}, input).out);
+}
+
+TEST_F(ProgramTest, MaxLengthThatCannotFitWritesNothing) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--max-length", "100"},
+          std::vector<std::string>{"--max-length", "100", "--count"}}) {
+        const Outcome outcome = Run(arguments, LinesOf(14, 47));
+        EXPECT_EQ(outcome.status, 3);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err, "hueloom-html: the output does not fit into 100 characters: even "
+                               "one colour for the whole text takes 1078\n");
+    }
+}
+
+// Every line whole, from a file and through a pipe: the block is held for the
+// count and for the fitting, and the answers are those of the text alone.
+TEST_F(ProgramTest, CountAndMaxLengthTakeEveryLineWithNoLimits) {
+    const std::string input = LinesOf(30, 120);
+    const fs::path file = WriteFile("wide.txt", input);
+    for (const bool fromFile : {true, false}) {
+        const auto run = [&](std::vector<std::string> arguments) {
+            arguments.insert(arguments.begin(), "--no-limits");
+            if (fromFile) {
+                arguments.push_back(file.string());
+            }
+            return Run(arguments, fromFile ? "" : input);
+        };
+        const Outcome plain = run({});
+        EXPECT_EQ(run({"--count"}).out, std::to_string(plain.out.size()) + "\n");
+        const Outcome fitted = run({"--max-length", "20000"});
+        EXPECT_EQ(fitted.status, 0);
+        EXPECT_LE(fitted.out.size(), 20'000u);
+        EXPECT_GT(fitted.out.size(), 19'000u);
+        EXPECT_EQ(run({"--max-length", "20000", "--count"}).out,
+                  std::to_string(fitted.out.size()) + "\n");
+        // One colour a line: 30 elements and line ends around 3,600 characters.
+        const Outcome tooLong = run({"--max-length", "2000"});
+        EXPECT_EQ(tooLong.status, 3);
+        EXPECT_EQ(tooLong.out, "");
+        EXPECT_EQ(tooLong.err, "hueloom-html: the output does not fit into 2000 characters: even "
+                               "one colour for the whole text takes 4500\n");
+    }
+}
+
 TEST_F(ProgramTest, WriteErrorsFail) {
     const Outcome full = Run({}, "AB\nC", Stdout::ToFullDisk);
     EXPECT_EQ(full.status, 1);

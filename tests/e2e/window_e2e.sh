@@ -11,6 +11,8 @@ app=
 
 cleanup() {
   [[ -n $app ]] && kill "$app" 2>/dev/null
+  [[ -n ${atspi:-} ]] && kill "$atspi" 2>/dev/null
+  [[ -n ${dbus:-} ]] && kill "$dbus" 2>/dev/null
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -39,9 +41,22 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME=$work/config
 unset QT_SCALE_FACTOR
 
+# A session bus and the accessibility bus on this display, so that the window
+# can be read as a screen reader reads it.
+dbus=
+atspi=
+eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
+  { read -r address; read -r pid; echo "export DBUS_SESSION_BUS_ADDRESS=$address; dbus=$pid"; })"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+atspi=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+accessible() { /usr/bin/python3 "$(dirname "$0")/atspi_query.py" "$@"; }
+
 window() { # exact name; prints the id of the visible window
   local id
-  for _ in $(seq 100); do
+  # Up to 10 s: a start-up under the sanitizers on a loaded machine, with the
+  # accessibility bus to register on, can take most of that.
+  for _ in $(seq 200); do
     id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
     [[ -n $id ]] && { echo "$id"; return 0; }
     sleep 0.05
@@ -176,7 +191,8 @@ check "the clipboard offers no STRING or TEXT" bash -c '! xclip -o -selection cl
 
 check "the view closes with Enter on OK" close_view
 eval "$(xdotool getwindowgeometry --shell "$main")"
-client_y=$((HEIGHT - 328))
+# Below the client area, 328 pixels high, is the 20 pixels of the status line.
+client_y=$((HEIGHT - 328 - 20))
 origin_x=$X
 origin_y=$((Y + client_y))
 
@@ -339,6 +355,79 @@ start_and_close_view
 check "Settings > Color space > OKLab colours the next Start" \
   same_as_cli $'Hello <b>&\nПривет, мир' --first 00FF00 --direction left-to-right --space oklab
 choose_output 2 # BBCode, for the next run to remember
+
+# The length of what Start copies, in the status line as a screen reader
+# reads it, with the savings and the limit chosen through the menus.
+status() { accessible status | head -1; }
+status_like() { # a pattern the status line's text matches, soon
+  local text
+  for _ in $(seq 50); do
+    text=$(status)
+    # shellcheck disable=SC2053
+    [[ $text == $1 ]] && return 0
+    sleep 0.05
+  done
+  echo "  the status line says: $text"
+  return 1
+}
+grouped() { python3 -c 'import sys; print(f"{int(sys.argv[1]):,}")' "$1"; }
+code_points() { python3 -c 'import sys; print(len(sys.stdin.buffer.read().decode()))'; }
+# What hueloom-html makes of the largest block with the window's colours and direction.
+cli_largest() {
+  "$bin/hueloom-html" --first 00FF00 --direction 2 --space oklab --format bbcode "$@" \
+    <"$work/largest"
+}
+# Menu items pressed through the accessibility bus. An item that opens a
+# dialog answers only once the dialog closes, so that one is not waited for.
+press() { accessible press "$1"; }
+choose_limit() { # keys in the dialog, which opens with the current choice focused
+  accessible press "Length limit..." &
+  local dialog
+  dialog=$(window "Length limit") || return 1
+  xdotool windowfocus --sync "$dialog" key "$@" Return
+  gone "Length limit"
+}
+python3 - >"$work/largest" <<'PY'
+prose = "The quick brown fox jumps over the lazy dog and "
+print("\n".join("".join(prose[(r * 47 + i) % len(prose)] for i in range(47)) for r in range(14)))
+PY
+check "the status line has a description for screen readers" \
+  test "$(accessible status | tail -1)" = "Length of what Start copies"
+xclip -selection clipboard -i "$work/largest"
+click_client 389 151
+xdotool key ctrl+a ctrl+v
+check "pasting the largest block shows its length" \
+  status_like "$(grouped "$(cli_largest --count)") characters"
+press "Merge equal colors"
+check "Merge equal colors is checked" test "$(accessible checked "Merge equal colors")" = 1
+check "merging shows the merged length" \
+  status_like "$(grouped "$(cli_largest --merge --count)") characters"
+press "Merge equal colors"
+choose_limit Down
+whole=$(cli_largest --count)
+check "Length limit... sets 10,000" \
+  status_like "$(grouped "$whole") characters: $(grouped $((whole - 10000))) over the limit of 10,000"
+press "Fit to the limit"
+fitted=$(cli_largest --max-length 10000 --count)
+check "Fit to the limit fits into 10,000" test "$fitted" -le 10000
+check "the status line says how it fitted" \
+  status_like "$(grouped "$fitted") characters, fitted: one colour every [0-9]* characters"
+start_and_close_view
+check "the fitted Start copies what hueloom-html --max-length gives" \
+  same_as_cli "$(cat "$work/largest")" --first 00FF00 --direction 2 --space oklab --format bbcode \
+  --max-length 10000
+check "the status line counted what was copied" test "$(clipboard | code_points)" = "$fitted"
+clipboard >"$work/before"
+choose_limit Down Down Tab ctrl+a 5 0 0
+one_color=$(cli_largest --max-length 500 2>&1 >/dev/null | sed 's/.*takes //')
+check "a limit that even one colour is over says why" \
+  status_like "Does not fit into 500: even one colour for the whole text takes $(grouped "$one_color") characters"
+start_and_close_view
+clipboard >"$work/after"
+check "a Start that cannot fit leaves the clipboard as it was" cmp -s "$work/before" "$work/after"
+press "Fit to the limit"
+choose_limit Up Up Up
+check "No limit takes the limit away" status_like "$(grouped "$whole") characters"
 
 # Russian, then the exit question answered No, then Yes. Settings > Language
 # opens a second pop-up, which must show before its item is chosen.

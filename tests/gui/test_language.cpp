@@ -87,11 +87,12 @@ QList<bool> LanguageMarks(const CMainDialog& dialog) {
 }
 
 // The texts that keep one form in every language: the window caption, every
-// label but the prompt ("R", "G", "B"), the menus and their items.
+// label of the client area but the prompt ("R", "G", "B"), the menus and their
+// items. The status line below the client area speaks the language.
 QStringList SingleFormTexts(const MainWindowFixture& window) {
     QStringList texts{window.dialog->windowTitle()};
     const QLabel* prompt = window.control<QLabel>(CMainDialog::kTextPrompt);
-    for (const QLabel* label : window.dialog->findChildren<QLabel*>()) {
+    for (const QLabel* label : window.dialog->clientArea()->findChildren<QLabel*>()) {
         if (label != prompt) {
             texts << label->text();
         }

@@ -1,0 +1,86 @@
+// The status line's update in the real main window, on the largest block the
+// window takes (14 lines of 47 characters), side by side with a plain Start's
+// run of the view. Goal on the development machine: an update under 50 us,
+// so that it fits any keystroke's frame.
+#include "app/main_dialog.h"
+#include "platform/menu_template.h"
+#include "platform/text_box.h"
+#include "memory_settings_store.h"
+#include "recording_services.h"
+#include "view/view_dialog.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using hueloom::CMainDialog;
+
+QString LargestText() {
+    const QString alphabet =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    QStringList lines;
+    for (int r = 0; r < 14; ++r) {
+        QString line;
+        for (int i = 0; i < 47; ++i) {
+            line += alphabet[(r + i) % alphabet.size()];
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+struct Window {
+    hueloom::RecordingServices services;
+    hueloom::testing::MemorySettingsStore settings;
+    CMainDialog dialog{services, settings, QIcon()};
+
+    Window() { dialog.m_textBox->SetText(LargestText()); }
+
+    QAction* Item(int command) const {
+        return hueloom::FindCommand(
+            dialog.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly), command);
+    }
+};
+
+// One choice of the Settings menu, as the user makes it, and the update of
+// the status line that follows; the item is toggled on and off in turn.
+void StatusUpdate(benchmark::State& state, bool fit) {
+    Window window;
+    if (fit) {
+        hueloom::LengthOptions options;
+        options.limit = 10'000;
+        options.fit = true;
+        window.dialog.SetLengthOptions(options);
+    }
+    QAction* keepSpaces = window.Item(CMainDialog::kKeepSpacesCommand);
+    for (auto _ : state) {
+        keepSpaces->trigger();
+    }
+}
+
+// What one press of Start does before the view shows: read the block, make
+// the HTML and the glyphs, draw them and copy the HTML.
+void PlainStart(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        hueloom::CViewDialog view(window.dialog.Request(), window.dialog.m_backgroundColor,
+                                  window.services, &window.dialog);
+        benchmark::DoNotOptimize(view.html().data());
+    }
+}
+
+BENCHMARK_CAPTURE(StatusUpdate, Plain, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StatusUpdate, FittedInto10000, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlainStart)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

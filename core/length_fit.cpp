@@ -1,0 +1,27 @@
+#include "core/length_fit.h"
+
+#include <cstdint>
+
+namespace hueloom {
+
+Fitting FitIntoLimit(int oneColorStep, std::size_t limit, bool oneColorIsShortest,
+                     const LengthAtStep& lengthAt) {
+    Fitting fitting;
+    fitting.oneColorLength = lengthAt(oneColorStep, SIZE_MAX);
+    if (oneColorIsShortest && fitting.oneColorLength > limit) {
+        return fitting;
+    }
+    for (int step = 1; step <= oneColorStep; ++step) {
+        const std::size_t length =
+            step == oneColorStep ? fitting.oneColorLength : lengthAt(step, limit);
+        if (length <= limit) {
+            fitting.fits = true;
+            fitting.step = step;
+            fitting.length = length;
+            return fitting;
+        }
+    }
+    return fitting;
+}
+
+} // namespace hueloom

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace hueloom {
+
+// Where fitting an output into a limit ended.
+struct Fitting {
+    bool fits = false;
+    int step = 1;                   // the smallest step that fits (1 when none does)
+    std::size_t length = 0;         // the output's length at that step
+    std::size_t oneColorLength = 0; // the length with one colour for the whole text
+};
+
+// The output's length in code points at a colour step; it may stop counting
+// once the length is above `cap`, and then returns any value above `cap`.
+using LengthAtStep = std::function<std::size_t(int step, std::size_t cap)>;
+
+// Finds the smallest step n from 1 to `oneColorStep` (the step from which the
+// whole text takes one colour) whose output is at most `limit` long. Lengths
+// do not fall steadily as n grows, so every step is tried in turn; each count
+// stops once it passes the limit. When one colour is the shortest an output
+// can be (`oneColorIsShortest`), a text that is too long even then is turned
+// down after a single count.
+Fitting FitIntoLimit(int oneColorStep, std::size_t limit, bool oneColorIsShortest,
+                     const LengthAtStep& lengthAt);
+
+} // namespace hueloom

@@ -1,0 +1,173 @@
+// Any UTF-8 text with any savings and colour step: the output reads back, in
+// the tests' own model of the format, into the same text with every character
+// in its colour; kept spaces all survive a browser; the length counted without
+// writing is the length written; and fitting picks the smallest step that fits.
+#include "core/gradient.h"
+#include "core/template_pattern.h"
+#include "core/text_block.h"
+#include "core/utf8_text.h"
+#include "fuzz_check.h"
+#include "model/output_model.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace hueloom;
+
+// The step from which every character takes the first colour, for any block
+// of the window: a span is at most 14 + 47 - 2.
+constexpr int kOneColorStep = 60;
+
+// Each format with the model's reading of it, and what markup of it a text
+// must not hold for the reading to be sure.
+struct Format {
+    OutputFormatId id;
+    model::Syntax syntax;
+    std::array<std::string_view, 3> markup;
+};
+
+constexpr std::array<Format, 6> kFormats = {{
+    {OutputFormatId::Font, model::Syntax::Font, {"<font", "</font>", "<BR>"}},
+    {OutputFormatId::Span, model::Syntax::Span, {"<span", "</span>", "<br>"}},
+    {OutputFormatId::BBCode, model::Syntax::BBCode, {"[color", "[/color]", "\n"}},
+    {OutputFormatId::Codes, model::Syntax::Codes, {"&#", "\n", "\n"}},
+    {OutputFormatId::Ansi, model::Syntax::Ansi, {"\x1b", "\n", "\n"}},
+    {OutputFormatId::Template, model::Syntax::Template, {"{", "}", "|"}},
+}};
+
+std::string Output(const GradientRequest& request) {
+    return GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }}).output;
+}
+
+model::Syntax SyntaxOf(const GradientRequest& request) {
+    return kFormats[static_cast<std::size_t>(request.format)].syntax;
+}
+
+model::Expanded Read(const std::string& output, model::Syntax syntax) {
+    model::Expanded expanded = model::Expand(output, syntax);
+    FUZZ_CHECK(expanded.error.empty());
+    return expanded;
+}
+
+// A text that holds the markup itself cannot be read back by anyone; nor
+// can one with a control character, which ansi shows as U+FFFD.
+bool HoldsMarkup(std::string_view text, const Format& format) {
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7F) {
+            return true;
+        }
+    }
+    if (text.find("&nbsp;") != std::string_view::npos) {
+        return true;
+    }
+    for (std::string_view piece : format.markup) {
+        if (text.find(piece) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether every space and tab of the line is a character of its own: one
+// that a combining mark joins is drawn as that mark, and a browser's rules
+// for it are its own.
+bool BlanksStandAlone(std::string_view line) {
+    CharacterCursor cursor(line);
+    for (std::string_view character = cursor.Next(); !character.empty();
+         character = cursor.Next()) {
+        if ((character[0] == ' ' || character[0] == '\t') && character.size() > 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CheckSavings(const GradientRequest& request) {
+    GradientRequest plain = request;
+    plain.savings = {};
+    const model::Expanded reference = Read(Output(plain), SyntaxOf(request));
+    const std::string output = Output(request);
+    const model::Expanded saved = Read(output, SyntaxOf(request));
+    FUZZ_CHECK(OutputLength(request) == model::CodePoints(output));
+    FUZZ_CHECK(saved.lines.size() == reference.lines.size());
+    const Savings& savings = request.savings;
+    for (std::size_t r = 0; r < saved.lines.size(); ++r) {
+        const model::Line& line = saved.lines[r];
+        FUZZ_CHECK(model::Text(line) == model::Text(reference.lines[r]));
+        // A browser shows a tab as a space; kept spaces are about spaces.
+        const std::string text = model::Text(line);
+        FUZZ_CHECK(!savings.keepSpaces || !InfoOf(request.format).html ||
+                   text.find('\t') != std::string::npos ||
+                   !BlanksStandAlone(text) || model::BrowserVisible(line) == text);
+        for (std::size_t u = 0; u < line.size(); ++u) {
+            const bool space = line[u].text == " ";
+            FUZZ_CHECK((space && savings.bareSpaces) ||
+                       line[u].color == reference.lines[r][u].color);
+            FUZZ_CHECK(line[u].element >= 0 || (space && savings.bareSpaces));
+        }
+    }
+}
+
+void CheckFitting(GradientRequest request, std::size_t limit) {
+    const Fitting fitting = FitToLimit(request, limit);
+    request.savings.mergeRuns = true;
+    const auto lengthAt = [&request](int step) {
+        request.colorStep = step;
+        return model::CodePoints(Output(request));
+    };
+    FUZZ_CHECK(fitting.oneColorLength == lengthAt(kOneColorStep));
+    if (!fitting.fits) {
+        FUZZ_CHECK(fitting.oneColorLength > limit);
+        return;
+    }
+    FUZZ_CHECK(fitting.length <= limit && fitting.length == lengthAt(fitting.step));
+    for (int smaller = 1; smaller < fitting.step; ++smaller) {
+        FUZZ_CHECK(lengthAt(smaller) > limit);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider provider(data, size);
+    GradientRequest request;
+    const auto color = [&provider] {
+        return Rgb{provider.ConsumeIntegral<std::uint8_t>(),
+                   provider.ConsumeIntegral<std::uint8_t>(),
+                   provider.ConsumeIntegral<std::uint8_t>()};
+    };
+    request.stops = {color(), color()};
+    request.direction = static_cast<GradientDirection>(provider.ConsumeIntegralInRange(0, 3));
+    request.savings.mergeRuns = provider.ConsumeBool();
+    request.savings.bareSpaces = provider.ConsumeBool();
+    request.savings.keepSpaces = provider.ConsumeBool();
+    request.colorStep = provider.ConsumeIntegralInRange(1, kOneColorStep + 1);
+    const Format& format = kFormats[provider.ConsumeIntegralInRange<std::size_t>(0, 5)];
+    request.format = format.id;
+    request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
+                            std::string(model::kTestLineEnd)};
+    const std::size_t limit = provider.ConsumeIntegralInRange<std::size_t>(0, 20'000);
+    const std::string text = provider.ConsumeRemainingBytesAsString();
+    if (FindInvalidUtf8(text) || HoldsMarkup(text, format)) {
+        return 0;
+    }
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    request.text = TextBlock::FromLines(lines);
+    CheckSavings(request);
+    CheckFitting(request, limit);
+    return 0;
+}

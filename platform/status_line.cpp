@@ -1,0 +1,34 @@
+#include "platform/status_line.h"
+
+#include <QLabel>
+
+namespace hueloom {
+
+StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), m_label(new QLabel(this)) {
+    // A fixed-size window has nothing to resize.
+    setSizeGripEnabled(false);
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Out of the tab order, which stays the template's; a screen reader reads
+    // the window's status bar with a command of its own.
+    m_label->setFocusPolicy(Qt::NoFocus);
+    addWidget(m_label, 1);
+}
+
+QString StatusLine::Text() const {
+    return m_label->text();
+}
+
+void StatusLine::SetText(const QString& text) {
+    if (text != m_label->text()) {
+        m_label->setText(text);
+    }
+}
+
+void StatusLine::SetDescription(const QString& description) {
+    m_label->setAccessibleDescription(description);
+    m_label->setToolTip(description);
+    setAccessibleName(description);
+}
+
+} // namespace hueloom

@@ -1,0 +1,458 @@
+// The length of what Start copies, shown under the window as the user edits,
+// the savings and the limit of the Settings menu, and a Start that fits the
+// output into the limit: all driven through the real widgets and menus.
+#include "app/length_texts.h"
+#include "core/gradient.h"
+#include "platform/canvas_widget.h"
+#include "platform/fonts.h"
+#include "platform/menu_template.h"
+#include "platform/status_line.h"
+#include "platform/text_box.h"
+#include "platform/trackbar.h"
+#include "support/window_driver.h"
+#include "view/view_dialog.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace hueloom;
+using hueloom::testing::AnswerNextModal;
+using hueloom::testing::MainWindowFixture;
+
+namespace {
+
+using D = CMainDialog;
+
+// 14 lines of 47 characters of prose: 17,822 characters of HTML.
+QString LargestText() {
+    const QString prose = QStringLiteral("The quick brown fox jumps over the lazy dog and ");
+    QStringList lines;
+    for (int r = 0; r < 14; ++r) {
+        QString line;
+        for (int i = 0; i < 47; ++i) {
+            line += prose[(r * 47 + i) % prose.size()];
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+TextBlock BlockOf(const QString& text) {
+    std::vector<std::string> utf8;
+    for (const QString& line : text.split(u'\n')) {
+        utf8.push_back(line.toStdString());
+    }
+    const std::vector<std::string_view> views(utf8.begin(), utf8.end());
+    return TextBlock::FromLines(views);
+}
+
+GradientRequest RequestOf(const QString& text, GradientDirection direction,
+                          const Savings& savings = {}, int colorStep = 1) {
+    GradientRequest request;
+    request.text = BlockOf(text);
+    request.direction = direction;
+    request.savings = savings;
+    request.colorStep = colorStep;
+    return request;
+}
+
+Savings SavingsOf(bool merge, bool bareSpaces, bool keepSpaces) {
+    Savings savings;
+    savings.mergeRuns = merge;
+    savings.bareSpaces = bareSpaces;
+    savings.keepSpaces = keepSpaces;
+    return savings;
+}
+
+QMenuBar* MenuBar(const CMainDialog& dialog) {
+    return dialog.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QAction* Item(const CMainDialog& dialog, int command) {
+    return FindCommand(MenuBar(dialog), command);
+}
+
+// Opens the menus that hold `command` from the bar with the mouse and clicks
+// the item, as a user does.
+void ChooseCommand(CMainDialog& dialog, int command) {
+    QAction* item = Item(dialog, command);
+    QVERIFY(item);
+    QList<QMenu*> path;
+    for (QObject* at = item->parent(); auto* menu = qobject_cast<QMenu*>(at); at = menu->parent()) {
+        path.prepend(menu);
+    }
+    QVERIFY(!path.isEmpty());
+    QMenuBar* bar = MenuBar(dialog);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path[0]->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(path[0]));
+    // Into a sub-menu with the keyboard: down to its item, then right.
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        for (int step = 0; step < 20 && path[i - 1]->activeAction() != path[i]->menuAction();
+             ++step) {
+            QTest::keyClick(path[i - 1], Qt::Key_Down);
+        }
+        QTest::keyClick(path[i - 1], Qt::Key_Right);
+        QTRY_VERIFY(path[i]->isVisible());
+    }
+    QTest::mouseClick(path.last(), Qt::LeftButton, {}, path.last()->actionGeometry(item).center());
+    QTRY_VERIFY(!path[0]->isVisible());
+}
+
+StatusLine* Status(const CMainDialog& dialog) {
+    return dialog.findChild<StatusLine*>();
+}
+
+// The status line as a screen reader reads it: the name of the status bar's text.
+QString AccessibleStatus(const CMainDialog& dialog) {
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Status(dialog));
+    if (!bar || bar->role() != QAccessible::StatusBar || bar->childCount() != 1) {
+        return QStringLiteral("(no status bar with one child)");
+    }
+    return bar->child(0)->text(QAccessible::Name);
+}
+
+std::size_t CodePoints(const QString& text) {
+    return static_cast<std::size_t>(text.toUcs4().size());
+}
+
+// What Start copies now, and what the view shows of it.
+struct Copied {
+    QString clipboard;
+    std::string viewHtml;
+    QImage canvas;
+    int copies = 0; // how many texts the clipboard has been given so far
+};
+
+Copied PressStart(MainWindowFixture& window) {
+    Copied copied;
+    window.PressStart([&copied](CViewDialog& view) {
+        copied.viewHtml = view.html();
+        copied.canvas = view.canvas().image();
+    });
+    // Back to the main window, as after the user's click on OK.
+    window.dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.dialog.get())) {
+        qWarning("the main window did not become active again");
+    }
+    copied.copies = static_cast<int>(window.services.clipboardTexts.size());
+    copied.clipboard = window.services.clipboardTexts.last();
+    return copied;
+}
+
+// The Length limit dialog answered with the keyboard: an offered length by
+// its place (1 and 2; 0 is no limit) or a typed number.
+void ChooseLimit(MainWindowFixture& window, int offered, int typed = 0) {
+    AnswerNextModal([offered, typed](QWidget* modal) {
+        // Keys go to the dialog's own focus, also while the window manager
+        // has not yet made it the active window.
+        if (!QTest::qWaitForWindowActive(modal)) {
+            qWarning("the Length limit dialog did not become active");
+        }
+        const QList<QRadioButton*> choices = modal->findChildren<QRadioButton*>();
+        if (typed > 0) {
+            auto* number = modal->findChild<QSpinBox*>();
+            number->setFocus();
+            QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(number, QString::number(typed));
+        } else {
+            choices[offered]->setFocus();
+            QTest::keyClick(choices[offered], Qt::Key_Space);
+        }
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    ChooseCommand(*window.dialog, D::kLengthLimitCommand);
+}
+
+bool AreaHas(const QImage& image, QRect area, const QColor& color) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestLength : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savingsAreOffAndTheStatusShowsWhatStartCopies();
+    void statusFollowsEveryEdit();
+    void savingsChangeWhatStartCopies_data();
+    void savingsChangeWhatStartCopies();
+    void limitAndFitFromTheMenu();
+    void whatCannotFitIsNotCopied();
+    void limitDialogOffersAndForgets();
+    void statusInRussian();
+};
+
+void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
+    MainWindowFixture window;
+    for (int command : {D::kMergeEqualColorsCommand, D::kBlanksUncoloredCommand,
+                        D::kKeepSpacesCommand, D::kFitToLimitCommand}) {
+        QVERIFY(Item(*window.dialog, command)->isCheckable());
+        QVERIFY(!Item(*window.dialog, command)->isChecked());
+    }
+    QCOMPARE(window.dialog->lengthOptions(), LengthOptions{});
+    // The banner's HTML, as the first Start copied it: 36 characters in elements.
+    const QString banner = window.services.clipboardTexts.first();
+    QCOMPARE(CodePoints(banner), std::size_t{6 * 4 + 36 * 27 + 4});
+    QCOMPARE(Status(*window.dialog)->Text(), QStringLiteral("1,000 characters"));
+    QCOMPARE(AccessibleStatus(*window.dialog), QStringLiteral("1,000 characters"));
+    QLabel* text = Status(*window.dialog)->findChild<QLabel*>();
+    QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Description),
+             QStringLiteral("Length of what Start copies"));
+    // Below the client area: the controls keep their places.
+    QCOMPARE(Status(*window.dialog)->geometry().top(),
+             window.dialog->clientArea()->geometry().bottom() + 1);
+}
+
+// After each edit the line says how many characters a Start then copies.
+void TestLength::statusFollowsEveryEdit() {
+    MainWindowFixture window;
+    CMainDialog& dialog = *window.dialog;
+    const auto statusMatchesStart = [&window, &dialog](const char* after) {
+        const QString status = Status(dialog)->Text();
+        const Copied copied = PressStart(window);
+        const QString expected = LengthTexts::Characters(CodePoints(copied.clipboard));
+        if (status != expected || AccessibleStatus(dialog) != expected) {
+            qWarning("after %s: the status says '%s', Start copied %s", after, qPrintable(status),
+                     qPrintable(expected));
+            return false;
+        }
+        return true;
+    };
+    dialog.m_textBox->setPlainText(QStringLiteral("Hello hello  world"));
+    QVERIFY(statusMatchesStart("a paste"));
+    ChooseCommand(dialog, D::kMergeEqualColorsCommand);
+    QVERIFY(statusMatchesStart("Merge equal colors"));
+
+    const QString before = Status(dialog)->Text();
+    dialog.m_textBox->setFocus();
+    QTest::keyClick(dialog.m_textBox, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(dialog.m_textBox, QStringLiteral("!!"));
+    QVERIFY(Status(dialog)->Text() != before);
+    QVERIFY(statusMatchesStart("typing"));
+
+    // The last colour typed equal to the first: one element a line.
+    auto* lastField = window.control<QPlainTextEdit>(D::kLastHexEdit);
+    QTest::mouseClick(lastField, Qt::LeftButton);
+    QTest::keyClick(lastField, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lastField, QStringLiteral("FF0000"));
+    QCOMPARE(Status(dialog)->Text(), LengthTexts::Characters(26 + 20 + 4));
+    QVERIFY(statusMatchesStart("a typed colour"));
+
+    // A slider moved with the keyboard changes the edited colour.
+    auto* red = window.control<Trackbar>(D::kRedSlider);
+    red->setFocus();
+    QTest::keyClick(red, Qt::Key_Home);
+    QVERIFY(statusMatchesStart("a slider"));
+
+    auto* list = window.control<QComboBox>(D::kDirectionList);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), 1);
+    QVERIFY(statusMatchesStart("a direction"));
+
+    for (int command : {D::kBlanksUncoloredCommand, D::kKeepSpacesCommand}) {
+        const QString was = Status(dialog)->Text();
+        ChooseCommand(dialog, command);
+        QVERIFY(Status(dialog)->Text() != was);
+        QVERIFY(statusMatchesStart("a saving"));
+    }
+
+    // Another format: its own length; Keep spaces is for HTML alone.
+    QVERIFY(Item(dialog, D::kKeepSpacesCommand)->isEnabled());
+    ChooseCommand(dialog, D::kBBCodeOutputCommand);
+    QVERIFY(statusMatchesStart("a format"));
+    QVERIFY(!Item(dialog, D::kKeepSpacesCommand)->isEnabled());
+    ChooseCommand(dialog, D::kSpanOutputCommand);
+    QVERIFY(statusMatchesStart("an HTML format"));
+    QVERIFY(Item(dialog, D::kKeepSpacesCommand)->isEnabled());
+}
+
+void TestLength::savingsChangeWhatStartCopies_data() {
+    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<Savings>("savings");
+    QTest::newRow("merge") << QList<int>{D::kMergeEqualColorsCommand}
+                           << SavingsOf(true, false, false);
+    QTest::newRow("blanks") << QList<int>{D::kBlanksUncoloredCommand}
+                            << SavingsOf(false, true, false);
+    QTest::newRow("keep spaces") << QList<int>{D::kKeepSpacesCommand}
+                                 << SavingsOf(false, false, true);
+    QTest::newRow("all three") << QList<int>{D::kKeepSpacesCommand, D::kMergeEqualColorsCommand,
+                                             D::kBlanksUncoloredCommand}
+                               << SavingsOf(true, true, true);
+    QTest::newRow("merge on and off again")
+        << QList<int>{D::kMergeEqualColorsCommand, D::kMergeEqualColorsCommand} << Savings{};
+}
+
+void TestLength::savingsChangeWhatStartCopies() {
+    QFETCH(QList<int>, commands);
+    QFETCH(Savings, savings);
+    MainWindowFixture window;
+    const QString text = QStringLiteral("  two  spaces\n\nend ");
+    window.dialog->m_textBox->setPlainText(text);
+    for (int command : commands) {
+        ChooseCommand(*window.dialog, command);
+    }
+    window.control<QComboBox>(D::kDirectionList)->setCurrentIndex(3);
+    const Copied copied = PressStart(window);
+    const std::string expected =
+        GenerateGradient(RequestOf(text, GradientDirection::TopToBottom, savings),
+                         PreviewMetrics{16, [](std::string_view) { return 8; }})
+            .output;
+    QCOMPARE(copied.clipboard.toStdString(), expected);
+    QCOMPARE(copied.viewHtml, expected);
+    QCOMPARE(Status(*window.dialog)->Text(), LengthTexts::Characters(CodePoints(copied.clipboard)));
+}
+
+void TestLength::limitAndFitFromTheMenu() {
+    MainWindowFixture window;
+    CMainDialog& dialog = *window.dialog;
+    // The first line all one letter, so that cells of one colour look alike.
+    const QString text = QString(47, u'H') + LargestText().mid(47);
+    dialog.m_textBox->setPlainText(text);
+    ChooseLimit(window, 1);
+    QCOMPARE(dialog.lengthOptions().limit, std::size_t{10'000});
+    const QString over = QStringLiteral("17,822 characters: 7,822 over the limit of 10,000");
+    QCOMPARE(Status(dialog)->Text(), over);
+    QCOMPARE(AccessibleStatus(dialog), over);
+    // Without Fit, the limit is only shown.
+    QCOMPARE(CodePoints(PressStart(window).clipboard), std::size_t{17'822});
+
+    ChooseCommand(dialog, D::kFitToLimitCommand);
+    const Fitting fitting = FitToLimit(RequestOf(text, GradientDirection::DiagonalUp), 10'000);
+    QVERIFY(fitting.fits);
+    QVERIFY(fitting.step >= 2);
+    const QString fitted = QStringLiteral("%1 characters, fitted: one colour every %2 characters")
+                               .arg(LengthTexts::Number(fitting.length))
+                               .arg(fitting.step);
+    QCOMPARE(Status(dialog)->Text(), fitted);
+    QCOMPARE(AccessibleStatus(dialog), fitted);
+
+    const Copied copied = PressStart(window);
+    QVERIFY(CodePoints(copied.clipboard) <= 10'000);
+    QCOMPARE(CodePoints(copied.clipboard), fitting.length);
+    QCOMPARE(copied.viewHtml, copied.clipboard.toStdString());
+    // The preview shows the fitted colours: the first line's characters at
+    // positions k take the colour of step * (k / step).
+    const PreviewMetrics metrics{QFontMetrics(FixedFont()).lineSpacing(), [](std::string_view) {
+                                     return QFontMetrics(FixedFont()).horizontalAdvance(u'x');
+                                 }};
+    const GradientResult expected = GenerateGradient(
+        RequestOf(text, GradientDirection::DiagonalUp, SavingsOf(true, false, false), fitting.step),
+        metrics);
+    QCOMPARE(copied.viewHtml, expected.output);
+    // Neighbours of the first line look alike exactly where they share a
+    // fitted colour (on the plain gradient every neighbour differs).
+    const int cell = metrics.charWidth("x");
+    const auto cellImage = [&](int i) {
+        return copied.canvas.copy(10 + i * cell, 10, cell, metrics.lineAdvance);
+    };
+    for (int i = 0; i + 1 < 47; ++i) {
+        const bool shared = expected.glyphs[static_cast<std::size_t>(i)].color ==
+                            expected.glyphs[static_cast<std::size_t>(i) + 1].color;
+        QCOMPARE(cellImage(i) == cellImage(i + 1), shared);
+        QCOMPARE(shared, (13 + i) / fitting.step == (14 + i) / fitting.step);
+    }
+}
+
+void TestLength::whatCannotFitIsNotCopied() {
+    MainWindowFixture window;
+    CMainDialog& dialog = *window.dialog;
+    dialog.m_textBox->setPlainText(LargestText());
+    ChooseCommand(dialog, D::kFitToLimitCommand);
+    ChooseLimit(window, 0, 1'000);
+    QCOMPARE(dialog.lengthOptions().limit, std::size_t{1'000});
+    // One colour a line: 14 elements of 26 characters, 14 line ends, 658 characters.
+    const QString why = QStringLiteral(
+        "Does not fit into 1,000: even one colour for the whole text takes 1,078 characters");
+    QCOMPARE(Status(dialog)->Text(), why);
+    QCOMPARE(AccessibleStatus(dialog), why);
+
+    const qsizetype copiesBefore = window.services.clipboardTexts.size();
+    const Copied copied = PressStart(window);
+    QCOMPARE(copied.copies, copiesBefore);
+    QVERIFY(copied.viewHtml.empty());
+    const QFontMetrics metrics(FixedFont());
+    const QString caption = QStringLiteral("Over the length limit: Clipboard unchanged.");
+    const int width = metrics.horizontalAdvance(caption);
+    const QRect area((396 - width) / 2, 302 - 55, width, metrics.height());
+    QVERIFY(AreaHas(copied.canvas, area, QColor(0, 0, 255)));
+    QVERIFY(!AreaHas(copied.canvas, QRect(0, area.top(), 396, area.height()), QColor(0, 150, 100)));
+}
+
+void TestLength::limitDialogOffersAndForgets() {
+    MainWindowFixture window;
+    CMainDialog& dialog = *window.dialog;
+    QStringList offered;
+    QStringList tabStops; // each stop's accessible name
+    AnswerNextModal([&offered, &tabStops](QWidget* modal) {
+        for (const QRadioButton* choice : modal->findChildren<QRadioButton*>()) {
+            offered << choice->text();
+        }
+        // Every control on the way, by Tab alone, each named for a screen reader.
+        if (!QTest::qWaitForWindowActive(modal)) {
+            qWarning("the Length limit dialog did not become active");
+        }
+        QWidget* start = modal->focusWidget();
+        QWidget* at = start;
+        do {
+            tabStops << QAccessible::queryAccessibleInterface(at)->text(QAccessible::Name);
+            QTest::keyClick(at, Qt::Key_Tab);
+            at = modal->focusWidget();
+        } while (at != start && tabStops.size() < 20);
+        QTest::keyClick(at, Qt::Key_Escape);
+    });
+    ChooseCommand(dialog, D::kLengthLimitCommand);
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("&No limit"), QStringLiteral("&10,000 characters"),
+                          QStringLiteral("&20,000 characters"), QStringLiteral("&Other:")}));
+    QVERIFY2(!tabStops.contains(QString()), qPrintable(tabStops.join(u'|')));
+    QVERIFY2(tabStops.size() >= 4, qPrintable(tabStops.join(u'|')));
+    QCOMPARE(dialog.lengthOptions().limit, std::size_t{0});
+
+    ChooseLimit(window, 2);
+    QCOMPARE(dialog.lengthOptions().limit, std::size_t{20'000});
+    ChooseLimit(window, 0);
+    QCOMPARE(dialog.lengthOptions().limit, std::size_t{0});
+    QVERIFY(!Status(dialog)->Text().contains(QStringLiteral("limit")));
+}
+
+void TestLength::statusInRussian() {
+    MainWindowFixture window;
+    CMainDialog& dialog = *window.dialog;
+    dialog.m_textBox->setPlainText(LargestText());
+    ChooseCommand(dialog, D::kRussianCommand);
+    QTRY_COMPARE(Status(dialog)->Text(), QStringLiteral("17\u00A0822 символа"));
+    QCOMPARE(AccessibleStatus(dialog), QStringLiteral("17\u00A0822 символа"));
+    ChooseLimit(window, 1);
+    QCOMPARE(Status(dialog)->Text(),
+             QStringLiteral("17\u00A0822 символа: на 7\u00A0822 больше предела в 10\u00A0000"));
+    ChooseCommand(dialog, D::kFitToLimitCommand);
+    QVERIFY2(Status(dialog)->Text().contains(QStringLiteral(", подогнано: один цвет на каждые 2 "
+                                                            "символа")),
+             qPrintable(Status(dialog)->Text()));
+    // Nothing to copy: no characters, in the plural form for 0.
+    dialog.m_textBox->setPlainText(QString());
+    QCOMPARE(Status(dialog)->Text(), QStringLiteral("0 символов, в пределах 10\u00A0000"));
+    ChooseCommand(dialog, D::kEnglishCommand);
+    QTRY_COMPARE(Status(dialog)->Text(),
+                 QStringLiteral("0 characters, within the limit of 10,000"));
+}
+
+QTEST_MAIN(TestLength)
+#include "test_length.moc"

@@ -1,0 +1,263 @@
+#include "model/output_model.h"
+
+#include <algorithm>
+#include <set>
+
+namespace hueloom::model {
+namespace {
+
+// The published spelling of each format: what opens an element (around the
+// six digits or the three decimals of its colour), what closes it (nothing
+// for formats whose colour holds until the next one) and the line end.
+struct Spelling {
+    std::string_view open;
+    std::string_view openEnd;
+    std::string_view close;
+    std::string_view lineEnd;
+    bool lowerHex;
+    bool decimal; // "R;G;B" instead of hex digits
+    bool html;
+};
+
+Spelling SpellingOf(Syntax syntax) {
+    switch (syntax) {
+    case Syntax::Font:
+        return {"<font color=", ">", "</font>", "<BR>", false, false, true};
+    case Syntax::Span:
+        return {"<span style=\"color:#", "\">", "</span>", "<br>", true, false, true};
+    case Syntax::BBCode:
+        return {"[color=#", "]", "[/color]", "\n", false, false, false};
+    case Syntax::Codes:
+        return {"&#", "", "", "\n", false, false, false};
+    case Syntax::Ansi:
+        return {"\x1b[38;2;", "m", "", "\x1b[0m\n", false, true, false};
+    case Syntax::Template:
+        return {"{", ":", "}", kTestLineEnd, false, false, false};
+    }
+    return {};
+}
+
+int HexValue(char c, bool lower) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    const char a = lower ? 'a' : 'A';
+    if (c >= a && c <= a + 5) {
+        return c - a + 10;
+    }
+    return -1;
+}
+
+// Reads "RRGGBB" (or "R;G;B") at the start of `text`; returns the bytes read.
+std::size_t ReadColor(std::string_view text, const Spelling& spelling, Color& color) {
+    std::uint8_t* channels[] = {&color.red, &color.green, &color.blue};
+    std::size_t at = 0;
+    for (int c = 0; c < 3; ++c) {
+        int value = 0;
+        if (spelling.decimal) {
+            const std::size_t start = at;
+            while (at < text.size() && at - start < 3 && text[at] >= '0' && text[at] <= '9') {
+                value = value * 10 + (text[at++] - '0');
+            }
+            // No padding: a leading zero only for zero itself.
+            if (at == start || value > 255 || (text[start] == '0' && at - start > 1)) {
+                return 0;
+            }
+            if (c < 2 && (at >= text.size() || text[at++] != ';')) {
+                return 0;
+            }
+        } else {
+            for (int digit = 0; digit < 2; ++digit, ++at) {
+                const int v = at < text.size() ? HexValue(text[at], spelling.lowerHex) : -1;
+                if (v < 0) {
+                    return 0;
+                }
+                value = value * 16 + v;
+            }
+        }
+        *channels[c] = static_cast<std::uint8_t>(value);
+    }
+    return at;
+}
+
+std::size_t CodePointSize(unsigned char lead) {
+    if (lead < 0x80) {
+        return 1;
+    }
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    return lead >= 0xE0 ? 3 : 2;
+}
+
+constexpr std::string_view kKeptSpace = "&nbsp;";
+
+} // namespace
+
+int Expanded::Elements(std::size_t line) const {
+    std::set<int> elements;
+    for (const Unit& unit : lines.at(line)) {
+        if (unit.element >= 0) {
+            elements.insert(unit.element);
+        }
+    }
+    return static_cast<int>(elements.size());
+}
+
+Expanded Expand(std::string_view output, Syntax syntax) {
+    const Spelling spelling = SpellingOf(syntax);
+    const bool closes = !spelling.close.empty();
+    Expanded expanded;
+    Line line;
+    std::optional<Color> color; // the colour in force
+    int element = -1;
+    bool emptyElement = false;
+    std::size_t at = 0;
+    const auto fail = [&](const std::string& what) {
+        expanded.error = what + " at byte " + std::to_string(at);
+        return expanded;
+    };
+    while (at < output.size()) {
+        const std::string_view rest = output.substr(at);
+        const bool inside = closes && color.has_value();
+        if (inside && rest.starts_with(spelling.close)) {
+            if (emptyElement) {
+                return fail("empty element");
+            }
+            color.reset();
+            at += spelling.close.size();
+            continue;
+        }
+        if (!inside && rest.starts_with(spelling.lineEnd)) {
+            expanded.lines.push_back(std::move(line));
+            line.clear();
+            color.reset();
+            element = -1;
+            at += spelling.lineEnd.size();
+            continue;
+        }
+        if (!inside && rest.starts_with(spelling.open)) {
+            Color read;
+            const std::size_t digits = ReadColor(rest.substr(spelling.open.size()), spelling, read);
+            const std::size_t end = spelling.open.size() + digits;
+            if (digits > 0 && rest.substr(end).starts_with(spelling.openEnd)) {
+                if (!closes && emptyElement && element >= 0) {
+                    return fail("a colour that colours nothing");
+                }
+                color = read;
+                ++element;
+                emptyElement = true;
+                at += end + spelling.openEnd.size();
+                continue;
+            }
+        }
+        Unit unit;
+        if (spelling.html && rest.starts_with(kKeptSpace)) {
+            unit.text = " ";
+            unit.keptSpace = true;
+            at += kKeptSpace.size();
+        } else {
+            const std::size_t size = CodePointSize(static_cast<unsigned char>(rest[0]));
+            unit.text = std::string(rest.substr(0, size));
+            at += size;
+        }
+        unit.color = color;
+        unit.element = color ? element : -1;
+        emptyElement = false;
+        line.push_back(std::move(unit));
+    }
+    if (!line.empty() || (closes && color)) {
+        return fail("output that does not end with a line end");
+    }
+    return expanded;
+}
+
+std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax) {
+    const Spelling spelling = SpellingOf(syntax);
+    std::string out;
+    for (const Line& line : expanded.lines) {
+        for (const Unit& unit : line) {
+            const std::string text = unit.keptSpace ? std::string(kKeptSpace) : unit.text;
+            if (!unit.color) {
+                out += text;
+                continue;
+            }
+            static const char* const kUpper = "0123456789ABCDEF";
+            static const char* const kLower = "0123456789abcdef";
+            const char* digits = spelling.lowerHex ? kLower : kUpper;
+            out += spelling.open;
+            const std::uint8_t channels[] = {unit.color->red, unit.color->green, unit.color->blue};
+            for (std::size_t c = 0; c < 3; ++c) {
+                if (spelling.decimal) {
+                    out += std::to_string(channels[c]) + (c < 2 ? ";" : "");
+                } else {
+                    out += digits[channels[c] >> 4];
+                    out += digits[channels[c] & 15];
+                }
+            }
+            out += spelling.openEnd;
+            out += text;
+            out += spelling.close;
+        }
+        out += spelling.lineEnd;
+    }
+    return out;
+}
+
+std::string BrowserVisible(const Line& line) {
+    const auto collapsible = [](const Unit& unit) {
+        return !unit.keptSpace && (unit.text == " " || unit.text == "\t");
+    };
+    std::string visible;
+    bool pendingSpace = false;
+    for (const Unit& unit : line) {
+        if (collapsible(unit)) {
+            pendingSpace = !visible.empty();
+            continue;
+        }
+        if (pendingSpace) {
+            visible += ' ';
+            pendingSpace = false;
+        }
+        visible += unit.text;
+    }
+    return visible;
+}
+
+std::string Text(const Line& line) {
+    std::string text;
+    for (const Unit& unit : line) {
+        text += unit.text;
+    }
+    return text;
+}
+
+Color GradientColor(Color first, Color last, long long k, long long d) {
+    const auto channel = [k, d](int from, int to) {
+        return static_cast<std::uint8_t>(from + (to - from) * k / d);
+    };
+    return {channel(first.red, last.red), channel(first.green, last.green),
+            channel(first.blue, last.blue)};
+}
+
+std::optional<Place> PlaceOf(int direction, long long r, long long i, long long lineLength,
+                             long long N, long long M) {
+    switch (direction) {
+    case 0:
+        return N + M - 2 == 0 ? std::nullopt : std::optional<Place>({i + N - 1 - r, N + M - 2});
+    case 1:
+        return N + M - 2 == 0 ? std::nullopt : std::optional<Place>({r + i, N + M - 2});
+    case 2:
+        return lineLength == 1 ? std::nullopt : std::optional<Place>({i, M - 1});
+    default:
+        return N == 1 ? std::nullopt : std::optional<Place>({r, N - 1});
+    }
+}
+
+std::size_t CodePoints(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+} // namespace hueloom::model
