@@ -3,6 +3,7 @@
 #include "app/length_limit_dialog.h"
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
+#include "app/remembered_settings.h"
 #include "platform/dialog_units.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
@@ -20,6 +21,21 @@ namespace {
 // room around it.
 constexpr int kStatusLineHeight = 12;
 
+// The check items of the savings, each with the option it sets and the key it
+// is remembered by.
+struct SavingItem {
+    int command;
+    bool LengthOptions::*option;
+    QLatin1StringView key;
+};
+
+constexpr SavingItem kSavingItems[] = {
+    {CMainDialog::kMergeEqualColorsCommand, &LengthOptions::merge, setting_keys::kMerge},
+    {CMainDialog::kBlanksUncoloredCommand, &LengthOptions::plainBlanks, setting_keys::kPlainBlanks},
+    {CMainDialog::kKeepSpacesCommand, &LengthOptions::keepSpaces, setting_keys::kKeepSpaces},
+    {CMainDialog::kFitToLimitCommand, &LengthOptions::fit, setting_keys::kFit},
+};
+
 } // namespace
 
 // Below the client area, so that every control keeps its place; the window
@@ -34,10 +50,9 @@ void CMainDialog::AddStatusLine() {
 // colour (typed or moved), the direction and every option. The colour
 // handlers are connected first, so the line reads the new colours.
 void CMainDialog::ConnectLengthEvents() {
-    for (int command : {kMergeEqualColorsCommand, kBlanksUncoloredCommand, kKeepSpacesCommand,
-                        kFitToLimitCommand}) {
-        connect(FindCommand(m_menu, command), &QAction::triggered, this,
-                &CMainDialog::OnSavingToggled);
+    for (const SavingItem& item : kSavingItems) {
+        connect(FindCommand(m_menu, item.command), &QAction::triggered, this,
+                [this, &item] { OnSavingToggled(item.option, item.key); });
     }
     connect(FindCommand(m_menu, kLengthLimitCommand), &QAction::triggered, this,
             &CMainDialog::OnLengthLimit);
@@ -52,11 +67,11 @@ void CMainDialog::ConnectLengthEvents() {
             &CMainDialog::UpdateLengthStatus);
 }
 
-void CMainDialog::OnSavingToggled() {
-    m_lengthOptions.merge = FindCommand(m_menu, kMergeEqualColorsCommand)->isChecked();
-    m_lengthOptions.plainBlanks = FindCommand(m_menu, kBlanksUncoloredCommand)->isChecked();
-    m_lengthOptions.keepSpaces = FindCommand(m_menu, kKeepSpacesCommand)->isChecked();
-    m_lengthOptions.fit = FindCommand(m_menu, kFitToLimitCommand)->isChecked();
+void CMainDialog::OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key) {
+    for (const SavingItem& item : kSavingItems) {
+        m_lengthOptions.*item.option = FindCommand(m_menu, item.command)->isChecked();
+    }
+    WriteFlag(m_settings, key, m_lengthOptions.*option);
     UpdateLengthStatus();
 }
 
@@ -66,6 +81,7 @@ void CMainDialog::OnLengthLimit() {
     LengthLimitDialog dialog(current, this);
     if (dialog.exec() == QDialog::Accepted) {
         m_lengthOptions.limit = dialog.Limit().value_or(0);
+        WriteNumber(m_settings, setting_keys::kLimit, static_cast<int>(m_lengthOptions.limit));
         UpdateLengthStatus();
     }
 }
@@ -77,6 +93,18 @@ void CMainDialog::SetLengthOptions(const LengthOptions& options) {
     FindCommand(m_menu, kKeepSpacesCommand)->setChecked(options.keepSpaces);
     FindCommand(m_menu, kFitToLimitCommand)->setChecked(options.fit);
     UpdateLengthStatus();
+}
+
+// The savings and the limit of an earlier run; each one that does not read back
+// whole stays off.
+void CMainDialog::ReadRememberedLength() {
+    LengthOptions options;
+    for (const SavingItem& item : kSavingItems) {
+        options.*item.option = ReadFlag(m_settings, item.key).value_or(false);
+    }
+    options.limit = static_cast<std::size_t>(
+        ReadNumber(m_settings, setting_keys::kLimit, 0, LengthLimitDialog::kMaxLimit).value_or(0));
+    SetLengthOptions(options);
 }
 
 Savings SavingsOf(const LengthOptions& options) {

@@ -93,7 +93,7 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     OnInitDialog();
     AddStatusLine();
     ConnectLengthEvents();
-    UpdateLengthStatus();
+    ReadRememberedLength();
 }
 
 CMainDialog::~CMainDialog() = default;

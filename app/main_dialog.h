@@ -129,7 +129,8 @@ private:
     // Length commands and the status line.
     void AddStatusLine();
     void ConnectLengthEvents();
-    void OnSavingToggled();
+    void OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key);
+    void ReadRememberedLength();
     void OnLengthLimit();
     void UpdateLengthStatus();
 

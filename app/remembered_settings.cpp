@@ -48,16 +48,17 @@ void WriteChoice(SettingsStore& store, QLatin1StringView key, std::string_view n
 
 std::optional<int> ReadNumber(const SettingsStore& store, QLatin1StringView key, int least,
                               int most) {
-    static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,9}$"));
+    // Ten digits hold every int; read as 64 bits so that none of them overflows.
+    static const QRegularExpression kDigits(QStringLiteral("^[0-9]{1,10}$"));
     const QString value = store.Value(key);
     if (!kDigits.match(value).hasMatch()) {
         return std::nullopt;
     }
-    const int number = value.toInt();
+    const qlonglong number = value.toLongLong();
     if (number < least || number > most) {
         return std::nullopt;
     }
-    return number;
+    return static_cast<int>(number);
 }
 
 void WriteNumber(SettingsStore& store, QLatin1StringView key, int number) {

@@ -18,7 +18,6 @@ namespace hueloom {
 // character gets its own element.
 struct Savings {
     bool mergeRuns = false;  // one element for neighbours of one line with the same colour
-    bool shortHex = false;   // three digits where the colour allows them
     bool bareSpaces = false; // spaces without an element of their own
     bool keepSpaces = false; // HTML: spaces a browser would collapse written as &nbsp;
     // The most characters (Unicode code points) of output, if any, and whether

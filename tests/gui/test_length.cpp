@@ -9,6 +9,7 @@
 #include "platform/status_line.h"
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
+#include "support/view_canvas.h"
 #include "support/window_driver.h"
 #include "view/view_dialog.h"
 
@@ -25,6 +26,7 @@
 
 using namespace hueloom;
 using hueloom::testing::AnswerNextModal;
+using hueloom::testing::AreaHas;
 using hueloom::testing::MainWindowFixture;
 
 namespace {
@@ -171,17 +173,6 @@ void ChooseLimit(MainWindowFixture& window, int offered, int typed = 0) {
     ChooseCommand(*window.dialog, D::kLengthLimitCommand);
 }
 
-bool AreaHas(const QImage& image, QRect area, const QColor& color) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (image.pixelColor(x, y) == color) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 class TestLength : public QObject {
@@ -196,6 +187,7 @@ private slots:
     void whatCannotFitIsNotCopied();
     void limitDialogOffersAndForgets();
     void statusInRussian();
+    void choicesAreRememberedAndComeBack();
 };
 
 void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
@@ -452,6 +444,48 @@ void TestLength::statusInRussian() {
     ChooseCommand(dialog, D::kEnglishCommand);
     QTRY_COMPARE(Status(dialog)->Text(),
                  QStringLiteral("0 characters, within the limit of 10,000"));
+}
+
+// Each saving, the limit and Fit are written when chosen in the menus; a later
+// start marks them, fits and shows the fitted length without writing anything.
+void TestLength::choicesAreRememberedAndComeBack() {
+    QMap<QString, QString> kept;
+    {
+        MainWindowFixture window;
+        ChooseCommand(*window.dialog, D::kMergeEqualColorsCommand);
+        QCOMPARE(window.settings.values.value(QStringLiteral("merge")), QStringLiteral("true"));
+        ChooseCommand(*window.dialog, D::kBlanksUncoloredCommand);
+        QCOMPARE(window.settings.values.value(QStringLiteral("plainBlanks")),
+                 QStringLiteral("true"));
+        ChooseCommand(*window.dialog, D::kBlanksUncoloredCommand);
+        QCOMPARE(window.settings.values.value(QStringLiteral("plainBlanks")),
+                 QStringLiteral("false"));
+        ChooseCommand(*window.dialog, D::kKeepSpacesCommand);
+        QCOMPARE(window.settings.values.value(QStringLiteral("keepSpaces")),
+                 QStringLiteral("true"));
+        ChooseLimit(window, 1);
+        QCOMPARE(window.settings.values.value(QStringLiteral("limit")), QStringLiteral("10000"));
+        ChooseCommand(*window.dialog, D::kFitToLimitCommand);
+        QCOMPARE(window.settings.values.value(QStringLiteral("fit")), QStringLiteral("true"));
+        kept = window.settings.values;
+    }
+    MainWindowFixture window(kept);
+    CMainDialog& dialog = *window.dialog;
+    QCOMPARE(window.settings.writes, 0);
+    LengthOptions expected;
+    expected.merge = true;
+    expected.keepSpaces = true;
+    expected.limit = 10'000;
+    expected.fit = true;
+    QVERIFY(dialog.lengthOptions() == expected);
+    for (const int command : {D::kMergeEqualColorsCommand, D::kKeepSpacesCommand,
+                              D::kFitToLimitCommand}) {
+        QVERIFY(Item(dialog, command)->isChecked());
+    }
+    QVERIFY(!Item(dialog, D::kBlanksUncoloredCommand)->isChecked());
+    dialog.m_textBox->setPlainText(LargestText());
+    QVERIFY(Status(dialog)->Text().contains(QStringLiteral("fitted")));
+    QVERIFY(CodePoints(PressStart(window).clipboard) <= 10'000);
 }
 
 QTEST_MAIN(TestLength)

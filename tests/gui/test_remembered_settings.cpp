@@ -4,6 +4,7 @@
 #include "support/memory_settings_store.h"
 
 #include <QTest>
+#include <limits>
 
 namespace hueloom {
 
@@ -36,6 +37,11 @@ void TestRememberedSettings::valuesReadBackAsWritten() {
     QCOMPARE(ReadChoice(store, kKey, kNames), std::optional<std::size_t>(1));
     WriteNumber(store, kKey, 500);
     QCOMPARE(ReadNumber(store, kKey, 1, 100000), std::optional(500));
+    // The largest length limit has ten digits; ten digits past an int are refused.
+    WriteNumber(store, kKey, 1'000'000'000);
+    QCOMPARE(ReadNumber(store, kKey, 0, 1'000'000'000), std::optional(1'000'000'000));
+    store.values.insert(kKey, QStringLiteral("4294967296"));
+    QCOMPARE(ReadNumber(store, kKey, 0, std::numeric_limits<int>::max()), std::nullopt);
     WriteColor(store, kKey, Rgb{0x0A, 0xBC, 0xFF});
     QCOMPARE(store.values.value(kKey), QStringLiteral("0ABCFF"));
     QCOMPARE(ReadColor(store, kKey), std::optional(Rgb{0x0A, 0xBC, 0xFF}));
