@@ -130,6 +130,11 @@ Nothing on the disk was changed.</source>
         <translation>Не удалось сохранить %1: %2.
 На диске ничего не изменено.</translation>
     </message>
+    <message>
+        <source>Nothing was saved. %1.</source>
+        <extracomment>%1 is the status line&apos;s text on why the text does not fit.</extracomment>
+        <translation>Ничего не сохранено. %1.</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::CViewDialog</name>

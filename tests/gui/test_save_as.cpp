@@ -1,6 +1,7 @@
 // Files > Save As through the real menu and its shortcut: what Start would
 // copy, as a page over the window's background for HTML, written whole or
 // not at all.
+#include "app/length_options.h"
 #include "core/html_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
@@ -72,6 +73,7 @@ private slots:
     void cancelSavesNothing();
     void failedWriteKeepsTheOldFileAndSaysWhy_data();
     void failedWriteKeepsTheOldFileAndSaysWhy();
+    void whatDoesNotFitIsNotSaved();
 };
 
 void TestSaveAs::savesWhatStartWouldCopy_data() {
@@ -194,6 +196,27 @@ void TestSaveAs::failedWriteKeepsTheOldFileAndSaysWhy() {
     QCOMPARE(window.services.warnings.constFirst().caption, caption);
     QCOMPARE(window.services.warnings.constFirst().text, text.arg(path));
     QCOMPARE(window.dialog->m_textBox->toPlainText(), kText);
+}
+
+// Where Start would copy nothing because even one colour is over the limit,
+// Save As asks for no file, writes none and says why.
+void TestSaveAs::whatDoesNotFitIsNotSaved() {
+    QTemporaryDir folder;
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(kText);
+    LengthOptions options;
+    options.limit = 10;
+    options.fit = true;
+    window.dialog->SetLengthOptions(options);
+    window.services.savePath = folder.filePath(QStringLiteral("page.html"));
+    QVERIFY(SaveAs(window, Way::Menu));
+    QVERIFY(window.services.saveQuestions.isEmpty());
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QCOMPARE(window.services.warnings.size(), 1);
+    QCOMPARE(window.services.warnings.constFirst().caption, QStringLiteral("Save As"));
+    QVERIFY2(window.services.warnings.constFirst().text.startsWith(
+                 QStringLiteral("Nothing was saved. Does not fit into 10: ")),
+             qPrintable(window.services.warnings.constFirst().text));
 }
 
 QTEST_MAIN(TestSaveAs)
