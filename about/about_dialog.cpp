@@ -1,11 +1,10 @@
 #include "about/about_dialog.h"
 
 #include "about/about_settings.h"
+#include "hueloom_version.h"
 #include "platform/closing_key_guard.h"
 #include "platform/dialog_template.h"
 #include "res/templates.h"
-
-#include "hueloom_version.h"
 
 #include <QCursor>
 #include <QGroupBox>

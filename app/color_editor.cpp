@@ -3,7 +3,6 @@
 // slot being edited. These handlers keep all of them, the stored colours and
 // the swatch and ramps in step.
 #include "app/main_dialog.h"
-
 #include "app/swatch_and_ramps.h"
 #include "platform/canvas_widget.h"
 #include "platform/colors.h"
@@ -20,8 +19,8 @@ void CMainDialog::OnColorRadio() {
         const Rgb& color;
     };
     const Slot slotTable[] = {{m_firstColorRadio, m_firstHexEdit, m_firstColor},
-                          {m_lastColorRadio, m_lastHexEdit, m_lastColor},
-                          {m_backgroundColorRadio, m_backgroundHexEdit, m_backgroundColor}};
+                              {m_lastColorRadio, m_lastHexEdit, m_lastColor},
+                              {m_backgroundColorRadio, m_backgroundHexEdit, m_backgroundColor}};
     for (const Slot& slot : slotTable) {
         if (!slot.radio->isChecked()) {
             continue;
@@ -89,19 +88,25 @@ void CMainDialog::OnHexEditUpdate() {
     DrawSwatchAndRamps(color.red, color.green, color.blue, 0);
 }
 
-void CMainDialog::OnFirstHexSetFocus() { SelectSlotOfField(m_firstHexEdit); }
+void CMainDialog::OnFirstHexSetFocus() {
+    SelectSlotOfField(m_firstHexEdit);
+}
 
-void CMainDialog::OnLastHexSetFocus() { SelectSlotOfField(m_lastHexEdit); }
+void CMainDialog::OnLastHexSetFocus() {
+    SelectSlotOfField(m_lastHexEdit);
+}
 
-void CMainDialog::OnBackgroundHexSetFocus() { SelectSlotOfField(m_backgroundHexEdit); }
+void CMainDialog::OnBackgroundHexSetFocus() {
+    SelectSlotOfField(m_backgroundHexEdit);
+}
 
 // Focus in a hex field selects its slot, as a click on its radio button does.
 void CMainDialog::SelectSlotOfField(HexField* field) {
     m_activeHexEdit = field;
-    const std::pair<QRadioButton*, HexField*> slotTable[] = {{m_firstColorRadio, m_firstHexEdit},
-                                                         {m_lastColorRadio, m_lastHexEdit},
-                                                         {m_backgroundColorRadio,
-                                                          m_backgroundHexEdit}};
+    const std::pair<QRadioButton*, HexField*> slotTable[] = {
+        {m_firstColorRadio, m_firstHexEdit},
+        {m_lastColorRadio, m_lastHexEdit},
+        {m_backgroundColorRadio, m_backgroundHexEdit}};
     for (const auto& [radio, slotField] : slotTable) {
         if (slotField == field && !radio->isChecked()) {
             radio->setChecked(true);

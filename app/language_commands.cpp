@@ -3,7 +3,6 @@
 // Russian texts come from the embedded translation.
 #include "app/language_tag.h"
 #include "app/main_dialog.h"
-
 #include "core/gradient_direction.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
@@ -22,9 +21,13 @@
 
 namespace hueloom {
 
-void CMainDialog::OnEnglish() { SetLanguage(kEnglishTag, kEnglishCommand, kRussianCommand); }
+void CMainDialog::OnEnglish() {
+    SetLanguage(kEnglishTag, kEnglishCommand, kRussianCommand);
+}
 
-void CMainDialog::OnRussian() { SetLanguage(kRussianTag, kRussianCommand, kEnglishCommand); }
+void CMainDialog::OnRussian() {
+    SetLanguage(kRussianTag, kRussianCommand, kEnglishCommand);
+}
 
 // Runs every step also when the language does not change.
 void CMainDialog::SetLanguage(const char* tag, int ownCommand, int otherCommand) {

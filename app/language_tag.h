@@ -8,6 +8,8 @@ namespace hueloom {
 inline constexpr const char* kEnglishTag = "ENGLISH";
 inline constexpr const char* kRussianTag = "RUSSIA";
 
-inline bool IsRussian(const QString& language) { return language == QLatin1String(kRussianTag); }
+inline bool IsRussian(const QString& language) {
+    return language == QLatin1String(kRussianTag);
+}
 
 } // namespace hueloom

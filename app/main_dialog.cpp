@@ -7,12 +7,12 @@
 #include "core/rgb.h"
 #include "hueloom_version.h"
 #include "platform/canvas_widget.h"
-#include "platform/settings_store.h"
-#include "platform/colors.h"
 #include "platform/canvas_window.h"
+#include "platform/colors.h"
 #include "platform/dialog_template.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
+#include "platform/settings_store.h"
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
 #include "res/templates.h"
@@ -20,9 +20,9 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <string_view>
@@ -85,7 +85,8 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     (void)m_qtRussianTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
                                      QStringLiteral("_"),
                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    CanvasClient client = SetUpCanvasClient(this, kMainDialogTemplate, BuildMenuBar(kMainMenu, this));
+    CanvasClient client =
+        SetUpCanvasClient(this, kMainDialogTemplate, BuildMenuBar(kMainMenu, this));
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
 
@@ -152,10 +153,8 @@ void CMainDialog::ConnectEvents() {
     connect(Control<QPushButton>(m_clientArea, kStartButton), &QAbstractButton::clicked, this,
             &CMainDialog::OnStart);
     QMenuBar* menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    connect(FindCommand(menu, kEnglishCommand), &QAction::triggered, this,
-            &CMainDialog::OnEnglish);
-    connect(FindCommand(menu, kRussianCommand), &QAction::triggered, this,
-            &CMainDialog::OnRussian);
+    connect(FindCommand(menu, kEnglishCommand), &QAction::triggered, this, &CMainDialog::OnEnglish);
+    connect(FindCommand(menu, kRussianCommand), &QAction::triggered, this, &CMainDialog::OnRussian);
     // After the language commands, which start-up also runs: only the user's
     // choice is remembered.
     for (const int command : {kEnglishCommand, kRussianCommand}) {

@@ -56,7 +56,8 @@ void AddControls(QWidget* client) {
                           QStringLiteral("From above to downwards")});
     directions->setGeometry(197, 278, 217, directions->sizeHint().height());
     auto* text = new QTextEdit(client);
-    text->setPlainText(QStringLiteral("\n\n\n\n\n\n         The Hueloom program ver " HUELOOM_VERSION));
+    text->setPlainText(
+        QStringLiteral("\n\n\n\n\n\n         The Hueloom program ver " HUELOOM_VERSION));
     text->setGeometry(197, 36, 385, 231);
 }
 

@@ -9,9 +9,9 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,8 +64,8 @@ hueloom::PreviewMetrics ConstantMetrics() {
 
 void GenerateOnBlock(benchmark::State& state, std::vector<std::string> (*text)()) {
     const std::vector<std::string> lines = text();
-    const hueloom::GradientRequest request = Request(hueloom::TextBlock::FromLines(Views(lines)),
-                                                     state.range(0));
+    const hueloom::GradientRequest request =
+        Request(hueloom::TextBlock::FromLines(Views(lines)), state.range(0));
     const hueloom::PreviewMetrics metrics = ConstantMetrics();
     for (auto _ : state) {
         benchmark::DoNotOptimize(hueloom::GenerateGradient(request, metrics));
@@ -153,7 +153,6 @@ BENCHMARK_CAPTURE(WriteOutput, bbcode, hueloom::OutputFormatId::BBCode);
 BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes);
 BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi);
 BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template);
-
 
 // What the status line counts on every edit: the length Start would copy,
 // without writing it.

@@ -3,9 +3,9 @@
 // run of the view. Goal on the development machine: an update under 50 us,
 // so that it fits any keystroke's frame.
 #include "app/main_dialog.h"
+#include "memory_settings_store.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
-#include "memory_settings_store.h"
 #include "recording_services.h"
 #include "view/view_dialog.h"
 

@@ -12,11 +12,11 @@
 #include "bench/first_paint.h"
 #include "bench/resident_memory.h"
 #include "bench/startup_report.h"
+#include "memory_settings_store.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_template.h"
-#include "memory_settings_store.h"
-#include "recording_services.h"
 #include "platform/text_box.h"
+#include "recording_services.h"
 #include "view/view_dialog.h"
 
 #include <QApplication>

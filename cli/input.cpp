@@ -1,7 +1,6 @@
 #include "cli/input.h"
 
 #include "cli/held_input.h"
-
 #include "core/input_rules.h"
 #include "core/line_breaker.h"
 #include "core/utf8_text.h"

@@ -17,8 +17,8 @@ struct Options {
     bool noLimits = false;
     bool help = false;
     bool version = false;
-    std::string inputPath; // standard input when empty or "-"
-    bool page = false;     // an HTML format as a complete page
+    std::string inputPath;                    // standard input when empty or "-"
+    bool page = false;                        // an HTML format as a complete page
     Rgb background = kDefaultBackgroundColor; // the page's, as in the window
 };
 

@@ -400,8 +400,7 @@ detail::SavingsChoice ChoiceOf(const GradientRequest& request) {
 template <typename Spelling, typename Writer, typename LineAt, typename OnCharacter,
           typename OnLineEnd>
 void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
-                LineAt&& lineAt, Writer& writer, OnCharacter&& onCharacter,
-                OnLineEnd&& onLineEnd) {
+                LineAt&& lineAt, Writer& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     if (!AnySaving(request.savings)) {
         WalkLines(
             request, spelling, shape, lineAt,

@@ -26,7 +26,9 @@ constexpr std::array<DirectionInfo, 4> kDirections = {{
 
 } // namespace
 
-std::span<const DirectionInfo> Directions() { return kDirections; }
+std::span<const DirectionInfo> Directions() {
+    return kDirections;
+}
 
 std::optional<GradientDirection> DirectionAt(int position) {
     if (position < 0 || static_cast<std::size_t>(position) >= kDirections.size()) {

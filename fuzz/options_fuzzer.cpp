@@ -148,8 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(static_cast<int>(parsed.options.gradient.direction) >= 0 &&
                    static_cast<int>(parsed.options.gradient.direction) <= 3);
         // A file name starts with '-' only as "-" itself or after "--".
-        FUZZ_CHECK(!parsed.options.inputPath.starts_with('-') ||
-                   parsed.options.inputPath == "-" ||
+        FUZZ_CHECK(!parsed.options.inputPath.starts_with('-') || parsed.options.inputPath == "-" ||
                    std::find(arguments.begin(), arguments.end(), "--") != arguments.end());
         CheckWrittenOut(parsed.options);
     }

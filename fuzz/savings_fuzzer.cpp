@@ -106,8 +106,8 @@ void CheckSavings(const GradientRequest& request) {
         // A browser shows a tab as a space; kept spaces are about spaces.
         const std::string text = model::Text(line);
         FUZZ_CHECK(!savings.keepSpaces || !InfoOf(request.format).html ||
-                   text.find('\t') != std::string::npos ||
-                   !BlanksStandAlone(text) || model::BrowserVisible(line) == text);
+                   text.find('\t') != std::string::npos || !BlanksStandAlone(text) ||
+                   model::BrowserVisible(line) == text);
         for (std::size_t u = 0; u < line.size(); ++u) {
             const bool space = line[u].text == " ";
             FUZZ_CHECK((space && savings.bareSpaces) ||

@@ -57,7 +57,9 @@ ClosingKeyGuard::ClosingKeyGuard(QDialog* window) : QObject(window), m_window(wi
     connect(window, &QDialog::finished, this, &ClosingKeyGuard::WindowClosing);
 }
 
-ClosingKeyGuard::~ClosingKeyGuard() { qApp->removeEventFilter(this); }
+ClosingKeyGuard::~ClosingKeyGuard() {
+    qApp->removeEventFilter(this);
+}
 
 void ClosingKeyGuard::WindowClosing() {
     if (m_heldKey != 0) {

@@ -16,10 +16,16 @@ QString HexText(Rgb color) {
     return QString::fromLatin1(text.data());
 }
 
-QColor MenuColor() { return QApplication::palette().color(QPalette::Window); }
+QColor MenuColor() {
+    return QApplication::palette().color(QPalette::Window);
+}
 
-QColor WindowTextColor() { return QApplication::palette().color(QPalette::WindowText); }
+QColor WindowTextColor() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
-QColor ButtonFaceColor() { return QApplication::palette().color(QPalette::Button); }
+QColor ButtonFaceColor() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
 } // namespace hueloom

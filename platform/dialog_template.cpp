@@ -87,7 +87,9 @@ void BuildControls(const DialogTemplate& dialog, QWidget* client) {
     }
 }
 
-bool IsTabStop(const QWidget* control) { return control->property(kTabStopProperty).toBool(); }
+bool IsTabStop(const QWidget* control) {
+    return control->property(kTabStopProperty).toBool();
+}
 
 void ControlMismatch(int id, const char* type) {
     qFatal("The template has no control %d of type %s.", id, type);

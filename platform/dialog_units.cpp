@@ -2,9 +2,13 @@
 
 namespace hueloom {
 
-int DialogUnitsToPixelsX(int x) { return (x * 6 + 2) / 4; }
+int DialogUnitsToPixelsX(int x) {
+    return (x * 6 + 2) / 4;
+}
 
-int DialogUnitsToPixelsY(int y) { return (y * 13 + 4) / 8; }
+int DialogUnitsToPixelsY(int y) {
+    return (y * 13 + 4) / 8;
+}
 
 QRect DialogUnitsToPixels(int x, int y, int width, int height) {
     const int left = DialogUnitsToPixelsX(x);

@@ -42,7 +42,8 @@ QString FindHelpFile(const QString& folder, const QString& fileName) {
     }
     const QByteArray page = file.read(kMaxHelpBytes + 1);
     if (page.size() > kMaxHelpBytes ||
-        FindInvalidUtf8(std::string_view(page.constData(), static_cast<std::size_t>(page.size())))) {
+        FindInvalidUtf8(
+            std::string_view(page.constData(), static_cast<std::size_t>(page.size())))) {
         return QString();
     }
     return path;

@@ -12,7 +12,9 @@ namespace hueloom {
 namespace {
 
 // A line break is stored as one character but counts, and reads, as CR LF.
-int WindowsLength(const QString& plain) { return plain.size() + plain.count(QLatin1Char('\n')); }
+int WindowsLength(const QString& plain) {
+    return plain.size() + plain.count(QLatin1Char('\n'));
+}
 
 } // namespace
 
@@ -35,7 +37,9 @@ void HexField::ShowFirstLine() {
     }
 }
 
-QString HexField::Text() const { return WithCrLfBreaks(toPlainText()); }
+QString HexField::Text() const {
+    return WithCrLfBreaks(toPlainText());
+}
 
 void HexField::SetText(const QString& text) {
     setPlainText(WithQtBreaks(text));

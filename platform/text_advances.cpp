@@ -11,8 +11,8 @@ int TextAdvances::Of(const QString& text) {
     }
     // Qt moves a tab on to the next tab stop; in the preview a tab is one
     // character like any other and takes one cell, as a blank does.
-    const int advance = m_metrics.horizontalAdvance(
-        text == QLatin1String("\t") ? QStringLiteral(" ") : text);
+    const int advance =
+        m_metrics.horizontalAdvance(text == QLatin1String("\t") ? QStringLiteral(" ") : text);
     m_known.insert(text, advance);
     return advance;
 }

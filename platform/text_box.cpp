@@ -8,10 +8,10 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <cmath>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <cmath>
 
 namespace hueloom {
 
@@ -105,8 +105,8 @@ QString TextBox::WithMarksCapped(const QString& text) const {
             text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
                 ? 2
                 : 1;
-        const char32_t codePoint = length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                                               : text.at(i).unicode();
+        const char32_t codePoint =
+            length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
         run = IsCombiningMark(codePoint) ? run + 1 : 0;
         if (run <= kMaxCombiningMarks) {
             capped.append(QStringView(text).mid(i, length));
@@ -129,14 +129,14 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     QString text = WithMarksCapped(source->text());
     if (text.size() > kMostThatFits) {
         text.truncate(text.at(kMostThatFits - 1).isHighSurrogate() ? kMostThatFits - 1
-                                                                     : kMostThatFits);
+                                                                   : kMostThatFits);
     }
     // Nothing from the last line's break on can fit either. CR LF is one
     // break, as Qt inserts it.
     for (qsizetype at = 0, breaks = 0; at < text.size(); ++at) {
         const QChar c = text.at(at);
-        const bool lineBreak = c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-                               c == QChar::ParagraphSeparator;
+        const bool lineBreak =
+            c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
         if (lineBreak && ++breaks == kLines) {
             text.truncate(at);
             break;
@@ -271,7 +271,9 @@ void TextBox::changeEvent(QEvent* event) {
     }
 }
 
-QString TextBox::Text() const { return WithCrLfBreaks(toPlainText()); }
+QString TextBox::Text() const {
+    return WithCrLfBreaks(toPlainText());
+}
 
 void TextBox::SetText(const QString& text) {
     WrapAnywhereBefore(text);

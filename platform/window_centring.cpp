@@ -12,9 +12,10 @@ namespace {
 
 void Centre(QWidget* window) {
     const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    const QRect area = owner ? owner->frameGeometry()
-                             : (window->screen() ? window->screen()->availableGeometry()
-                                                 : QGuiApplication::primaryScreen()->availableGeometry());
+    const QRect area =
+        owner ? owner->frameGeometry()
+              : (window->screen() ? window->screen()->availableGeometry()
+                                  : QGuiApplication::primaryScreen()->availableGeometry());
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());
     window->move(frame.topLeft());

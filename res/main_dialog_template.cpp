@@ -1,6 +1,5 @@
-#include "res/templates.h"
-
 #include "hueloom_version.h"
+#include "res/templates.h"
 
 namespace hueloom {
 namespace {
@@ -28,6 +27,7 @@ const ControlTemplate kControls[] = {
 
 } // namespace
 
-const DialogTemplate kMainDialogTemplate{"MAIN_DIALOG", "Hueloom ver " HUELOOM_VERSION, 402, 202, kControls};
+const DialogTemplate kMainDialogTemplate{"MAIN_DIALOG", "Hueloom ver " HUELOOM_VERSION, 402, 202,
+                                         kControls};
 
 } // namespace hueloom

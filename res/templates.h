@@ -6,9 +6,9 @@
 
 namespace hueloom {
 
-extern const DialogTemplate kMainDialogTemplate; // "MAIN_DIALOG"
-extern const MenuTemplate kMainMenu;             // menu 106
-extern const DialogTemplate kViewTemplate;       // "IDD_VIEW"
+extern const DialogTemplate kMainDialogTemplate;   // "MAIN_DIALOG"
+extern const MenuTemplate kMainMenu;               // menu 106
+extern const DialogTemplate kViewTemplate;         // "IDD_VIEW"
 extern const DialogTemplate kAboutEnglishTemplate; // "About_E"
 extern const DialogTemplate kAboutRussianTemplate; // "About_R"
 

@@ -68,8 +68,7 @@ void CViewDialog::DrawFrame() {
     // Right and bottom are exclusive, as the client rectangle's are.
     const int right = m_clientRect.width();
     const int bottom = m_clientRect.height();
-    m_canvas->Rectangle(5, 5, right - 5, bottom - 65, kWhite,
-                        ToColorRef(m_background));
+    m_canvas->Rectangle(5, 5, right - 5, bottom - 65, kWhite, ToColorRef(m_background));
 }
 
 // The caption's two pieces for what was copied: the name of the format, and

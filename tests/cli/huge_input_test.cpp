@@ -3,13 +3,13 @@
 // ends by itself instead of being killed.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <spawn.h>
 #include <string>

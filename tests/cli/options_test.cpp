@@ -49,7 +49,8 @@ TEST(ParseOptions, DirectionsByNumberAndName) {
         for (const std::string_view value : {names[index].first, names[index].second}) {
             const ParsedOptions parsed = Parse({"--direction", value});
             EXPECT_EQ(parsed.error, "") << value;
-            EXPECT_EQ(parsed.options.gradient.direction, static_cast<GradientDirection>(index)) << value;
+            EXPECT_EQ(parsed.options.gradient.direction, static_cast<GradientDirection>(index))
+                << value;
         }
     }
 }

@@ -118,8 +118,8 @@ TEST(GradientStops, EveryCharacterIsTheModelsColorInRgb) {
 
 TEST(GradientStops, TwoStopsGiveTheBytesOfTwoColors) {
     for (const GradientDirection direction : kDirections) {
-        GradientRequest two = Request(direction, {{0x12, 0x34, 0x56}, {0xFE, 0xDC, 0xBA}},
-                                      ColorSpace::Rgb, false);
+        GradientRequest two =
+            Request(direction, {{0x12, 0x34, 0x56}, {0xFE, 0xDC, 0xBA}}, ColorSpace::Rgb, false);
         GradientRequest plain = two;
         plain.stops = {two.stops.front(), two.stops.back()};
         EXPECT_EQ(GenerateGradient(two, FixedMetrics()).output,

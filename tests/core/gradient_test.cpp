@@ -319,8 +319,8 @@ TEST(GenerateGradient, WidthIsAskedOfEachWholeCharacter) {
 TEST(GenerateGradient, NothingIsEscaped) {
     const GradientResult result = Generate(Block({"<&\t\">"}), GradientDirection::TopToBottom);
     EXPECT_EQ(result.output, Element("FF0000", "<") + Element("FF0000", "&") +
-                               Element("FF0000", "\t") + Element("FF0000", "\"") +
-                               Element("FF0000", ">") + "<BR>");
+                                 Element("FF0000", "\t") + Element("FF0000", "\"") +
+                                 Element("FF0000", ">") + "<BR>");
 }
 
 TEST(GenerateGradient, CharactersAreGraphemeClustersWithTheirBytesUnchanged) {
@@ -398,8 +398,8 @@ namespace {
 TEST(GenerateGradient, ClosesBidiControlsAtEachLineEnd) {
     const TextBlock block = Block({"\u202Ea", "b"});
     const GradientResult result = Generate(block, GradientDirection::TopToBottom);
-    EXPECT_EQ(result.output, Element("FF0000", "\u202E") + Element("FF0000", "a") +
-                               "\u202C<BR>" + Element("0000FF", "b") + "<BR>");
+    EXPECT_EQ(result.output, Element("FF0000", "\u202E") + Element("FF0000", "a") + "\u202C<BR>" +
+                                 Element("0000FF", "b") + "<BR>");
     EXPECT_EQ(result.glyphs.size(), 3u);
 }
 

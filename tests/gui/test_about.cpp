@@ -285,10 +285,10 @@ void TestAbout::frameEnclosesItsControls() {
         option.initFrom(group);
         option.text = group->title();
         option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect frame = group->style()
-                                ->subControlRect(QStyle::CC_GroupBox,
-                                                 &option, QStyle::SC_GroupBoxFrame, group)
-                                .translated(group->pos());
+        const QRect frame =
+            group->style()
+                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group)
+                .translated(group->pos());
         const QRect title =
             group->style()
                 ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)

@@ -579,8 +579,9 @@ void TestColorEditor::fieldShowsItsFirstLine_data() {
         << int(D::kFirstHexEdit) << QStringLiteral("12\n") << QString() << QStringLiteral("12\r\n");
     QTest::newRow("Enter between digits") << int(D::kBackgroundHexEdit) << QStringLiteral("1\n2")
                                           << QString() << QStringLiteral("1\r\n2");
-    QTest::newRow("three pasted lines") << int(D::kLastHexEdit) << QString()
-                                        << QStringLiteral("12\n34\n56") << QStringLiteral("12\r\n34");
+    QTest::newRow("three pasted lines")
+        << int(D::kLastHexEdit) << QString() << QStringLiteral("12\n34\n56")
+        << QStringLiteral("12\r\n34");
 }
 
 // A line break counts and reads as two characters, but the field keeps its

@@ -110,10 +110,10 @@ void TestHelp::helpFolderIsTheProgramsOwn() {
     if (besideProgram) {
         QVERIFY(QDir(program.path()).mkdir(QStringLiteral("help")));
     }
-    QCOMPARE(HelpFolder(program.path()), besideProgram
-                                             ? program.filePath(QStringLiteral("help"))
-                                             : QDir::cleanPath(program.filePath(
-                                                   QStringLiteral(HUELOOM_HELP_FROM_PROGRAM))));
+    QCOMPARE(HelpFolder(program.path()),
+             besideProgram
+                 ? program.filePath(QStringLiteral("help"))
+                 : QDir::cleanPath(program.filePath(QStringLiteral(HUELOOM_HELP_FROM_PROGRAM))));
 }
 
 void TestHelp::unreadableFileIsNamed_data() {
@@ -198,26 +198,20 @@ void TestHelp::shippedPagesShowInTheirLanguage_data() {
     // where the copied HTML outlives the program.
     QTest::newRow("English") << "Hueloom_Eng.HLP"
                              << "Hueloom 4.0 Help"
-                             << Texts({"at most 47 characters",
-                                            "answer Yes",
-                                            "Enter on a round button, a slider or the closed "
-                                            "direction list also ends Hueloom at once",
-                                            "refused",
-                                            "Using the keyboard",
-                                            "F10",
-                                            "clipboard manager"})
+                             << Texts({"at most 47 characters", "answer Yes",
+                                       "Enter on a round button, a slider or the closed "
+                                       "direction list also ends Hueloom at once",
+                                       "refused", "Using the keyboard", "F10", "clipboard manager"})
                              << Texts({"anything below the fourteenth line is left out"});
     QTest::newRow("Russian") << "Hueloom_Rus.HLP"
                              << "Справка Hueloom 4.0"
-                             << Texts({"не больше 47 символов",
-                                            "ответьте «Да»",
-                                            "Enter на круглой кнопке, ползунке или закрытом "
-                                            "списке направлений тоже сразу закрывает Hueloom",
-                                            "не принимает",
-                                            "Работа с клавиатуры",
-                                            "F10",
-                                            "менеджер буфера обмена"})
-                             << Texts({"«Yes»", "всё, что ниже четырнадцатой строки, не учитывается"});
+                             << Texts({"не больше 47 символов", "ответьте «Да»",
+                                       "Enter на круглой кнопке, ползунке или закрытом "
+                                       "списке направлений тоже сразу закрывает Hueloom",
+                                       "не принимает", "Работа с клавиатуры", "F10",
+                                       "менеджер буфера обмена"})
+                             << Texts({"«Yes»",
+                                       "всё, что ниже четырнадцатой строки, не учитывается"});
 }
 
 // The pages that the build puts beside the program, as a run from the build

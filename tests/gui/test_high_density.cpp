@@ -1,13 +1,12 @@
 // Run at twice the logical pixel density: the windows keep their layout, the
 // canvases hold device pixels so that drawing stays sharp, the ramps still
 // sit on their sliders, and every caption shows whole in either language.
-#include "support/window_driver.h"
-
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
+#include "support/window_driver.h"
 #include "view/view_dialog.h"
 
 #include <QAbstractButton>
@@ -65,7 +64,9 @@ private slots:
     void captionsShowWholeInBothLanguages();
 };
 
-void TestHighDensity::initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+void TestHighDensity::initTestCase() {
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+}
 
 void TestHighDensity::canvasesHoldDevicePixels() {
     MainWindowFixture window;
@@ -94,8 +95,9 @@ void TestHighDensity::canvasesHoldDevicePixels() {
 void TestHighDensity::rampsSitOnTheirSliders() {
     MainWindowFixture window;
     // The ramps' lower edges, exclusive, in client pixels.
-    const std::pair<int, int> ramps[] = {
-        {CMainDialog::kRedSlider, 180}, {CMainDialog::kGreenSlider, 218}, {CMainDialog::kBlueSlider, 256}};
+    const std::pair<int, int> ramps[] = {{CMainDialog::kRedSlider, 180},
+                                         {CMainDialog::kGreenSlider, 218},
+                                         {CMainDialog::kBlueSlider, 256}};
     for (const auto& [id, bottom] : ramps) {
         const int gap = window.control<Trackbar>(id)->geometry().top() - bottom;
         QVERIFY2(gap >= 0 && gap <= 1, qPrintable(QString::number(id)));

@@ -143,7 +143,8 @@ void TestHostileInput::megabyteWordPastesWithoutFreezing() {
     QCOMPARE(html, ExpectedHtml(std::vector<std::string>(14, std::string(TextBox::kColumns, 'x'))));
 
     PasteOver(box, QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj"));
-    QCOMPARE(box->DisplayedLine(0), QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii "));
+    QCOMPARE(box->DisplayedLine(0),
+             QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii "));
     QCOMPARE(box->DisplayedLine(1), QStringLiteral("jjjj"));
 }
 
@@ -180,8 +181,7 @@ void TestHostileInput::markPastesKeepThirtyMarks() {
     QCOMPARE(box->toPlainText(), kept);
     // A mark typed after the thirtieth is dropped as well.
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x301)),
-                        Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x301)), Qt::NoModifier);
     QCOMPARE(box->toPlainText().size() - kept.size(), kept.endsWith(QChar(0x301)) ? 0 : 1);
 }
 

@@ -1,11 +1,10 @@
 // The main window by keyboard: the tab order, the menu bar reached with Alt,
 // F10 and the arrow keys, and the key that closes the view, which must stop
 // there. Sweeping the menus with the mouse is tested end to end.
-#include "support/utf8_texts.h"
-#include "support/window_driver.h"
-
 #include "platform/canvas_widget.h"
 #include "platform/menu_template.h"
+#include "support/utf8_texts.h"
+#include "support/window_driver.h"
 #include "view/view_dialog.h"
 
 #include <QApplication>
@@ -47,7 +46,7 @@ bool SendKey(QEvent::Type type, bool autoRepeat, quint64 timestamp) {
 
 void KeyToFocus(Qt::Key key) {
     QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
-                                                          : QApplication::focusWidget();
+                                                        : QApplication::focusWidget();
     QVERIFY(target);
     QTest::keyClick(target, key);
 }
@@ -78,10 +77,10 @@ void TestKeyboard::tabFollowsTheTemplate_data() {
 // Every radio button is a tab stop of its own, in the template's order.
 void TestKeyboard::tabFollowsTheTemplate() {
     QFETCH(bool, backwards);
-    QList<int> order{D::kFirstColorRadio, D::kLastColorRadio,  D::kBackgroundColorRadio,
-                     D::kFirstHexEdit,    D::kLastHexEdit,     D::kBackgroundHexEdit,
-                     D::kGreenSlider,     D::kRedSlider,       D::kBlueSlider,
-                     D::kStartButton,     D::kDirectionList,   D::kTextBox,
+    QList<int> order{D::kFirstColorRadio, D::kLastColorRadio, D::kBackgroundColorRadio,
+                     D::kFirstHexEdit,    D::kLastHexEdit,    D::kBackgroundHexEdit,
+                     D::kGreenSlider,     D::kRedSlider,      D::kBlueSlider,
+                     D::kStartButton,     D::kDirectionList,  D::kTextBox,
                      D::kFirstColorRadio};
     if (backwards) {
         std::reverse(order.begin(), order.end());
@@ -166,8 +165,8 @@ void TestKeyboard::arrowsCycleTheMenus() {
             QTRY_VERIFY(QApplication::activePopupWidget());
         }
     }
-    const QStringList left = open ? Texts({"Help", "Settings", "Files"})
-                                  : Texts({"Files", "Help", "Settings"});
+    const QStringList left =
+        open ? Texts({"Help", "Settings", "Files"}) : Texts({"Files", "Help", "Settings"});
     for (const QString& menu : left) {
         KeyToFocus(Qt::Key_Left);
         QCOMPARE(ActiveMenu(bar), menu);

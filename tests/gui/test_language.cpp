@@ -227,8 +227,10 @@ void TestLanguage::questionBoxButtonsFollowTheLanguage_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("yes");
     QTest::addColumn<QString>("no");
-    QTest::newRow("English") << Language::English << "&Yes" << "&No";
-    QTest::newRow("Russian") << Language::Russian << "&Да" << "&Нет";
+    QTest::newRow("English") << Language::English << "&Yes"
+                             << "&No";
+    QTest::newRow("Russian") << Language::Russian << "&Да"
+                             << "&Нет";
 }
 
 // The real question box: no icon, Yes the default, and its buttons in the
@@ -314,12 +316,12 @@ void TestLanguage::accessibleNamesFollowTheLanguage_data() {
     QTest::addColumn<QStringList>("names");
     QTest::newRow("English") << Language::English
                              << Texts({"First color, hex code", "Last color, hex code",
-                                            "Background color, hex code", "Red", "Green", "Blue",
-                                            "Type the necessary text:", "Gradient direction"});
+                                       "Background color, hex code", "Red", "Green", "Blue",
+                                       "Type the necessary text:", "Gradient direction"});
     QTest::newRow("Russian") << Language::Russian
                              << Texts({"Начальный цвет, код", "Конечный цвет, код",
-                                            "Цвет фона, код", "Красный", "Зелёный", "Синий",
-                                            "Введите требуемый текст:", "Направление градиента"});
+                                       "Цвет фона, код", "Красный", "Зелёный", "Синий",
+                                       "Введите требуемый текст:", "Направление градиента"});
 }
 
 // The names a screen reader reads, set with the captions; the labels beside
@@ -345,9 +347,10 @@ void TestLanguage::accessibleNamesFollowTheLanguage() {
     }
     buddies.sort();
     const QString to = QStringLiteral(" > ");
-    QCOMPARE(buddies, (QStringList{QStringLiteral("B") + to + names.at(5),
-                                   QStringLiteral("G") + to + names.at(4),
-                                   QStringLiteral("R") + to + names.at(3), names.at(6) + to + names.at(6)}));
+    QCOMPARE(
+        buddies,
+        (QStringList{QStringLiteral("B") + to + names.at(5), QStringLiteral("G") + to + names.at(4),
+                     QStringLiteral("R") + to + names.at(3), names.at(6) + to + names.at(6)}));
 }
 
 // The window sets its captions again on every LanguageChange, also one that

@@ -478,8 +478,8 @@ void TestLength::choicesAreRememberedAndComeBack() {
     expected.limit = 10'000;
     expected.fit = true;
     QVERIFY(dialog.lengthOptions() == expected);
-    for (const int command : {D::kMergeEqualColorsCommand, D::kKeepSpacesCommand,
-                              D::kFitToLimitCommand}) {
+    for (const int command :
+         {D::kMergeEqualColorsCommand, D::kKeepSpacesCommand, D::kFitToLimitCommand}) {
         QVERIFY(Item(dialog, command)->isChecked());
     }
     QVERIFY(!Item(dialog, D::kBlanksUncoloredCommand)->isChecked());

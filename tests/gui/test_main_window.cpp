@@ -1,14 +1,13 @@
 // The main window as a user finds it after start-up, its first automatic
 // Start, and the keys that close it.
-#include "support/expected_html.h"
-#include "support/window_driver.h"
-
 #include "platform/canvas_widget.h"
 #include "platform/colors.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
+#include "support/expected_html.h"
+#include "support/window_driver.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,7 +50,8 @@ void TestMainWindow::startUpState() {
     QVERIFY(window.control<QRadioButton>(CMainDialog::kFirstColorRadio)->isChecked());
     QVERIFY(!window.control<QRadioButton>(CMainDialog::kLastColorRadio)->isChecked());
     QVERIFY(!window.control<QRadioButton>(CMainDialog::kBackgroundColorRadio)->isChecked());
-    QCOMPARE(window.control<HexField>(CMainDialog::kFirstHexEdit)->Text(), QStringLiteral("FF0000"));
+    QCOMPARE(window.control<HexField>(CMainDialog::kFirstHexEdit)->Text(),
+             QStringLiteral("FF0000"));
     QCOMPARE(window.control<HexField>(CMainDialog::kLastHexEdit)->Text(), QStringLiteral("0000FF"));
     QCOMPARE(window.control<HexField>(CMainDialog::kBackgroundHexEdit)->Text(),
              QStringLiteral("FFCC00"));

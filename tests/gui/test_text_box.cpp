@@ -1,10 +1,9 @@
 // The text box never takes a 15th displayed line: what it shows is always
 // exactly what Start reads, whether the input is typed, pasted or pushed
 // down by a word wrap.
-#include "support/window_driver.h"
-
 #include "platform/canvas_widget.h"
 #include "platform/text_box.h"
+#include "support/window_driver.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -55,12 +54,12 @@ void TestTextBox::inputStopsAtTheLastLine_data() {
     QTest::addColumn<QString>("after");
 
     const QString word47(47, u'w');
-    QTest::newRow("17 typed lines keep 14") << QString() << -1 << QStringLiteral("a\r").repeated(17)
-                                            << QString()
-                                            << Lines(13, QStringLiteral("a")) + QStringLiteral("\r\naaaa");
-    QTest::newRow("Enter on the 14th line") << Lines(14, QStringLiteral("b")) << -1
-                                            << QStringLiteral("\r") << QString()
-                                            << Lines(14, QStringLiteral("b"));
+    QTest::newRow("17 typed lines keep 14")
+        << QString() << -1 << QStringLiteral("a\r").repeated(17) << QString()
+        << Lines(13, QStringLiteral("a")) + QStringLiteral("\r\naaaa");
+    QTest::newRow("Enter on the 14th line")
+        << Lines(14, QStringLiteral("b")) << -1 << QStringLiteral("\r") << QString()
+        << Lines(14, QStringLiteral("b"));
     QTest::newRow("a character past a full 14th line")
         << Lines(14, word47) << -1 << QStringLiteral("x") << QString() << Lines(14, word47);
     QTest::newRow("20 pasted lines are cut at the 14th")

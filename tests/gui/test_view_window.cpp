@@ -1,15 +1,14 @@
 // What one Start shows and copies: the frame, the caption, the glyphs, and
 // the HTML on the clipboard, for the lines the text box displays.
-#include "support/expected_html.h"
-#include "support/view_canvas.h"
-#include "support/window_driver.h"
-
 #include "core/gradient.h"
 #include "platform/canvas.h"
 #include "platform/canvas_widget.h"
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/text_box.h"
+#include "support/expected_html.h"
+#include "support/view_canvas.h"
+#include "support/window_driver.h"
 #include "view/view_dialog.h"
 
 #include <QComboBox>
@@ -140,13 +139,13 @@ void TestViewWindow::copiesWhatTheEngineGivesForTheDisplayedLines_data() {
     }
     QTest::newRow("twenty lines") << twenty.join(u'\n') << numbered;
     QTest::newRow("a long word wraps at 47")
-        << QString(60, u'x') << std::vector<std::string>{std::string(47, 'x'), std::string(13, 'x')};
+        << QString(60, u'x')
+        << std::vector<std::string>{std::string(47, 'x'), std::string(13, 'x')};
     QTest::newRow("words wrap whole")
         << QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk")
         << std::vector<std::string>{"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii ", "jjjj kkkk"};
     QTest::newRow("Cyrillic and a combining accent")
-        << QString::fromUtf8("Привет\ne\u0301!")
-        << std::vector<std::string>{"Привет", "e\u0301!"};
+        << QString::fromUtf8("Привет\ne\u0301!") << std::vector<std::string>{"Привет", "e\u0301!"};
 }
 
 void TestViewWindow::copiesWhatTheEngineGivesForTheDisplayedLines() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/main_dialog.h"
-#include "platform/dialog_template.h"
 #include "memory_settings_store.h"
+#include "platform/dialog_template.h"
 #include "recording_services.h"
 
 #include <QIcon>
@@ -30,9 +30,7 @@ struct MainWindowFixture {
     explicit MainWindowFixture(const QMap<QString, QString>& remembered = {});
     ~MainWindowFixture();
 
-    template <typename T> T* control(int id) const {
-        return Control<T>(dialog->clientArea(), id);
-    }
+    template <typename T> T* control(int id) const { return Control<T>(dialog->clientArea(), id); }
 
     // Presses Start; `inspect` runs on the open view before it is closed.
     // Set-up and presses that time out end the test program with a message.
