@@ -23,6 +23,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$here/../../scripts/x_server.sh"
+source "$here/x_windows.sh"
 start_x_server "$work" || { echo "FAILED: a private X server starts"; exit 1; }
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -37,22 +38,6 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
 atspi=$!
 sleep 1
 
-window() { # exact name; prints the id of the visible window
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  return 1
-}
 close() { # window name, key
   local id
   for _ in 1 2 3; do

@@ -20,6 +20,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/checks.sh"
+source "$(dirname "$0")/x_windows.sh"
 
 fail_now() {
   echo "FAILED: $1"
@@ -51,26 +52,6 @@ eval "$(dbus-daemon --session --fork --print-address=1 --print-pid=1 |
 atspi=$!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 accessible() { /usr/bin/python3 "$(dirname "$0")/atspi_query.py" "$@"; }
-
-window() { # exact name; prints the id of the visible window
-  local id
-  # Up to 10 s: a start-up under the sanitizers on a loaded machine, with the
-  # accessibility bus to register on, can take most of that.
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
-    [[ -n $id ]] && { echo "$id"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-
-gone() { # exact name
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.05
-  done
-  return 1
-}
 
 clipboard() { xclip -o -selection clipboard 2>/dev/null; }
 
