@@ -4,6 +4,7 @@
 // the direction puts the ends.
 #include "core/gradient.h"
 #include "core/stop_gradient.h"
+#include "tests/support/directions.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,8 +14,7 @@
 namespace hueloom {
 namespace {
 
-constexpr std::array kDirections = {GradientDirection::DiagonalUp, GradientDirection::DiagonalDown,
-                                    GradientDirection::LeftToRight, GradientDirection::TopToBottom};
+constexpr auto& kDirections = model::kAllDirections;
 
 const std::vector<std::string> kLines = {"Hueloom", "", "ab", "gradient text", "xyz"};
 

@@ -1,4 +1,5 @@
 #include "core/gradient.h"
+#include "tests/support/directions.h"
 
 #include <array>
 #include <deque>
@@ -12,8 +13,7 @@ namespace {
 
 constexpr Rgb kRed{0xFF, 0x00, 0x00};
 constexpr Rgb kBlue{0x00, 0x00, 0xFF};
-constexpr std::array kDirections = {GradientDirection::DiagonalUp, GradientDirection::DiagonalDown,
-                                    GradientDirection::LeftToRight, GradientDirection::TopToBottom};
+constexpr auto& kDirections = model::kAllDirections;
 
 // The test-name form of a direction, in the order of its values.
 std::string DirectionName(GradientDirection direction) {

@@ -4,6 +4,7 @@
 #include "core/gradient.h"
 #include "core/template_pattern.h"
 #include "model/output_model.h"
+#include "tests/support/directions.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -17,8 +18,7 @@ namespace {
 
 constexpr Rgb kRed{0xFF, 0x00, 0x00};
 constexpr Rgb kBlue{0x00, 0x00, 0xFF};
-constexpr std::array kDirections = {GradientDirection::DiagonalUp, GradientDirection::DiagonalDown,
-                                    GradientDirection::LeftToRight, GradientDirection::TopToBottom};
+constexpr auto& kDirections = model::kAllDirections;
 
 model::Color ModelColor(Rgb color) {
     return {color.red, color.green, color.blue};
