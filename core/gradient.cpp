@@ -379,8 +379,8 @@ private:
 // The one procedure behind every direction, format and caller: reports each
 // line's start with its index, each character with the cached entry of its
 // colour and its line's text, then each line's end with the line's text;
-// stops early when the line end says so. `lineAt(r)` gives line r and its length in characters. With a colour
-// step n, the character at position k takes the colour of position n * (k / n).
+// stops early when the line end says so. `lineAt(r)` gives line r and its length in characters.
+// With a colour step n, the character at position k takes the colour of position n * (k / n).
 template <typename Spelling, typename LineAt, typename OnLineStart, typename OnCharacter,
           typename OnLineEnd>
 void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,

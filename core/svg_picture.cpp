@@ -43,7 +43,8 @@ std::string SvgPictureStart(const TextBlock& block, const PictureLook& look) {
         AppendXmlText(title, line);
     }
     const std::string width = std::to_string(textWidth + 2 * kPictureMargin);
-    const std::string height = std::to_string(block.lineCount() * kLineAdvance + 2 * kPictureMargin);
+    const std::string height =
+        std::to_string(block.lineCount() * kLineAdvance + 2 * kPictureMargin);
     std::string start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                         width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " +

@@ -198,8 +198,8 @@ TEST(SvgFormat, WritesEveryCharacterAsXmlText) {
     const Rgb teal{0x00, 0x80, 0x80};
     request.stops = {teal, teal};
     request.format = OutputFormatId::Svg;
-    const std::vector<std::string> written = {
-        "&lt;", "&amp;", "&gt;", "\u0600&lt;", "]", "]", "&gt;", "\uFFFD", "\uFFFD", "\uFFFD", "\t"};
+    const std::vector<std::string> written = {"&lt;", "&amp;",  "&gt;",   "\u0600&lt;", "]", "]",
+                                              "&gt;", "\uFFFD", "\uFFFD", "\uFFFD",     "\t"};
     const std::string open = "<tspan fill=\"#008080\">";
     std::string each;
     std::string merged = open;
