@@ -174,7 +174,8 @@ void TestSaveAs::svgNameSavesThePicture() {
                            {QStringLiteral("Settings"), QStringLiteral("Output"), output}));
     if (merge) {
         QVERIFY(ChooseFromMenu(window.dialog.get(),
-                               {QStringLiteral("Settings"), QStringLiteral("Merge equal colors")}));
+                               {QStringLiteral("Settings"), QStringLiteral("Length"),
+                                QStringLiteral("Merge equal colors")}));
     }
     window.services.savePath = folder.filePath(name);
     QVERIFY(SaveAs(window, Way::Menu));
