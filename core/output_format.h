@@ -156,6 +156,8 @@ inline constexpr std::string_view kTspanOpen = "<tspan fill=\"#";
 // text, so that nothing typed can become markup.
 struct SvgSpelling : HexOpening<kTspanOpen, false, kSpanAfterColor> {
     static constexpr std::string_view kClosing = "</tspan>";
+    // Every character is XML text already, alone or in a run (Shown).
+    static constexpr RunSafety kInRun{};
     static constexpr std::string_view kLineEnd = "</text>\n";
     static constexpr std::size_t kLineStartSize = 64;
 

@@ -3,13 +3,14 @@
 #include "core/utf8_text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace hueloom {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-bool IsRefused(utf8proc_int32_t codePoint) {
+bool IsRefused(std::int32_t codePoint) {
     return (codePoint < 0x20 && codePoint != '\t' && codePoint != '\n') ||
            (codePoint >= 0x7F && codePoint <= 0x9F) || codePoint == 0xFFFE || codePoint == 0xFFFF;
 }
@@ -27,7 +28,7 @@ bool NeedsXmlEscape(std::string_view text) {
         return false;
     }
     bool needs = false;
-    ForEachCodePoint(text, [&needs](utf8proc_int32_t codePoint, std::string_view) {
+    ForEachCodePoint(text, [&needs](std::int32_t codePoint, std::string_view) {
         needs = needs || codePoint == '<' || codePoint == '&' || codePoint == '>' ||
                 IsRefused(codePoint);
     });
@@ -35,7 +36,7 @@ bool NeedsXmlEscape(std::string_view text) {
 }
 
 void AppendXmlText(std::string& out, std::string_view text) {
-    ForEachCodePoint(text, [&out](utf8proc_int32_t codePoint, std::string_view bytes) {
+    ForEachCodePoint(text, [&out](std::int32_t codePoint, std::string_view bytes) {
         switch (codePoint) {
         case '<':
             out += "&lt;";
