@@ -243,19 +243,19 @@ std::vector<std::string_view> BreakParagraph(std::string_view paragraph, WrapMod
         characters.push_back(Describe(bytes, offset));
     }
     // A paragraph that fits is one line, and needs no line breaking rules.
-    int width = 0;
+    int paragraphWidth = 0;
     bool separator = false;
-    std::size_t contentEnd = characters.size();
-    while (contentEnd > 0 && characters[contentEnd - 1].blank) {
-        --contentEnd;
+    std::size_t paragraphEnd = characters.size(); // without the blanks that hang
+    while (paragraphEnd > 0 && characters[paragraphEnd - 1].blank) {
+        --paragraphEnd;
     }
     for (std::size_t i = 0; i < characters.size(); ++i) {
         separator = separator || characters[i].lineEnd;
-        if (i < contentEnd) {
-            width += WidthAt(characters[i], width);
+        if (i < paragraphEnd) {
+            paragraphWidth += WidthAt(characters[i], paragraphWidth);
         }
     }
-    if (!separator && width <= kLineWidth) {
+    if (!separator && paragraphWidth <= kLineWidth) {
         return {paragraph};
     }
     const std::vector<std::size_t> breaks = BreakOpportunities(paragraph, mode, characters);

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{
             "MarksTakeNoColumn", Repeat("e\u0301", 47) + " z", {Repeat("e\u0301", 47) + " ", "z"}},
         BreakCase{"LineSeparatorEndsALine", "ab\u2028cd", {"ab", "cd"}}),
-    [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BreakCase>& testCase) { return testCase.param.name; });
 
 TEST(BreakParagraph, StopsAtMaxLines) {
     EXPECT_EQ(BreakParagraph(Repeat("x", 470), WrapMode::WordsOrAnywhere, 3).size(), 3u);
