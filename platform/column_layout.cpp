@@ -37,8 +37,7 @@ Utf8Paragraph ToUtf8(const QString& text) {
             codePoint = 0xFFFD;
         }
         utf8proc_uint8_t bytes[4];
-        const auto length =
-            utf8proc_encode_char(static_cast<utf8proc_int32_t>(codePoint), bytes);
+        const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(codePoint), bytes);
         for (utf8proc_ssize_t i = 0; i < length; ++i) {
             paragraph.bytes.push_back(static_cast<char>(bytes[i]));
             paragraph.positions.push_back(static_cast<int>(at));
