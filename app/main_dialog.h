@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/length_options.h"
+#include "app/picture_dialog.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
 #include "core/rgb.h"
@@ -114,6 +115,8 @@ private:
     void ReadRememberedOutput();
     void OnSaveAs();
     QByteArray SavedBytes(const LengthPlan& plan, bool picture) const;
+    void OnSavePicture();
+    QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
     // Gradient commands and remembered choices.
     void SetUpGradientCommands();
@@ -163,6 +166,8 @@ private:
     bool m_rememberColors = false;
     // Where Save As wrote last, for the folder it suggests next.
     QString m_lastSavePath;
+    // What Save Picture As was last given, offered again.
+    PictureChoice m_pictureChoice;
 
     LengthOptions m_lengthOptions;
     StatusLine* m_statusLine = nullptr;

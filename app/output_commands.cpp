@@ -42,6 +42,8 @@ void CMainDialog::ConnectOutputCommands(const QMenuBar* menu) {
     connect(FindCommand(menu, kFormattedCopyCommand), &QAction::toggled, this,
             &CMainDialog::OnFormattedCopy);
     connect(FindCommand(menu, kSaveAsCommand), &QAction::triggered, this, &CMainDialog::OnSaveAs);
+    connect(FindCommand(menu, kSavePictureCommand), &QAction::triggered, this,
+            &CMainDialog::OnSavePicture);
 }
 
 // The menu's group keeps the mark on the chosen item.

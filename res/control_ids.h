@@ -42,6 +42,7 @@ enum MenuCommand : int {
     kSwapColorsCommand = 40167,
     kRememberColorsCommand = 40168,
     kSaveAsCommand = 40020,
+    kSavePictureCommand = 40026,
     kFontOutputCommand = 40021,
     kSpanOutputCommand = 40022,
     kBBCodeOutputCommand = 40023,
