@@ -37,8 +37,9 @@ QByteArray CMainDialog::PictureBytes(const GradientRequest& request, const Pictu
             : tr("Even at 1× the picture takes %1 KB, more than %2 KB.")
                   .arg((fitted.smallestBytes + 1023) / 1024)
                   .arg(choice.maxKilobytes);
-    //: %1 says why no scale of the picture fits the size budget.
-    m_services.ShowWarning(this, tr("Save Picture As"), tr("Nothing was saved. %1").arg(why));
+    m_services.ShowWarning(this, tr("Save Picture As"),
+                           //: %1 says why no scale of the picture fits the size budget.
+                           tr("Nothing was saved. %1").arg(why));
     return {};
 }
 

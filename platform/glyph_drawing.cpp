@@ -26,8 +26,8 @@ FixedFontRun RunInFixedFont(const GradientRequest& request) {
     };
     FixedFontRun run{GenerateGradient(request, metrics)};
     for (const PreviewGlyph& glyph : run.result.glyphs) {
-        run.width = std::max(run.width, glyph.x + metrics.charWidth(glyph.character) -
-                                            kPreviewPenOrigin);
+        run.width =
+            std::max(run.width, glyph.x + metrics.charWidth(glyph.character) - kPreviewPenOrigin);
     }
     run.height = request.text.lineCount() * metrics.lineAdvance;
     return run;

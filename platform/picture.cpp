@@ -16,8 +16,8 @@ QSize SizeOf(const FixedFontRun& run) {
 }
 
 bool FitsPixels(QSize size, const PictureBudget& budget) {
-    return !budget.maxPixels ||
-           (size.width() <= budget.maxPixels->width() && size.height() <= budget.maxPixels->height());
+    return !budget.maxPixels || (size.width() <= budget.maxPixels->width() &&
+                                 size.height() <= budget.maxPixels->height());
 }
 
 } // namespace
@@ -25,8 +25,8 @@ bool FitsPixels(QSize size, const PictureBudget& budget) {
 QImage DrawPicture(const GradientRequest& request, const PictureLook& look, int scale) {
     const FixedFontRun run = RunInFixedFont(request);
     const QSize size = SizeOf(run);
-    const QColor background = look.transparent ? QColor(Qt::transparent)
-                                               : ToQColor(ToColorRef(look.background));
+    const QColor background =
+        look.transparent ? QColor(Qt::transparent) : ToQColor(ToColorRef(look.background));
     Canvas canvas(size.width(), size.height(), background, scale);
     const int shift = kPictureMargin - kPreviewPenOrigin;
     DrawGlyphs(canvas, run.result.glyphs, QPoint(shift, shift),
@@ -45,9 +45,11 @@ QByteArray EncodePng(const QImage& picture, const QString& text) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setText(QStringLiteral("Description"), text);
-    writer.write(picture);
+    // The image's own text, not the writer's, which would fold its lines
+    // into one.
+    QImage described = picture;
+    described.setText(QStringLiteral("Description"), text);
+    QImageWriter(&buffer, "png").write(described);
     return bytes;
 }
 
