@@ -14,9 +14,9 @@
 namespace hueloom {
 
 // The formats the output can be written in; Font is the default.
-enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template };
+enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template, Svg };
 // A new id goes last, and becomes the last here.
-inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::Template;
+inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::Svg;
 
 // How a format spells a coloured character and a line end. The walk over the
 // block knows nothing else of the format: it caches each colour's opening once
@@ -34,7 +34,10 @@ inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::Template;
 //   kClosingVaries    Closing(color, out) writes the closing of `color` to
 //                     out[0, kClosingSize) and returns its bytes;
 //   LineEnd()         instead of kLineEnd, from the spelling's own value;
-//   Shown(character)  what a character is written as, when not itself.
+//   Shown(character)  what a character is written as, when not itself; the
+//                     view it returns is read before the next call;
+//   LineStart(line, out)  writes what comes before line `line` (from 0) to
+//                     out[0, kLineStartSize) and returns its bytes.
 
 //
 // Every spelling also says how it keeps the text inert where characters share
@@ -147,6 +150,23 @@ struct AnsiSpelling {
     static std::string_view Shown(std::string_view character);
 };
 
+inline constexpr std::string_view kTspanOpen = "<tspan fill=\"#";
+
+// One "<text>" a line on the preview's grid, each character in
+// "<tspan fill="#rrggbb">c</tspan>", for the inside of an SVG document
+// (core/svg_picture.h). Blanks are kept, and a character is written as XML
+// text, so that nothing typed can become markup.
+struct SvgSpelling : HexOpening<kTspanOpen, false, kSpanAfterColor> {
+    static constexpr std::string_view kClosing = "</tspan>";
+    // Every character is XML text already, alone or in a run (Shown).
+    static constexpr RunSafety kInRun{};
+    static constexpr std::string_view kLineEnd = "</text>\n";
+    static constexpr std::size_t kLineStartSize = 64;
+
+    static std::size_t LineStart(int line, std::array<char, kLineStartSize>& out);
+    static std::string_view Shown(std::string_view character);
+};
+
 // The user's pattern around each character and the user's line end; each
 // side of {c} is filled in once per colour.
 class TemplateSpelling {
@@ -196,7 +216,7 @@ inline constexpr const char* kHtmlCopied =
     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " code has been copied to the Clipboard!");
 
 // In the order of Settings > Output; the first is the default.
-inline constexpr std::array<OutputFormatInfo, 6> kOutputFormats = {{
+inline constexpr std::array<OutputFormatInfo, 7> kOutputFormats = {{
     {OutputFormatId::Font, "font", true, "HTML <font color=RRGGBB>c</font>, <BR> (default)",
      "HTML &font", "HTML", kHtmlCopied},
     // Both HTML formats keep the caption of HTML.
@@ -213,6 +233,9 @@ inline constexpr std::array<OutputFormatInfo, 6> kOutputFormats = {{
      QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!")},
     {OutputFormatId::Ansi, "ansi", false, "24-bit colour escapes, to show in a terminal"},
     {OutputFormatId::Template, "template", false, "the pattern of --template"},
+    {OutputFormatId::Svg, "svg", false,
+     "an SVG picture: one line of text a row, each\n"
+     "                               character in its colour, the text as its title"},
 }};
 
 // Every id has its row, at the id's position; a format the window offers has
@@ -251,6 +274,8 @@ decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& u
         return use(AnsiSpelling{});
     case OutputFormatId::Template:
         return use(TemplateSpelling{user});
+    case OutputFormatId::Svg:
+        return use(SvgSpelling{});
     }
     throw std::invalid_argument("unknown output format");
 }
