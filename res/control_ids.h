@@ -41,6 +41,7 @@ enum MenuCommand : int {
     kMirrorCommand = 40166,
     kSwapColorsCommand = 40167,
     kRememberColorsCommand = 40168,
+    kColorsCommand = 40169,
     kSaveAsCommand = 40020,
     kFontOutputCommand = 40021,
     kSpanOutputCommand = 40022,

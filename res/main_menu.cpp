@@ -29,6 +29,7 @@ const MenuEntry kEntries[] = {
     {2, "&Mirror", kMirrorCommand, false, false},
     {2, "&Swap first and last colors", kSwapColorsCommand, false, false},
     {2, "&Remember colors and direction", kRememberColorsCommand, false, false},
+    {2, "C&olors...", kColorsCommand, false, false},
     {1, "&Output", 0, false, false},
     {2, "HTML &font", kFontOutputCommand, true, false, nullptr, MenuItemKind::Radio},
     {2, "HTML &span", kSpanOutputCommand, false, false, nullptr, MenuItemKind::Radio},
