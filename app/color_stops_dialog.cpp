@@ -188,9 +188,9 @@ void ColorStopsDialog::OnChoose() {
         return;
     }
     const QColor chosen = dialog.selectedColor();
-    m_hex->SetText(HexText({static_cast<std::uint8_t>(chosen.red()),
-                            static_cast<std::uint8_t>(chosen.green()),
-                            static_cast<std::uint8_t>(chosen.blue())}));
+    m_hex->SetText(
+        HexText({static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
+                 static_cast<std::uint8_t>(chosen.blue())}));
 }
 
 // The new stop goes after the selected one (before it, when that is the last)

@@ -47,8 +47,7 @@ void CMainDialog::SetStops(const std::vector<Rgb>& stops) {
 
 // After the editor's own handlers, so that the dialog shows the new colours.
 void CMainDialog::ConnectStopsEvents() {
-    connect(FindCommand(m_menu, kColorsCommand), &QAction::triggered, this,
-            &CMainDialog::OnColors);
+    connect(FindCommand(m_menu, kColorsCommand), &QAction::triggered, this, &CMainDialog::OnColors);
     for (HexField* field : {m_firstHexEdit, m_lastHexEdit}) {
         connect(field, &QPlainTextEdit::textChanged, this, &CMainDialog::SyncColorsDialog);
     }

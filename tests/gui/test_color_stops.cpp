@@ -212,7 +212,8 @@ void TestColorStops::endsAreTheEditorsFirstAndLastColor() {
     QCOMPARE(window.dialog->m_firstColor, kGreen);
 
     window.dialog->activateWindow();
-    QVERIFY(QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.dialog.get(); }));
+    QVERIFY(
+        QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.dialog.get(); }));
     TypeHex(window.control<HexField>(D::kLastHexEdit), u"FFFFFF"_s);
     QCOMPARE(Rows(*dialog), (QStringList{u"1. 00FF00"_s, u"2. FFFFFF"_s}));
     // The editor's sliders move the last colour too.
@@ -261,17 +262,19 @@ void TestColorStops::removeAndMoveKeepTwoToSixteen() {
 }
 
 void TestColorStops::swapReversesEveryStop() {
-    MainWindowFixture window(
-        {{u"rememberColors"_s, u"true"_s}, {u"firstColor"_s, u"FF0000"_s},
-         {u"lastColor"_s, u"0000FF"_s}, {u"backgroundColor"_s, u"FFCC00"_s},
-         {u"direction"_s, u"diagonal-up"_s}, {u"middleColors"_s, u"00FF00,FFFFFF"_s}});
+    MainWindowFixture window({{u"rememberColors"_s, u"true"_s},
+                              {u"firstColor"_s, u"FF0000"_s},
+                              {u"lastColor"_s, u"0000FF"_s},
+                              {u"backgroundColor"_s, u"FFCC00"_s},
+                              {u"direction"_s, u"diagonal-up"_s},
+                              {u"middleColors"_s, u"00FF00,FFFFFF"_s}});
     ColorStopsDialog* dialog = OpenColors(window);
     QVERIFY(dialog);
     QVERIFY(ChooseFromMenu(window.dialog.get(),
                            {u"Settings"_s, u"Gradient"_s, u"Swap first and last colors"_s}));
     QCOMPARE(window.dialog->Stops(), (std::vector<Rgb>{kBlue, kWhite, kGreen, kRed}));
-    QCOMPARE(Rows(*dialog), (QStringList{u"1. 0000FF"_s, u"2. FFFFFF"_s, u"3. 00FF00"_s,
-                                         u"4. FF0000"_s}));
+    QCOMPARE(Rows(*dialog),
+             (QStringList{u"1. 0000FF"_s, u"2. FFFFFF"_s, u"3. 00FF00"_s, u"4. FF0000"_s}));
     QCOMPARE(window.control<HexField>(D::kFirstHexEdit)->Text(), u"0000FF"_s);
     QCOMPARE(window.control<HexField>(D::kLastHexEdit)->Text(), u"FF0000"_s);
 }
@@ -323,8 +326,8 @@ void TestColorStops::stopsAreRememberedWithTheColors() {
     QMap<QString, QString> kept;
     {
         MainWindowFixture window;
-        QVERIFY(ChooseFromMenu(window.dialog.get(), {u"Settings"_s, u"Gradient"_s,
-                                                     u"Remember colors and direction"_s}));
+        QVERIFY(ChooseFromMenu(window.dialog.get(),
+                               {u"Settings"_s, u"Gradient"_s, u"Remember colors and direction"_s}));
         ColorStopsDialog* dialog = OpenColors(window);
         QVERIFY(dialog);
         QVERIFY(PressByKey(*dialog, u"Add"_s));
@@ -348,8 +351,8 @@ void TestColorStops::stopsAreRememberedWithTheColors() {
     QVERIFY(PressByKey(*dialog, u"Add"_s));
     again.PressStart();
     QVERIFY(again.settings.values.contains(setting_keys::kMiddleColors));
-    QVERIFY(ChooseFromMenu(again.dialog.get(), {u"Settings"_s, u"Gradient"_s,
-                                                u"Remember colors and direction"_s}));
+    QVERIFY(ChooseFromMenu(again.dialog.get(),
+                           {u"Settings"_s, u"Gradient"_s, u"Remember colors and direction"_s}));
     QVERIFY(!again.settings.values.contains(setting_keys::kMiddleColors));
 }
 
@@ -358,10 +361,12 @@ void TestColorStops::damagedRememberedStopsGiveTheDefaults() {
                               u"000000,000000,000000,000000,000000,000000,000000,000000,"
                               u"000000,000000,000000,000000,000000,000000,000000"_s};
     for (const QString& middle : damaged) {
-        MainWindowFixture window(
-            {{u"rememberColors"_s, u"true"_s}, {u"firstColor"_s, u"00FF00"_s},
-             {u"lastColor"_s, u"FFFFFF"_s}, {u"backgroundColor"_s, u"FFCC00"_s},
-             {u"direction"_s, u"diagonal-up"_s}, {u"middleColors"_s, middle}});
+        MainWindowFixture window({{u"rememberColors"_s, u"true"_s},
+                                  {u"firstColor"_s, u"00FF00"_s},
+                                  {u"lastColor"_s, u"FFFFFF"_s},
+                                  {u"backgroundColor"_s, u"FFCC00"_s},
+                                  {u"direction"_s, u"diagonal-up"_s},
+                                  {u"middleColors"_s, middle}});
         QCOMPARE(window.dialog->Stops(), (std::vector<Rgb>{kRed, kBlue}));
     }
 }
