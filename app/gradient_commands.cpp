@@ -104,11 +104,13 @@ void CMainDialog::RememberLanguage() {
 void CMainDialog::OnColorSpace(ColorSpace space) {
     m_colorSpace = space;
     WriteChoice(m_settings, setting_keys::kSpace, ColorSpaceName(space));
+    UpdateLengthStatus();
 }
 
 void CMainDialog::OnMirror() {
     m_mirror = FindCommand(m_menu, kMirrorCommand)->isChecked();
     WriteFlag(m_settings, setting_keys::kMirror, m_mirror);
+    UpdateLengthStatus();
 }
 
 // The whole list of stops turns round: the two ends change places, and the
