@@ -77,16 +77,16 @@ Rgb ReadableColor(Rgb color, Rgb background, double threshold) {
         return color;
     }
     const Oklch lch = ToOklch(LinearSrgbToOklab(ToLinear(color)));
-    const bool darkerFirst = RelativeLuminance(color) < RelativeLuminance(background) ||
-                             (RelativeLuminance(color) == RelativeLuminance(background) &&
-                              ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background));
+    const bool darkerFirst =
+        RelativeLuminance(color) < RelativeLuminance(background) ||
+        (RelativeLuminance(color) == RelativeLuminance(background) &&
+         ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background));
     for (const double far : darkerFirst ? std::array{0.0, 1.0} : std::array{1.0, 0.0}) {
         if (const std::optional<Rgb> moved = MovedTowards(lch, far, background, threshold)) {
             return *moved;
         }
     }
-    return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack
-                                                                                   : kWhite;
+    return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
 }
 
 Legibility CheckLegibility(const GradientRequest& request, Rgb background, double threshold) {

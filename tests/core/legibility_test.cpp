@@ -43,8 +43,14 @@ GradientRequest RequestOf(const std::vector<std::string_view>& lines, std::vecto
 }
 
 TEST(Contrast, LuminanceAndRatioFollowTheWcagFormula) {
-    std::vector<Rgb> colors = {kBlack, kWhite, kYellow, kBackground, {0x77, 0x77, 0x77},
-                               {0x12, 0x34, 0x56}, {0x0A, 0x0B, 0x0C}, {0xFE, 0x01, 0x80}};
+    std::vector<Rgb> colors = {kBlack,
+                               kWhite,
+                               kYellow,
+                               kBackground,
+                               {0x77, 0x77, 0x77},
+                               {0x12, 0x34, 0x56},
+                               {0x0A, 0x0B, 0x0C},
+                               {0xFE, 0x01, 0x80}};
     for (int grey = 0; grey < 256; ++grey) {
         const auto g = static_cast<std::uint8_t>(grey);
         colors.push_back({g, g, g});
@@ -68,7 +74,8 @@ TEST(Contrast, CheckCountsEveryInkedCharacterAgainstTheBackground) {
     std::size_t characters = 0;
     std::size_t below = 0;
     double lowest = 21;
-    for (const PreviewGlyph& glyph : GenerateGradient(request, {16, [](auto) { return 8; }}).glyphs) {
+    for (const PreviewGlyph& glyph :
+         GenerateGradient(request, {16, [](auto) { return 8; }}).glyphs) {
         if (glyph.character == " " || glyph.character == "\t") {
             continue;
         }
@@ -98,9 +105,12 @@ TEST(Contrast, ReadableColorReachesTheThresholdAlongTheLightnessAxis) {
         double threshold;
     };
     const Case cases[] = {
-        {kYellow, kWhite, 3.0},           {kYellow, kBackground, 4.5},
-        {{0xFF, 0x80, 0x00}, kWhite, 3.0}, {{0x00, 0x00, 0xFF}, kBlack, 3.0},
-        {{0x30, 0x30, 0x80}, {0x20, 0x20, 0x20}, 4.5}, {kBackground, kBackground, 3.0},
+        {kYellow, kWhite, 3.0},
+        {kYellow, kBackground, 4.5},
+        {{0xFF, 0x80, 0x00}, kWhite, 3.0},
+        {{0x00, 0x00, 0xFF}, kBlack, 3.0},
+        {{0x30, 0x30, 0x80}, {0x20, 0x20, 0x20}, 4.5},
+        {kBackground, kBackground, 3.0},
         {{0x00, 0xA0, 0x50}, kWhite, 4.5},
     };
     for (const Case& c : cases) {
@@ -141,8 +151,8 @@ TEST(Contrast, AReadableRequestColorsWithTheMovedColors) {
 }
 
 TEST(Contrast, RatiosAreCutToOneDecimal) {
-    const std::pair<double, double> cases[] = {
-        {2.96, 2.9}, {3.0, 3.0}, {2.3, 2.3}, {1.0, 1.0}, {21.0, 21.0}, {4.549, 4.5}, {1.69, 1.6}};
+    const std::pair<double, double> cases[] = {{2.96, 2.9},  {3.0, 3.0},   {2.3, 2.3}, {1.0, 1.0},
+                                               {21.0, 21.0}, {4.549, 4.5}, {1.69, 1.6}};
     for (const auto& [ratio, cut] : cases) {
         EXPECT_DOUBLE_EQ(CutToOneDecimal(ratio), cut) << ratio;
     }
