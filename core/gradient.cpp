@@ -577,7 +577,7 @@ void ForEachColor(const GradientRequest& request,
                   const std::function<void(std::string_view character, Rgb color)>& each) {
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
         WalkLines(
-            request, spelling, ShapeOf(request.text), LinesOf(request.text),
+            request, spelling, ShapeOf(request.text), LinesOf(request.text), [](int) {},
             [&each](const ColorEntry<Spelling>& entry, std::string_view character,
                     std::string_view) { each(character, entry.color); },
             [](std::string_view) { return true; });
