@@ -646,7 +646,10 @@ void ForEachColor(const GradientRequest& request,
         WalkLines(
             request, spelling, ShapeOf(request.text), LinesOf(request.text), [](int) {},
             [&each](const ColorEntry<Spelling>& entry, std::string_view character,
-                    std::string_view) { each(character, entry.color); },
+                    std::string_view) {
+                each(character, entry.color);
+                return true;
+            },
             [](std::string_view) { return true; });
     });
 }
