@@ -54,8 +54,8 @@ void CMainDialog::ConnectStopsEvents() {
     for (Trackbar* slider : {m_redSlider, m_greenSlider, m_blueSlider}) {
         connect(slider, &Trackbar::UserScrolled, this, &CMainDialog::SyncColorsDialog);
     }
-    for (const int command : kSpaceCommands) {
-        connect(FindCommand(m_menu, command), &QAction::triggered, this,
+    for (const ColorSpace space : kColorSpaces) {
+        connect(FindCommand(m_menu, SpaceCommandOf(space)), &QAction::triggered, this,
                 &CMainDialog::SyncColorsDialog);
     }
     connect(FindCommand(m_menu, kMirrorCommand), &QAction::triggered, this,
