@@ -238,7 +238,8 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
         return kExitFailure;
     }
     if (survey.shape.lineCount == 0) {
-        return Finish(WriteOutput(options.gradient, AroundOf(options, options.gradient), stdout));
+        // Counted and fitted as any text is: the page around it counts.
+        return Emit(options, options.gradient);
     }
     File heldStream;
     if (rereadable) {

@@ -481,6 +481,29 @@ TEST_F(ProgramTest, CountAndMaxLengthTakeEveryLineWithNoLimits) {
     }
 }
 
+// An empty or blank text is counted and held to the limit with and without
+// limits alike: the page around no text counts too.
+TEST_F(ProgramTest, CountAndMaxLengthOfNoTextAreTheSameWithNoLimits) {
+    for (const std::string input : {"", "\n\n"}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"--count"},
+              std::vector<std::string>{"--page", "--count"},
+              std::vector<std::string>{"--page", "--max-length", "10"},
+              std::vector<std::string>{"--page", "--max-length", "1000"}}) {
+            std::vector<std::string> unlimited = arguments;
+            unlimited.insert(unlimited.begin(), "--no-limits");
+            const Outcome within = Run(arguments, input);
+            const Outcome without = Run(unlimited, input);
+            const std::string what = arguments.back() + " on \"" + input + "\"";
+            EXPECT_EQ(without.status, within.status) << what;
+            EXPECT_EQ(without.out, within.out) << what;
+            EXPECT_EQ(without.err, within.err) << what;
+        }
+    }
+    EXPECT_EQ(Run({"--no-limits", "--count"}).out, "0\n");
+    EXPECT_EQ(Run({"--no-limits", "--page", "--max-length", "10"}, "\n\n").status, 3);
+}
+
 TEST_F(ProgramTest, WriteErrorsFail) {
     const Outcome full = Run({}, "AB\nC", Stdout::ToFullDisk);
     EXPECT_EQ(full.status, 1);
