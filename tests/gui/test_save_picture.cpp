@@ -10,8 +10,8 @@
 #include "support/window_driver.h"
 #include "view/view_dialog.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -37,8 +37,7 @@ const QRgb kBackground = qRgb(0xFF, 0xCC, 0x00);
 QRgb ModelColor(int row, int column) {
     const model::Place place =
         *model::PlaceOf(0, row, column, kLines.at(row).size(), kLines.size(), kLongest);
-    const model::Color color =
-        model::GradientColor({0xFF, 0, 0}, {0, 0, 0xFF}, place.k, place.d);
+    const model::Color color = model::GradientColor({0xFF, 0, 0}, {0, 0, 0xFF}, place.k, place.d);
     return qRgb(color.red, color.green, color.blue);
 }
 
@@ -51,7 +50,8 @@ double ShareBetween(QRgb pixel, QRgb background, QRgb color) {
     // Measured on the channel that changes most, checked on all three.
     int widest = 0;
     for (int c = 1; c < 3; ++c) {
-        if (qAbs(channels[c][2] - channels[c][1]) > qAbs(channels[widest][2] - channels[widest][1])) {
+        if (qAbs(channels[c][2] - channels[c][1]) >
+            qAbs(channels[widest][2] - channels[widest][1])) {
             widest = c;
         }
     }
@@ -69,9 +69,9 @@ double ShareBetween(QRgb pixel, QRgb background, QRgb color) {
 // the pixel mostly, its colour is the glyph's (premultiplying rounds the rest).
 double ShareOverNothing(QRgb pixel, QRgb color) {
     const int alpha = qAlpha(pixel);
-    if (alpha >= 128 && (qAbs(qRed(pixel) - qRed(color)) > 2 ||
-                         qAbs(qGreen(pixel) - qGreen(color)) > 2 ||
-                         qAbs(qBlue(pixel) - qBlue(color)) > 2)) {
+    if (alpha >= 128 &&
+        (qAbs(qRed(pixel) - qRed(color)) > 2 || qAbs(qGreen(pixel) - qGreen(color)) > 2 ||
+         qAbs(qBlue(pixel) - qBlue(color)) > 2)) {
         return -1;
     }
     return alpha / 255.0;
@@ -198,9 +198,8 @@ void TestSavePicture::eachCellInItsColour() {
             double most = 0;
             for (int y = 0; y < kLineAdvance * scale; ++y) {
                 for (int x = 0; x < kCellWidth * scale; ++x) {
-                    const QRgb pixel =
-                        picture.pixel((kMargin + column * kCellWidth) * scale + x,
-                                      (kMargin + row * kLineAdvance) * scale + y);
+                    const QRgb pixel = picture.pixel((kMargin + column * kCellWidth) * scale + x,
+                                                     (kMargin + row * kLineAdvance) * scale + y);
                     const double share = transparent ? ShareOverNothing(pixel, own)
                                                      : ShareBetween(pixel, kBackground, own);
                     QVERIFY2(share >= 0,
@@ -284,11 +283,12 @@ void TestSavePicture::saysWhyNothingFits_data() {
                                               "56 × 53 pixels, more than 500 × 50.")
                             << QString();
     // Fourteen full lines of many colours take several kilobytes.
-    QTest::newRow("kilobytes") << QString(QString(47, QChar(0x416)) + QLatin1Char('\n')).repeated(14)
-                               << QStringLiteral("1000") << QStringLiteral("1")
-                               << QStringLiteral("Nothing was saved. Even at 1× the picture "
-                                                 "takes ")
-                               << QStringLiteral(" KB, more than 1 KB.");
+    QTest::newRow("kilobytes")
+        << QString(QString(47, QChar(0x416)) + QLatin1Char('\n')).repeated(14)
+        << QStringLiteral("1000") << QStringLiteral("1")
+        << QStringLiteral("Nothing was saved. Even at 1× the picture "
+                          "takes ")
+        << QStringLiteral(" KB, more than 1 KB.");
 }
 
 // Where not even 1× fits, no file is asked for and the user is told why.
