@@ -466,7 +466,7 @@ void TestLength::limitAndFitFromTheMenu() {
     const Fitting fitting = FitToLimit(RequestOf(text, GradientDirection::DiagonalUp), 10'000);
     QVERIFY(fitting.fits);
     QVERIFY(fitting.step >= 2);
-    const QString fitted = QStringLiteral("%1 characters, fitted: one colour every %2 characters")
+    const QString fitted = QStringLiteral("%1 characters, fitted: one color every %2 characters")
                                .arg(LengthTexts::Number(fitting.length))
                                .arg(fitting.step);
     QCOMPARE(Status(dialog)->Text(), fitted);
@@ -508,7 +508,7 @@ void TestLength::whatCannotFitIsNotCopied() {
     QCOMPARE(dialog.lengthOptions().limit, std::size_t{1'000});
     // One colour a line: 14 elements of 26 characters, 14 line ends, 658 characters.
     const QString why = QStringLiteral(
-        "Does not fit into 1,000: even one colour for the whole text takes 1,078 characters");
+        "Does not fit into 1,000: even one color for the whole text takes 1,078 characters");
     QCOMPARE(Status(dialog)->Text(), why);
     QCOMPARE(AccessibleStatus(dialog), why);
 
@@ -577,10 +577,15 @@ void TestLength::statusInRussian() {
              qPrintable(Status(dialog)->Text()));
     // Nothing to copy: no characters, in the plural form for 0.
     dialog.m_textBox->setPlainText(QString());
-    QCOMPARE(Status(dialog)->Text(), QStringLiteral("0 символов, в пределах 10\u00A0000"));
+    QCOMPARE(Status(dialog)->Text(),
+             QStringLiteral("0 символов, на 10\u00A0000 меньше предела в 10\u00A0000"));
     ChooseCommand(dialog, D::kEnglishCommand);
     QTRY_COMPARE(Status(dialog)->Text(),
-                 QStringLiteral("0 characters, within the limit of 10,000"));
+                 QStringLiteral("0 characters, 10,000 under the limit of 10,000"));
+    // Under the limit, the line says how much room is left.
+    dialog.m_textBox->setPlainText(QStringLiteral("Hi"));
+    QCOMPARE(Status(dialog)->Text(),
+             QStringLiteral("58 characters, 9,942 under the limit of 10,000"));
 }
 
 // Each saving, the limit and Fit are written when chosen in the menus; a later
