@@ -1,5 +1,6 @@
 #include "view/view_dialog.h"
 
+#include "app/length_texts.h"
 #include "core/html_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
@@ -71,22 +72,39 @@ void CViewDialog::DrawFrame() {
     m_canvas->Rectangle(5, 5, right - 5, bottom - 65, kWhite, ToColorRef(m_background));
 }
 
-// The caption's two pieces for what was copied: the name of the format, and
-// the rest. Both HTML formats keep the caption of HTML.
+// The caption's pieces for what was copied: the name of the format, the rest,
+// and the rest for a copy over the length limit (%1 how many over, %2 the
+// limit). Both HTML formats keep the caption of HTML.
 QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
     switch (format) {
     case OutputFormatId::BBCode:
         //: Follows "BBCode", drawn in another colour; starts with a blank.
-        return {QStringLiteral("BBCode"), tr(" has been copied to the Clipboard!")};
+        return {QStringLiteral("BBCode"), tr(" has been copied to the Clipboard!"),
+                //: Follows "HTML" or "BBCode"; %1 is how many characters over, %2 the limit.
+                tr(" copied, %1 over the limit of %2")};
     case OutputFormatId::Codes:
         return {//: Colour codes of game-server chats; drawn first, in green.
                 tr("Chat codes"),
                 //: Follows "Chat codes", drawn in another colour; starts with a blank.
-                tr(" have been copied to the Clipboard!")};
+                tr(" have been copied to the Clipboard!"),
+                //: Follows "Chat codes"; %1 is how many characters over, %2 the limit.
+                tr(" copied, %1 over the limit of %2", "chat codes")};
     default:
         //: Follows "HTML" in the view's caption, so it starts with a blank.
-        return {QStringLiteral("HTML"), tr(" code has been copied to the Clipboard!")};
+        return {QStringLiteral("HTML"), tr(" code has been copied to the Clipboard!"),
+                tr(" copied, %1 over the limit of %2")};
     }
+}
+
+// What the caption says after the format's name: that the output was copied,
+// and by how much it is over the limit where it is (without Fit).
+QString CViewDialog::CopiedPiece(const QStringList& pieces) const {
+    const std::optional<std::size_t> limit = m_plan.request.savings.lengthLimit;
+    if (!limit || m_plan.length <= *limit) {
+        return pieces.at(1);
+    }
+    return pieces.at(2).arg(LengthTexts::Number(m_plan.length - *limit),
+                            LengthTexts::Number(*limit));
 }
 
 // The caption says that the output was copied only when it was; a run with
@@ -98,7 +116,7 @@ void CViewDialog::DrawCaption(bool copied) {
     const QFontMetrics metrics(font);
     const QStringList pieces = CaptionPieces(m_plan.request.format);
     const QString first = pieces.at(0);
-    const QString second = copied ? pieces.at(1)
+    const QString second = copied ? CopiedPiece(pieces)
                            //: The view's caption when the text box is empty.
                            : m_plan.Copies() ? tr("Nothing to copy: the Clipboard is unchanged.")
                                              //: The view's caption when even one colour for

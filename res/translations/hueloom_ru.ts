@@ -177,6 +177,17 @@ Nothing on the disk was changed.</source>
         <extracomment>Follows &quot;Chat codes&quot;, drawn in another colour; starts with a blank.</extracomment>
         <translation> скопированы в Clipboard!</translation>
     </message>
+    <message>
+        <source> copied, %1 over the limit of %2</source>
+        <extracomment>Follows &quot;HTML&quot; or &quot;BBCode&quot;; %1 is how many characters over, %2 the limit.</extracomment>
+        <translation> скопирован, %1 сверх предела %2</translation>
+    </message>
+    <message>
+        <source> copied, %1 over the limit of %2</source>
+        <comment>chat codes</comment>
+        <extracomment>Follows &quot;Chat codes&quot;; %1 is how many characters over, %2 the limit.</extracomment>
+        <translation> скопированы, %1 сверх предела %2</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::HelpViewer</name>

@@ -131,7 +131,8 @@ struct Copied {
     QString clipboard;
     std::string viewHtml;
     QImage canvas;
-    int copies = 0; // how many texts the clipboard has been given so far
+    QString caption; // as a screen reader reads it
+    int copies = 0;  // how many texts the clipboard has been given so far
 };
 
 Copied PressStart(MainWindowFixture& window) {
@@ -139,6 +140,7 @@ Copied PressStart(MainWindowFixture& window) {
     window.PressStart([&copied](CViewDialog& view) {
         copied.viewHtml = view.html();
         copied.canvas = view.canvas().image();
+        copied.caption = view.clientArea()->accessibleDescription();
     });
     // Back to the main window, as after the user's click on OK.
     window.dialog->activateWindow();
@@ -459,8 +461,18 @@ void TestLength::limitAndFitFromTheMenu() {
     const QString over = QStringLiteral("17,822 characters: 7,822 over the limit of 10,000");
     QCOMPARE(Status(dialog)->Text(), over);
     QCOMPARE(AccessibleStatus(dialog), over);
-    // Without Fit, the limit is only shown.
-    QCOMPARE(CodePoints(PressStart(window).clipboard), std::size_t{17'822});
+    // Without Fit, the limit is only shown, also in the view's caption, which
+    // fits the view.
+    const Copied unfitted = PressStart(window);
+    QCOMPARE(CodePoints(unfitted.clipboard), std::size_t{17'822});
+    const QString caption = QStringLiteral("HTML copied, 7,822 over the limit of 10,000");
+    QCOMPARE(unfitted.caption, caption);
+    const QFontMetrics captionMetrics(FixedFont());
+    const int captionWidth = captionMetrics.horizontalAdvance(caption);
+    QVERIFY(captionWidth < 396);
+    const QRect captionArea((396 - captionWidth) / 2, 302 - 55, captionWidth,
+                            captionMetrics.height());
+    QVERIFY(AreaHas(unfitted.canvas, captionArea, QColor(0, 0, 255)));
 
     ChooseCommand(dialog, D::kFitToLimitCommand);
     const Fitting fitting = FitToLimit(RequestOf(text, GradientDirection::DiagonalUp), 10'000);
@@ -571,6 +583,9 @@ void TestLength::statusInRussian() {
     ChooseLimit(window, 1);
     QCOMPARE(Status(dialog)->Text(),
              QStringLiteral("17\u00A0822 символа: на 7\u00A0822 больше предела в 10\u00A0000"));
+    const QString caption = QStringLiteral("HTML скопирован, 7\u00A0822 сверх предела 10\u00A0000");
+    QCOMPARE(PressStart(window).caption, caption);
+    QVERIFY(QFontMetrics(FixedFont()).horizontalAdvance(caption) < 396);
     ChooseCommand(dialog, D::kFitToLimitCommand);
     QVERIFY2(Status(dialog)->Text().contains(QStringLiteral(", подогнано: один цвет на каждые 2 "
                                                             "символа")),
