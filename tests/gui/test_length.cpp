@@ -226,6 +226,7 @@ private slots:
     void limitDialogOffersAndForgets();
     void statusInRussian();
     void choicesAreRememberedAndComeBack();
+    void startUpBannerIsNotHeldToTheLimit();
 };
 
 void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
@@ -643,6 +644,21 @@ void TestLength::choicesAreRememberedAndComeBack() {
     dialog.m_textBox->setPlainText(LargestText());
     QVERIFY(Status(dialog)->Text().contains(QStringLiteral("fitted")));
     QVERIFY(CodePoints(PressStart(window).clipboard) <= 10'000);
+}
+
+// The banner that start-up colours by itself is not the user's text: a small
+// limit remembered with Fit neither fits it nor leaves the clipboard as it
+// was; the user's own Start is held to the limit.
+void TestLength::startUpBannerIsNotHeldToTheLimit() {
+    MainWindowFixture window({{QStringLiteral("limit"), QStringLiteral("50")},
+                              {QStringLiteral("fit"), QStringLiteral("true")}});
+    QCOMPARE(window.dialog->lengthOptions().limit, std::size_t{50});
+    QVERIFY(window.dialog->lengthOptions().fit);
+    QCOMPARE(window.services.clipboardTexts.size(), 1);
+    QCOMPARE(CodePoints(window.services.clipboardTexts.first()), std::size_t{6 * 4 + 36 * 27 + 4});
+    const Copied copied = PressStart(window);
+    QCOMPARE(copied.copies, 1);
+    QCOMPARE(copied.caption, QStringLiteral("Over the length limit: Clipboard unchanged."));
 }
 
 QTEST_MAIN(TestLength)
