@@ -72,28 +72,14 @@ void CViewDialog::DrawFrame() {
     m_canvas->Rectangle(5, 5, right - 5, bottom - 65, kWhite, ToColorRef(m_background));
 }
 
-// The caption's pieces for what was copied: the name of the format, the rest,
-// and the rest for a copy over the length limit (%1 how many over, %2 the
-// limit). Both HTML formats keep the caption of HTML.
+// The caption's pieces for what was copied, from the format's row: its name,
+// the rest, and the rest for a copy over the length limit (%1 how many over,
+// %2 the limit).
 QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
-    switch (format) {
-    case OutputFormatId::BBCode:
-        //: Follows "BBCode", drawn in another colour; starts with a blank.
-        return {QStringLiteral("BBCode"), tr(" has been copied to the Clipboard!"),
-                //: Follows "HTML" or "BBCode"; %1 is how many characters over, %2 the limit.
-                tr(" copied, %1 over the limit of %2")};
-    case OutputFormatId::Codes:
-        return {//: Colour codes of game-server chats; drawn first, in green.
-                tr("Chat codes"),
-                //: Follows "Chat codes", drawn in another colour; starts with a blank.
-                tr(" have been copied to the Clipboard!"),
-                //: Follows "Chat codes"; %1 is how many characters over, %2 the limit.
-                tr(" copied, %1 over the limit of %2", "chat codes")};
-    default:
-        //: Follows "HTML" in the view's caption, so it starts with a blank.
-        return {QStringLiteral("HTML"), tr(" code has been copied to the Clipboard!"),
-                tr(" copied, %1 over the limit of %2")};
-    }
+    const OutputFormatInfo& row = InfoOf(format);
+    Q_ASSERT(row.captionName != nullptr);
+    return {tr(row.captionName), tr(row.captionRest),
+            tr(row.captionOver.source, row.captionOver.comment)};
 }
 
 // What the caption says after the format's name: that the output was copied,

@@ -179,6 +179,7 @@ Nothing on the disk was changed.</source>
     </message>
     <message>
         <source> copied, %1 over the limit of %2</source>
+        <comment>one format</comment>
         <extracomment>Follows &quot;HTML&quot; or &quot;BBCode&quot;; %1 is how many characters over, %2 the limit.</extracomment>
         <translation> скопирован, %1 сверх предела %2</translation>
     </message>
