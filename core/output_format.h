@@ -194,7 +194,8 @@ private:
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
 #ifndef QT_TRANSLATE_NOOP3
-#define QT_TRANSLATE_NOOP3(context, text, comment) {text, comment}
+#define QT_TRANSLATE_NOOP3(context, text, comment)                                                 \
+    { text, comment }
 #endif
 
 // A text to translate, with the comment that tells its translations apart
