@@ -49,6 +49,7 @@
         fits: word() === 1,
         step: word(),
         oneColorLength: word(),
+        leftOut: word(),
         lineCount: word(),
         glyphs: [],
       };
@@ -62,7 +63,29 @@
       return preview;
     }
 
+    const output = () => decoder.decode(slice(module._hueloom_output(), module._hueloom_output_size()));
+
     return {
+      // The engine's lists: { formats: [{ name, html }], spaces: [name],
+      // directions: [{ name, caption }] }, in the engine's order.
+      names() {
+        module._hueloom_names();
+        const names = { formats: [], spaces: [], directions: [] };
+        for (const row of output().split('\n').filter(Boolean)) {
+          const [kind, name, extra] = row.split('\t');
+          if (kind === 'format') names.formats.push({ name, html: extra === '1' });
+          if (kind === 'space') names.spaces.push(name);
+          if (kind === 'direction') names.directions.push({ name, caption: extra });
+        }
+        return names;
+      },
+      // What goes around HTML output, for a background 0xRRGGBB:
+      // { pageStart, pageEnd, fragmentStart, fragmentEnd }.
+      wrappers(background) {
+        module._hueloom_wrappers(background);
+        const [pageStart, pageEnd, fragmentStart, fragmentEnd] = output().split('\0');
+        return { pageStart, pageEnd, fragmentStart, fragmentEnd };
+      },
       // hueloom-html on `args` with `input` as its standard input:
       // { status, output: Uint8Array, errors: string }.
       run(args, input) {

@@ -7,8 +7,12 @@
 #include "cli/options.h"
 #include "cli/run.h"
 #include "cli/window_block.h"
+#include "core/color_space.h"
 #include "core/gradient.h"
+#include "core/gradient_direction.h"
+#include "core/html_page.h"
 #include "core/input_rules.h"
+#include "core/output_format.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -72,11 +76,12 @@ void AppendNumber(std::string& out, std::size_t value) {
 // The lines that a run of hueloom-html colours: the window's block, or with
 // --no-limits every line whole.
 std::vector<std::string> BlockLines(const hueloom::cli::Options& options, std::FILE* input,
-                                    std::string& error) {
+                                    std::string& error, std::size_t& leftOut) {
     const std::string name = "standard input";
     if (!options.noLimits) {
         hueloom::cli::WindowBlock block = hueloom::cli::ReadWindowBlock(input, name);
         error = block.error;
+        leftOut = block.leftOut;
         return std::move(block.lines);
     }
     std::vector<std::string> lines;
@@ -92,11 +97,11 @@ std::vector<std::string> BlockLines(const hueloom::cli::Options& options, std::F
 
 // What the preview and the count show, as numbers and bytes (little-endian
 // 32-bit words): the length, the limit (or all ones), whether fitting was
-// asked for and fits, the step, the length in one colour, the number of lines
-// and of characters; then for each character its line, its colour as 0xRRGGBB,
-// the number of its bytes and the bytes.
-std::string DescribePreview(const hueloom::LengthPlan& plan,
-                            const hueloom::GradientResult& result) {
+// asked for and fits, the step, the length in one colour, the characters left
+// out after the window's 14 lines, the number of lines and of characters; then for each character
+// its line, its colour as 0xRRGGBB, the number of its bytes and the bytes.
+std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::GradientResult& result,
+                            std::size_t leftOut) {
     const std::vector<int>& lengths = plan.request.text.lineLengths();
     std::string out;
     AppendNumber(out, plan.length);
@@ -105,6 +110,7 @@ std::string DescribePreview(const hueloom::LengthPlan& plan,
     AppendNumber(out, plan.Copies() ? 1 : 0);
     AppendNumber(out, static_cast<std::size_t>(plan.fitting.step));
     AppendNumber(out, plan.fitting.oneColorLength);
+    AppendNumber(out, leftOut);
     AppendNumber(out, lengths.size());
     AppendNumber(out, result.glyphs.size());
     // The glyphs come line by line, as many on each as the line has characters.
@@ -181,7 +187,8 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
         return 1;
     }
     std::string error;
-    const std::vector<std::string> lines = BlockLines(parsed.options, file, error);
+    std::size_t leftOut = 0;
+    const std::vector<std::string> lines = BlockLines(parsed.options, file, error, leftOut);
     std::fclose(file);
     WriteFile(kInputPath, {});
     if (!error.empty()) {
@@ -197,8 +204,39 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
     // The page lays the characters out itself.
     const hueloom::GradientResult result =
         hueloom::GenerateGradient(plan.request, {1, [](std::string_view) { return 1; }});
-    g_output = DescribePreview(plan, result);
+    g_output = DescribePreview(plan, result, leftOut);
     return 0;
+}
+
+// The engine's own lists, for the page's choices, a row a line with fields
+// between tabs: "format", its name and 1 for HTML; "space" and its name;
+// "direction", its name and its caption in the window.
+void hueloom_names() {
+    g_output.clear();
+    for (const hueloom::OutputFormatInfo& format : hueloom::kOutputFormats) {
+        g_output += "format\t" + std::string(format.name) + (format.html ? "\t1\n" : "\t0\n");
+    }
+    for (const hueloom::ColorSpace space : hueloom::kColorSpaces) {
+        g_output += "space\t" + std::string(hueloom::ColorSpaceName(space)) + "\n";
+    }
+    for (const hueloom::DirectionInfo& direction : hueloom::Directions()) {
+        g_output += "direction\t" + std::string(direction.name) + "\t" + direction.caption + "\n";
+    }
+}
+
+// What goes around HTML output: as a saved page over `background` (0xRRGGBB),
+// and on the clipboard's text/html flavour; the four texts each end with a NUL.
+void hueloom_wrappers(std::uint32_t background) {
+    const hueloom::Rgb color{static_cast<std::uint8_t>(background >> 16),
+                             static_cast<std::uint8_t>(background >> 8),
+                             static_cast<std::uint8_t>(background)};
+    g_output = hueloom::HtmlPageStart(color);
+    for (const std::string_view text :
+         {hueloom::HtmlPageEnd(), hueloom::HtmlFragmentStart(), hueloom::HtmlFragmentEnd()}) {
+        g_output.push_back('\0');
+        g_output.append(text);
+    }
+    g_output.push_back('\0');
 }
 
 const char* hueloom_output() {
