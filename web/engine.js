@@ -67,12 +67,16 @@
 
     return {
       // The engine's lists: { formats: [{ name, html }], spaces: [name],
-      // directions: [{ name, caption }] }, in the engine's order.
+      // directions: [{ name, caption }] } in the engine's order, the fewest
+      // and most stops { min, max }, and the defaults by option name
+      // { first, last, background, format, space, direction }.
       names() {
         module._hueloom_names();
-        const names = { formats: [], spaces: [], directions: [] };
+        const names = { formats: [], spaces: [], directions: [], defaults: {} };
         for (const row of output().split('\n').filter(Boolean)) {
           const [kind, name, extra] = row.split('\t');
+          if (kind === 'stops') names.stops = { min: Number(name), max: Number(extra) };
+          if (kind === 'default') names.defaults[name] = extra;
           if (kind === 'format') names.formats.push({ name, html: extra === '1' });
           if (kind === 'space') names.spaces.push(name);
           if (kind === 'direction') names.directions.push({ name, caption: extra });

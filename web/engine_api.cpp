@@ -13,8 +13,10 @@
 #include "core/html_page.h"
 #include "core/input_rules.h"
 #include "core/output_format.h"
+#include "core/stop_gradient.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -131,6 +133,12 @@ std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::Grad
     return out;
 }
 
+std::string Hex(hueloom::Rgb color) {
+    std::array<char, 8> text;
+    hueloom::FormatHexColor(color.red, color.green, color.blue, text);
+    return text.data();
+}
+
 } // namespace
 
 extern "C" {
@@ -208,11 +216,24 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
     return 0;
 }
 
-// The engine's own lists, for the page's choices, a row a line with fields
-// between tabs: "format", its name and 1 for HTML; "space" and its name;
-// "direction", its name and its caption in the window.
+// The engine's own lists and defaults, for the page's choices, a row a line
+// with fields between tabs: "format", its name and 1 for HTML; "space" and its
+// name; "direction", its name and its caption in the window; "stops", the
+// fewest and the most; "default" and what a run takes when not told, by the
+// option's name.
 void hueloom_names() {
-    g_output.clear();
+    const hueloom::GradientRequest defaults;
+    g_output = "stops\t" + std::to_string(hueloom::kMinStops) + "\t" +
+               std::to_string(hueloom::kMaxStops) + "\n";
+    g_output += "default\tfirst\t" + Hex(defaults.first()) + "\n";
+    g_output += "default\tlast\t" + Hex(defaults.last()) + "\n";
+    g_output += "default\tbackground\t" + Hex(hueloom::kDefaultBackgroundColor) + "\n";
+    g_output += "default\tformat\t" + std::string(hueloom::InfoOf(defaults.format).name) + "\n";
+    g_output +=
+        "default\tspace\t" + std::string(hueloom::ColorSpaceName(defaults.colorSpace)) + "\n";
+    g_output += "default\tdirection\t" +
+                std::string(hueloom::Directions()[static_cast<int>(defaults.direction)].name) +
+                "\n";
     for (const hueloom::OutputFormatInfo& format : hueloom::kOutputFormats) {
         g_output += "format\t" + std::string(format.name) + (format.html ? "\t1\n" : "\t0\n");
     }

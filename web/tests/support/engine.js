@@ -35,4 +35,4 @@ function runCli(args, input) {
   return { status: result.status, output: result.stdout, errors: result.stderr.toString('utf8') };
 }
 
-module.exports = { loadBuiltEngine, runCli, cliPath };
+module.exports = { loadBuiltEngine, runCli, cliPath, engineDir };
