@@ -245,18 +245,19 @@ void hueloom_names() {
     }
 }
 
-// What goes around HTML output: as a saved page over `background` (0xRRGGBB),
+// What goes around HTML output over `background` (0xRRGGBB): as a saved page,
 // and on the clipboard's text/html flavour; the four texts each end with a NUL.
 void hueloom_wrappers(std::uint32_t background) {
     const hueloom::Rgb color{static_cast<std::uint8_t>(background >> 16),
                              static_cast<std::uint8_t>(background >> 8),
                              static_cast<std::uint8_t>(background)};
     g_output = hueloom::HtmlPageStart(color);
-    for (const std::string_view text :
-         {hueloom::HtmlPageEnd(), hueloom::HtmlFragmentStart(), hueloom::HtmlFragmentEnd()}) {
-        g_output.push_back('\0');
-        g_output.append(text);
-    }
+    g_output.push_back('\0');
+    g_output.append(hueloom::HtmlPageEnd());
+    g_output.push_back('\0');
+    g_output.append(hueloom::HtmlFragmentStart(color));
+    g_output.push_back('\0');
+    g_output.append(hueloom::HtmlFragmentEnd());
     g_output.push_back('\0');
 }
 

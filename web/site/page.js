@@ -232,7 +232,8 @@
     if (job !== shownJob) return;
     $('progress').hidden = true;
     if (preview.status !== 0) {
-      $('status').textContent = preview.errors;
+      // The engine's reason is hueloom-html's own message.
+      $('status').textContent = say('refused', preview.errors.trim());
       return;
     }
     $('status').textContent = statusText(preview);
@@ -245,7 +246,8 @@
     const result = await call('run', argsFor(withLimit), $('text').value, false);
     if (result.status !== 0) {
       const preview = await call('preview', argsFor(true), $('text').value, state.fit);
-      return { failure: preview.status === 0 ? statusText(preview) : result.errors.trim() };
+      return { failure: preview.status === 0 ? statusText(preview)
+        : say('refused', preview.errors.trim()) };
     }
     return { bytes: result.output };
   }

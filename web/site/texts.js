@@ -67,6 +67,7 @@ const HUELOOM_TEXTS = {
     nothingSaved: 'Nothing was saved. %1.',
     preview: 'Preview',
     working: 'Working on the whole text…',
+    refused: 'No output: %1',
     status: 'Length of what Copy copies',
     // The window's status line.
     characters1: '1 character',
@@ -145,6 +146,7 @@ const HUELOOM_TEXTS = {
     nothingSaved: 'Ничего не сохранено. %1.',
     preview: 'Образец',
     working: 'Обработка всего текста…',
+    refused: 'Вывода нет: %1',
     status: 'Длина того, что копирует «Копировать»',
     characters1: '1 символ',
     characters: ['%1 символ', '%1 символа', '%1 символов'],

@@ -182,6 +182,20 @@ test('a length limit and Fit: the status line words it, and what cannot fit is n
   await page.close();
 });
 
+test('a template that cannot be used is explained, and nothing is copied', async () => {
+  const { page } = await freshPage();
+  await page.type('#text', 'abc');
+  await chooseByKeys(page, '#format', 'Template');
+  await page.click('#pattern', { clickCount: 3 });
+  await page.keyboard.type('{x}');
+  const refusal = runCli(['--template', '{x}'], Buffer.from('abc')).errors
+    .replace(/^hueloom-html: /, '').split('\n')[0];
+  await waitForStatus(page, `No output: ${refusal}`);
+  await page.click('#copy');
+  await page.waitForFunction(() => /^Nothing was copied/.test(document.querySelector('#notice').textContent));
+  await page.close();
+});
+
 test('Download writes the file that Save As writes', async () => {
   const { page } = await freshPage();
   const cdp = await page.createCDPSession();
