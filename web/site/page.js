@@ -115,6 +115,8 @@
     } else {
       args.push('--format', state.format);
     }
+    // A picture is drawn over the background, as Save As draws it.
+    if (state.format === 'svg') args.push('--background', state.background);
     if (state.merge) args.push('--merge');
     if (state.plainBlanks) args.push('--plain-blanks');
     if (state.keepSpaces && isHtml(state.format)) args.push('--keep-spaces');
@@ -272,8 +274,8 @@
     }
   }
 
-  // The file Save As writes: HTML as a page over the background, other
-  // formats as the bare text.
+  // The file Save As writes: HTML as a page over the background, a picture
+  // as itself, other formats as the bare text.
   async function download() {
     const { bytes, failure } = await output();
     if (failure) {
@@ -287,10 +289,12 @@
       parts.unshift(around.pageStart);
       parts.push(around.pageEnd);
     }
-    const url = URL.createObjectURL(new Blob(parts, { type: html ? 'text/html' : 'text/plain' }));
+    const [name, type] = html ? ['hueloom.html', 'text/html']
+      : state.format === 'svg' ? ['hueloom.svg', 'image/svg+xml'] : ['hueloom.txt', 'text/plain'];
+    const url = URL.createObjectURL(new Blob(parts, { type }));
     const link = document.createElement('a');
     link.href = url;
-    link.download = html ? 'hueloom.html' : 'hueloom.txt';
+    link.download = name;
     document.body.append(link);
     link.click();
     link.remove();

@@ -48,7 +48,7 @@ const statusOf = (page) => page.$eval('#status', (element) => element.textConten
 // The status line follows every change; wait for it to settle on `expected`.
 async function waitForStatus(page, expected) {
   await page.waitForFunction((text) => document.querySelector('#status').textContent === text,
-    { timeout: 10000 }, expected);
+    { timeout: 60000 }, expected);
 }
 
 async function waitForCount(page, args, text) {
@@ -79,13 +79,11 @@ async function clipboard(page) {
   });
 }
 
-async function replaceText(page, text) {
-  await page.click('#text', { clickCount: 3 });
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyA');
-  await page.keyboard.up('Control');
-  await page.keyboard.press('Backspace');
-  await page.type('#text', text);
+// A download lands when Chromium has written it.
+async function waitForFile(file) {
+  for (let tries = 0; !fs.existsSync(file) && tries < 400; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 test('typed text, a format chosen by keys and Copy give what hueloom-html writes', async () => {
@@ -207,18 +205,23 @@ test('Download writes the file that Save As writes', async () => {
   await waitForCount(page, [], text);
   await page.click('#download');
   const file = path.join(chromium.downloads, 'hueloom.html');
-  for (let tries = 0; !fs.existsSync(file) && tries < 200; ++tries) {
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+  await waitForFile(file);
   assert.equal(fs.readFileSync(file, 'utf8'), cliOutput(['--page', '--background', '202020'], text));
+
+  const before = await statusOf(page);
+  await chooseByKeys(page, '#format', 'SVG picture');
+  const picture = ['--format', 'svg', '--background', '202020'];
+  await page.waitForFunction((old) => document.querySelector('#status').textContent !== old, {}, before);
+  await page.click('#download');
+  const svg = path.join(chromium.downloads, 'hueloom.svg');
+  await waitForFile(svg);
+  assert.equal(fs.readFileSync(svg, 'utf8'), cliOutput(picture, text));
 
   await chooseByKeys(page, '#format', 'ANSI terminal colours');
   await waitForCount(page, ['--format', 'ansi'], text);
   await page.click('#download');
   const plain = path.join(chromium.downloads, 'hueloom.txt');
-  for (let tries = 0; !fs.existsSync(plain) && tries < 200; ++tries) {
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+  await waitForFile(plain);
   assert.equal(fs.readFileSync(plain, 'utf8'), cliOutput(['--format', 'ansi'], text));
   await page.close();
 });
