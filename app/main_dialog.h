@@ -124,6 +124,9 @@ private:
     void ReadRememberedOutput();
     void OnSaveAs();
     QByteArray SavedBytes(const LengthPlan& plan, bool picture) const;
+    // Where a save starts: the folder saved into last, or the home folder.
+    QString SuggestedSavePath(const QString& name) const;
+    void RememberSaveFolder(const QString& savedPath);
     void OnSavePicture();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
@@ -182,8 +185,9 @@ private:
     ColorSpace m_colorSpace = ColorSpace::Rgb;
     bool m_mirror = false;
     bool m_rememberColors = false;
-    // Where Save As wrote last, for the folder it suggests next.
-    QString m_lastSavePath;
+    // The folder Save As wrote into last, in this run or an earlier one; the
+    // next Save As starts there.
+    QString m_saveFolder;
     // What Save Picture As was last given, offered again.
     PictureChoice m_pictureChoice;
 

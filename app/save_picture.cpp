@@ -47,8 +47,7 @@ void CMainDialog::OnSavePicture() {
     const LengthPlan plan = PlanLength();
     if (plan.request.text.lineCount() == 0) {
         m_services.ShowWarning(this, tr("Save Picture As"),
-                               //: Save Picture As with an empty text box.
-                               tr("Nothing was saved: the text box is empty."));
+                               tr("Nothing to save: the text box is empty."));
         return;
     }
     PictureDialog dialog(m_pictureChoice, this);
@@ -61,10 +60,8 @@ void CMainDialog::OnSavePicture() {
     if (png.isEmpty()) {
         return;
     }
-    const QString folder =
-        m_lastSavePath.isEmpty() ? QDir::homePath() : QFileInfo(m_lastSavePath).path();
     const QString path = m_services.AskSaveFileName(
-        this, tr("Save Picture As"), QDir(folder).filePath(QStringLiteral("hueloom.png")),
+        this, tr("Save Picture As"), SuggestedSavePath(QStringLiteral("hueloom.png")),
         //: The file type of Save Picture As.
         tr("PNG pictures (*.png)"));
     if (path.isEmpty()) {
@@ -77,7 +74,7 @@ void CMainDialog::OnSavePicture() {
                                    .arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    m_lastSavePath = path;
+    RememberSaveFolder(path);
 }
 
 } // namespace hueloom

@@ -160,14 +160,14 @@ Nothing on the disk was changed.</source>
         <translation>Ничего не сохранено. %1</translation>
     </message>
     <message>
-        <source>Nothing was saved: the text box is empty.</source>
-        <extracomment>Save Picture As with an empty text box.</extracomment>
-        <translation>Ничего не сохранено: поле текста пусто.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <extracomment>The file type of Save Picture As.</extracomment>
         <translation>Рисунки PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the text box is empty.</source>
+        <extracomment>As the view says &quot;Nothing to copy&quot; for an empty text box.</extracomment>
+        <translation>Сохранять нечего: поле текста пусто.</translation>
     </message>
 </context>
 <context>

@@ -337,7 +337,7 @@ void TestSavePicture::emptyTextSavesNothing() {
                            {QStringLiteral("Files"), QStringLiteral("Save Picture As...")}));
     QTRY_COMPARE(window.services.warnings.size(), 1);
     QCOMPARE(window.services.warnings.constFirst().text,
-             QStringLiteral("Nothing was saved: the text box is empty."));
+             QStringLiteral("Nothing to save: the text box is empty."));
     QVERIFY(window.services.saveQuestions.isEmpty());
 }
 
