@@ -356,6 +356,8 @@ void TestSaveAs::savingOverAFileKeepsItsLinksAndPermissions() {
     QCOMPARE(stat(QFile::encodeName(path).constData(), &status), 0);
     QCOMPARE(status.st_mode & 07777, 0640u);
     QCOMPARE(status.st_nlink, nlink_t{2});
+}
+
 // As Start copies nothing from an empty box, Save As saves nothing and says so.
 void TestSaveAs::emptyTextSavesNothing() {
     QTemporaryDir folder;
