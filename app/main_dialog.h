@@ -90,6 +90,7 @@ private:
     void OnInitDialog();
     void ConnectEvents();
     void OnPaint();
+    void OnStartUpRun();
 
     // Colour editor.
     void OnColorRadio();

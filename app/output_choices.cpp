@@ -70,7 +70,7 @@ OutputChoices::OutputChoices(QMenuBar* menu, SettingsStore& settings, QWidget* w
 void OutputChoices::OnOutputFormat(OutputFormatId format) {
     m_format = format;
     WriteChoice(m_settings, setting_keys::kFormat, InfoOf(format).name);
-    OfferKeepSpaces();
+    OfferHtmlItems();
     emit changed();
 }
 
@@ -99,9 +99,12 @@ void OutputChoices::OnLengthLimit() {
     }
 }
 
-// Keep spaces acts on the HTML formats alone, so it is offered for them alone.
-void OutputChoices::OfferKeepSpaces() {
-    FindCommand(m_menu, kKeepSpacesCommand)->setEnabled(InfoOf(m_format).html);
+// Keep spaces and the formatted copy act on the HTML formats alone, so they
+// are offered for them alone.
+void OutputChoices::OfferHtmlItems() {
+    const bool html = InfoOf(m_format).html;
+    FindCommand(m_menu, kKeepSpacesCommand)->setEnabled(html);
+    FindCommand(m_menu, kFormattedCopyCommand)->setEnabled(html);
 }
 
 void OutputChoices::SetLengthOptions(const LengthOptions& options) {
@@ -116,7 +119,7 @@ void OutputChoices::ReadRememberedOutput() {
     if (const auto format = ReadChoice(m_settings, setting_keys::kFormat, OutputFormatNames())) {
         m_format = OfferedFormats()[*format];
         FindCommand(m_menu, OutputCommandOf(m_format))->setChecked(true);
-        OfferKeepSpaces();
+        OfferHtmlItems();
     }
     if (ReadFlag(m_settings, setting_keys::kFormattedCopy).value_or(false)) {
         QAction* item = FindCommand(m_menu, kFormattedCopyCommand);

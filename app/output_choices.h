@@ -45,7 +45,7 @@ private:
     void OnFormattedCopy(bool on);
     void OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key);
     void OnLengthLimit();
-    void OfferKeepSpaces();
+    void OfferHtmlItems();
 
     QMenuBar* m_menu;
     SettingsStore& m_settings;
