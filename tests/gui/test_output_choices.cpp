@@ -21,7 +21,7 @@ class TestOutputChoices : public QObject {
 private slots:
     void eachPickIsOneChangeAndOneWrite();
     void readsWhatAnEarlierRunWrote();
-    void keepSpacesOnlyForHtml();
+    void htmlItemsOnlyForHtml();
 };
 
 namespace {
@@ -79,13 +79,15 @@ void TestOutputChoices::readsWhatAnEarlierRunWrote() {
     QCOMPARE(choices.settings.writes, 0);
 }
 
-void TestOutputChoices::keepSpacesOnlyForHtml() {
+void TestOutputChoices::htmlItemsOnlyForHtml() {
     Choices choices;
     QVERIFY(choices.Item(kKeepSpacesCommand)->isEnabled());
     choices.Item(kCodesOutputCommand)->trigger();
     QVERIFY(!choices.Item(kKeepSpacesCommand)->isEnabled());
+    QVERIFY(!choices.Item(kFormattedCopyCommand)->isEnabled());
     choices.Item(kSpanOutputCommand)->trigger();
     QVERIFY(choices.Item(kKeepSpacesCommand)->isEnabled());
+    QVERIFY(choices.Item(kFormattedCopyCommand)->isEnabled());
 }
 
 } // namespace hueloom
