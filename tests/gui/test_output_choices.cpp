@@ -40,10 +40,10 @@ struct Choices {
 void TestOutputChoices::eachPickIsOneChangeAndOneWrite() {
     Choices choices;
     QSignalSpy changed(&choices.output, &OutputChoices::changed);
-    choices.Item(kBBCodeOutputCommand)->trigger();
-    QCOMPARE(choices.output.format(), OutputFormatId::BBCode);
+    choices.Item(kSpanOutputCommand)->trigger();
+    QCOMPARE(choices.output.format(), OutputFormatId::Span);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(choices.settings.values.value(QStringLiteral("format")), QStringLiteral("bbcode"));
+    QCOMPARE(choices.settings.values.value(QStringLiteral("format")), QStringLiteral("span"));
     choices.Item(kFormattedCopyCommand)->trigger();
     QVERIFY(choices.output.formattedCopy());
     choices.Item(kMergeEqualColorsCommand)->trigger();
