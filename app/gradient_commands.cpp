@@ -78,6 +78,7 @@ void CMainDialog::ReadRememberedSettings() {
     FindCommand(m_menu, SpaceCommandOf(m_colorSpace))->setChecked(true);
     FindCommand(m_menu, kMirrorCommand)->setChecked(m_mirror);
     FindCommand(m_menu, kRememberColorsCommand)->setChecked(m_rememberColors);
+    m_saveFolder = ReadFolder(m_settings, setting_keys::kSaveFolder).value_or(QString());
     m_output->ReadRememberedOutput();
     if (m_rememberColors) {
         ReadRememberedColors();
