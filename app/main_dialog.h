@@ -26,6 +26,7 @@ namespace hueloom {
 class CanvasWidget;
 class ColorStopsDialog;
 class HexField;
+class OutputChoices;
 class Services;
 class SettingsStore;
 class StatusLine;
@@ -63,10 +64,6 @@ public:
     TextBox* m_textBox = nullptr;
     QComboBox* m_directionList = nullptr;
     QString m_language;
-    // What Start copies: the format of Settings > Output, and whether an HTML
-    // format also goes on the clipboard as formatted text.
-    OutputFormatId m_outputFormat = OutputFormatId::Font;
-    bool m_formattedCopy = false;
 
     void OnStart();
     // What a Start now would colour, from the text box, colours and direction.
@@ -78,7 +75,7 @@ public:
 
     // The savings and the limit, for whoever keeps them between runs; setting
     // them marks the menu items and updates the status line.
-    const LengthOptions& lengthOptions() const { return m_lengthOptions; }
+    const LengthOptions& lengthOptions() const;
     void SetLengthOptions(const LengthOptions& options);
     // What Start would do with the length now.
     LengthPlan PlanLength() const;
@@ -118,15 +115,12 @@ private:
     void OnAbout();
 
     // Output commands.
-    void OnOutputFormat(OutputFormatId format);
-    void OnFormattedCopy(bool on);
-    void ConnectOutputCommands(const QMenuBar* menu);
-    void ReadRememberedOutput();
     void OnSaveAs();
     QByteArray SavedBytes(const LengthPlan& plan, bool picture) const;
     // Where a save starts: the folder saved into last, or the home folder.
     QString SuggestedSavePath(const QString& name) const;
     void RememberSaveFolder(const QString& savedPath);
+    void WriteSavedFile(const QString& caption, const QString& path, const QByteArray& bytes);
     void OnSavePicture();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
@@ -149,9 +143,6 @@ private:
     // Length commands and the status line.
     void AddStatusLine();
     void ConnectLengthEvents();
-    void OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key);
-    void ReadRememberedLength();
-    void OnLengthLimit();
     void UpdateLengthStatus();
 
     Services& m_services;
@@ -192,7 +183,8 @@ private:
     PictureChoice m_pictureChoice;
 
     ColorStopsDialog* m_colorsDialog = nullptr;
-    LengthOptions m_lengthOptions;
+    // Settings > Output and Length, which Start and the status line read.
+    OutputChoices* m_output = nullptr;
     StatusLine* m_statusLine = nullptr;
 };
 

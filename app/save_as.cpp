@@ -1,6 +1,7 @@
 // Files > Save As: what Start would copy, written to a file the user names.
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
+#include "app/output_choices.h"
 #include "app/remembered_settings.h"
 #include "core/gradient.h"
 #include "core/html_page.h"
@@ -64,7 +65,7 @@ void CMainDialog::OnSaveAs() {
                                tr("Nothing was saved. %1.").arg(LengthTexts::StatusText(plan)));
         return;
     }
-    const bool html = InfoOf(m_outputFormat).html;
+    const bool html = InfoOf(m_output->format()).html;
     const QString suggested =
         SuggestedSavePath(html ? QStringLiteral("hueloom.html") : QStringLiteral("hueloom.txt"));
     //: A file type in the Save As dialog, after the type of the output.
@@ -76,12 +77,39 @@ void CMainDialog::OnSaveAs() {
     if (path.isEmpty()) {
         return;
     }
-    const QString error = WriteFileAtomically(path, SavedBytes(plan, NamesAPicture(path)));
+    WriteSavedFile(tr("Save As"), path, SavedBytes(plan, NamesAPicture(path)));
+}
+
+// Writes what a save made into the file the user chose, says why where it
+// cannot, and remembers the folder where it could.
+void CMainDialog::WriteSavedFile(const QString& caption, const QString& path,
+                                 const QByteArray& bytes) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const SaveTarget target = SaveTargetAt(path);
+    // The dialog only asks whether to replace it: a pipe or a device would
+    // become a file.
+    if (target == SaveTarget::NotAFile) {
+        m_services.ShowWarning(this, caption,
+                               //: %1 is what the user chose to save into.
+                               tr("%1 is not a file but a pipe, a device or a folder, and it was "
+                                  "left as it is.\nNothing was saved.")
+                                   .arg(shown));
+        return;
+    }
+    // A file with other names is written where it stands, so that they all
+    // show the new text; a new file in its place would leave them the old one.
+    const bool inPlace = target == SaveTarget::FileWithOtherNames;
+    const QString error =
+        inPlace ? WriteFileInPlace(path, bytes) : WriteFileAtomically(path, bytes);
     if (!error.isEmpty()) {
-        m_services.ShowWarning(this, tr("Save As"),
-                               //: %1 is the file, %2 the reason the system gives.
-                               tr("%1 could not be saved: %2.\nNothing on the disk was changed.")
-                                   .arg(QDir::toNativeSeparators(path), error));
+        m_services.ShowWarning(
+            this, caption,
+            inPlace ? tr("%1 could not be saved: %2.\nThe file has other names too, so it was "
+                         "written where it stands, and it may be cut short.")
+                          .arg(shown, error)
+                    //: %1 is the file, %2 the reason the system gives.
+                    : tr("%1 could not be saved: %2.\nNothing on the disk was changed.")
+                          .arg(shown, error));
         return;
     }
     RememberSaveFolder(path);

@@ -2,7 +2,6 @@
 // pictures but no colour markup.
 #include "app/main_dialog.h"
 #include "app/picture_dialog.h"
-#include "platform/atomic_file.h"
 #include "platform/picture.h"
 #include "platform/services.h"
 
@@ -67,14 +66,7 @@ void CMainDialog::OnSavePicture() {
     if (path.isEmpty()) {
         return;
     }
-    const QString error = WriteFileAtomically(path, png);
-    if (!error.isEmpty()) {
-        m_services.ShowWarning(this, tr("Save Picture As"),
-                               tr("%1 could not be saved: %2.\nNothing on the disk was changed.")
-                                   .arg(QDir::toNativeSeparators(path), error));
-        return;
-    }
-    RememberSaveFolder(path);
+    WriteSavedFile(tr("Save Picture As"), path, png);
 }
 
 } // namespace hueloom
