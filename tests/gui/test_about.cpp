@@ -343,9 +343,8 @@ void TestAbout::russianFrameHasTheRoomOfTheEnglishOne() {
         });
     }
     QCOMPARE(room.size(), 2);
-    QVERIFY2(room.at(1) >= room.at(0), qPrintable(QStringLiteral("English %1, Russian %2")
-                                                      .arg(room.at(0))
-                                                      .arg(room.at(1))));
+    QVERIFY2(room.at(1) >= room.at(0),
+             qPrintable(QStringLiteral("English %1, Russian %2").arg(room.at(0)).arg(room.at(1))));
 }
 
 QTEST_MAIN(TestAbout)
