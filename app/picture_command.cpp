@@ -156,7 +156,8 @@ std::optional<TextBlock> ReadBlock(const cli::Options& options) {
                  (read.leftOut == 1 ? " character" : " characters") +
                  " after the first 14 lines as the window wraps them");
     }
-    return TextBlock::FromLines(std::vector<std::string_view>(read.lines.begin(), read.lines.end()));
+    return TextBlock::FromLines(
+        std::vector<std::string_view>(read.lines.begin(), read.lines.end()));
 }
 
 int Draw(const PictureOptions& picture, const cli::Options& options, const TextBlock& block) {

@@ -73,7 +73,7 @@ void TestPictureCommand::drawsWhatTheWindowDraws_data() {
     QTest::addColumn<bool>("transparent");
     QTest::newRow("1×") << QStringList() << 1 << false;
     QTest::newRow("3×, transparent, left to right, from green")
-        << QStringList{QStringLiteral("--scale"), QStringLiteral("3"),
+        << QStringList{QStringLiteral("--scale"),       QStringLiteral("3"),
                        QStringLiteral("--transparent"), QStringLiteral("--direction"),
                        QStringLiteral("left-to-right"), QStringLiteral("--first"),
                        QStringLiteral("00FF00")}
@@ -87,8 +87,8 @@ void TestPictureCommand::drawsWhatTheWindowDraws() {
     QFETCH(QStringList, options);
     QFETCH(int, scale);
     QFETCH(bool, transparent);
-    const QString path = m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()) +
-                                           QStringLiteral(".png"));
+    const QString path =
+        m_folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
     const Outcome outcome = Run(QStringList{QStringLiteral("--picture"), path} + options);
     QCOMPARE(outcome.status, 0);
     QImage picture(path);
@@ -103,9 +103,9 @@ void TestPictureCommand::drawsWhatTheWindowDraws() {
              expected.convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(picture.text(QStringLiteral("Description")), QStringLiteral("Жa <&>\n\nab"));
     const model::Place place = *model::PlaceOf(green ? 2 : 0, 0, 0, 6, 3, 6);
-    const model::Color first = model::GradientColor(green ? model::Color{0, 0xFF, 0}
-                                                          : model::Color{0xFF, 0, 0},
-                                                    {0, 0, 0xFF}, place.k, place.d);
+    const model::Color first =
+        model::GradientColor(green ? model::Color{0, 0xFF, 0} : model::Color{0xFF, 0, 0},
+                             {0, 0, 0xFF}, place.k, place.d);
     bool found = false;
     for (int y = 4 * scale; y < 19 * scale && !found; ++y) {
         for (int x = 4 * scale; x < 12 * scale && !found; ++x) {
