@@ -27,8 +27,7 @@ void PngOfTheLargestBlock(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray png =
-            hueloom::EncodePng(hueloom::DrawPicture(request, {}, scale), text);
+        const QByteArray png = hueloom::EncodePng(hueloom::DrawPicture(request, {}, scale), text);
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
