@@ -13,7 +13,18 @@
 namespace hueloom {
 
 // The formats the output can be written in; Font is the default.
-enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template };
+enum class OutputFormatId {
+    Font,
+    Span,
+    BBCode,
+    Codes,
+    Ansi,
+    Template,
+    Section,
+    Ampersand,
+    MiniMessage,
+    MiniMessageGradient,
+};
 
 // How a format spells a coloured character and a line end. The walk over the
 // block knows nothing else of the format: it caches each colour's opening once
@@ -31,7 +42,12 @@ enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template };
 //   kClosingVaries    Closing(color, out) writes the closing of `color` to
 //                     out[0, kClosingSize) and returns its bytes;
 //   LineEnd()         instead of kLineEnd, from the spelling's own value;
-//   Shown(character)  what a character is written as, when not itself.
+//   Shown(character)  what a character is written as, when not itself;
+//   EndsRun(character)  true where the next character must open its colour
+//                     again even when it has the same one (savings merge
+//                     runs otherwise);
+//   kWholeLine        the spelling colours a whole line at once from its
+//                     characters' colours, and is written by its own writer.
 
 // Writes `color` as six hex digits, upper- or lower-case, to `out`.
 char* WriteHexColor(Rgb color, bool upper, char* out);
@@ -73,6 +89,7 @@ inline constexpr std::string_view kBBCodeOpen = "[color=#";
 inline constexpr std::string_view kBBCodeAfterColor = "]";
 inline constexpr std::string_view kCodesOpen = "&#";
 inline constexpr std::string_view kNothing = "";
+inline constexpr std::string_view kNumberSign = "#";
 
 // "<span style="color:#rrggbb">c</span>", "<br>": valid HTML5; each character
 // is closed at once, so nothing needs escaping.
@@ -107,6 +124,80 @@ struct AnsiSpelling {
     static std::string_view Shown(std::string_view character);
 };
 
+// A code before the "x" and before each of the six digits: "§x§R§R§G§G§B§B".
+template <const std::string_view& Code, bool Upper> struct PerDigitOpening {
+    static constexpr std::size_t kOpeningSize = (Code.size() + 1) * 7;
+
+    static void Opening(Rgb color, std::array<char, kOpeningSize>& out) {
+        std::array<char, 6> hex;
+        WriteHexColor(color, Upper, hex.data());
+        char* end = std::copy(Code.begin(), Code.end(), out.data());
+        *end++ = 'x';
+        for (const char digit : hex) {
+            end = std::copy(Code.begin(), Code.end(), end);
+            *end++ = digit;
+        }
+    }
+};
+
+inline constexpr std::string_view kSectionSign = "\u00A7";
+inline constexpr std::string_view kAmpersand = "&";
+inline constexpr std::string_view kMiniMessageOpen = "<#";
+inline constexpr std::string_view kMiniMessageAfterColor = ">";
+
+// The game's client reads every "§" of a text as the start of a code, and has
+// no way to write one that shows: a typed "§" is written as U+FFFD, so that
+// the text never turns into a code.
+std::string_view WithoutSectionSign(std::string_view character);
+
+// "§x§R§R§G§G§B§B" before each character, the game's own hex form.
+struct SectionSpelling : PerDigitOpening<kSectionSign, true> {
+    static constexpr std::string_view kClosing = "";
+    static constexpr std::string_view kLineEnd = "\n";
+    static std::string_view Shown(std::string_view character) {
+        return WithoutSectionSign(character);
+    }
+};
+
+// "&x&r&r&g&g&b&b", as servers' configuration files write it. Their reader
+// turns "&" and a code character into a code, so a typed "&" is always
+// followed by a colour code, never by the typed text.
+struct AmpersandSpelling : PerDigitOpening<kAmpersand, false> {
+    static constexpr std::string_view kClosing = "";
+    static constexpr std::string_view kLineEnd = "\n";
+    static std::string_view Shown(std::string_view character) {
+        return WithoutSectionSign(character);
+    }
+    static bool EndsRun(std::string_view character) { return character == kAmpersand; }
+};
+
+// MiniMessage's reader takes "\<" for a "<" that opens no tag, and "\\" for a
+// backslash (one before a tag would hide the tag).
+std::string_view MiniMessageShown(std::string_view character);
+
+// "<#rrggbb>" before each character; a colour holds until the next.
+struct MiniMessageSpelling : HexOpening<kMiniMessageOpen, false, kMiniMessageAfterColor> {
+    static constexpr std::string_view kClosing = "";
+    static constexpr std::string_view kLineEnd = "\n";
+    static std::string_view Shown(std::string_view character) {
+        return MiniMessageShown(character);
+    }
+};
+
+// "<gradient:#first:#last>text</gradient>" a line: the server works out the
+// colours between the line's two ends (and the stops inside it). The opening
+// is a colour's "#rrggbb", which the line's writer puts into the tag.
+struct MiniMessageGradientSpelling : HexOpening<kNumberSign, false, kNothing> {
+    static constexpr bool kWholeLine = true;
+    static constexpr std::string_view kClosing = "";
+    static constexpr std::string_view kLineEnd = "\n";
+    static constexpr std::string_view kTagOpen = "<gradient:";
+    static constexpr std::string_view kTagClose = "</gradient>";
+    static std::string_view Shown(std::string_view character) {
+        return MiniMessageShown(character);
+    }
+};
+
 // The user's pattern around each character and the user's line end; each
 // side of {c} is filled in once per colour.
 class TemplateSpelling {
@@ -134,13 +225,17 @@ struct OutputFormatInfo {
     bool html;
 };
 
-inline constexpr std::array<OutputFormatInfo, 6> kOutputFormats = {{
+inline constexpr std::array<OutputFormatInfo, 10> kOutputFormats = {{
     {OutputFormatId::Font, "font", true},
     {OutputFormatId::Span, "span", true},
     {OutputFormatId::BBCode, "bbcode", false},
     {OutputFormatId::Codes, "codes", false},
     {OutputFormatId::Ansi, "ansi", false},
     {OutputFormatId::Template, "template", false},
+    {OutputFormatId::Section, "section", false},
+    {OutputFormatId::Ampersand, "ampersand", false},
+    {OutputFormatId::MiniMessage, "minimessage", false},
+    {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false},
 }};
 
 // The format the user calls `name`, or nothing.
@@ -165,6 +260,14 @@ decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& u
         return use(AnsiSpelling{});
     case OutputFormatId::Template:
         return use(TemplateSpelling{user});
+    case OutputFormatId::Section:
+        return use(SectionSpelling{});
+    case OutputFormatId::Ampersand:
+        return use(AmpersandSpelling{});
+    case OutputFormatId::MiniMessage:
+        return use(MiniMessageSpelling{});
+    case OutputFormatId::MiniMessageGradient:
+        return use(MiniMessageGradientSpelling{});
     }
     throw std::invalid_argument("unknown output format");
 }

@@ -24,7 +24,9 @@ template <typename Writer, typename Entry> class SavingsEmitter {
 public:
     SavingsEmitter(Writer& writer, SavingsChoice choice) : m_writer(writer), m_choice(choice) {}
 
-    void Character(const Entry& entry, std::string_view character, bool lastOfLine) {
+    // `endsRun`: the next character opens its colour again, whatever it is.
+    void Character(const Entry& entry, std::string_view character, bool lastOfLine,
+                   bool endsRun = false) {
         const bool space = character == " ";
         const std::string_view text = Spelling(character, space, lastOfLine);
         m_afterBlank = space || character == "\t";
@@ -41,17 +43,14 @@ public:
         if (m_open && m_openEntry.color == entry.color) {
             FlushPending();
             m_writer.Text(text);
-            return;
-        }
-        CloseRun();
-        m_writer.Open(entry);
-        m_writer.Text(text);
-        if (m_choice.mergeRuns) {
-            // A copy: the colour cache may reuse the entry's place meanwhile.
-            m_openEntry = entry;
-            m_open = true;
         } else {
-            m_writer.Close(entry);
+            CloseRun();
+            m_writer.Open(entry);
+            m_writer.Text(text);
+            Hold(entry);
+        }
+        if (endsRun) {
+            CloseRun();
         }
     }
 
@@ -64,6 +63,17 @@ public:
     }
 
 private:
+    // Keeps the element just opened open for its neighbours, when runs merge.
+    void Hold(const Entry& entry) {
+        if (m_choice.mergeRuns) {
+            // A copy: the colour cache may reuse the entry's place meanwhile.
+            m_openEntry = entry;
+            m_open = true;
+        } else {
+            m_writer.Close(entry);
+        }
+    }
+
     std::string_view Spelling(std::string_view character, bool space, bool lastOfLine) const {
         if (space && m_choice.keepSpaces && (m_startOfLine || lastOfLine || m_afterBlank)) {
             return kKeptSpace;

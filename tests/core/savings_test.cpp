@@ -31,6 +31,8 @@ const std::vector<std::vector<std::string>>& Texts() {
         {"AB", "C"},
         {"  indented  text  ", "", "x", " ascii  art   "},
         {"Привет, мир <&>", " a b  c ", "e\xCC\x81 caf\xC3\xA9"},
+        // Codes and tags of the game dialects, which must stay text.
+        {"\u00A7l&lx \\<b>&&x", "&&  &\\\\<#ff0000>"},
         {" "},
         {"a"},
         {std::string(47, 'W'), std::string(47, ' '),
@@ -87,6 +89,9 @@ const std::vector<Format>& Formats() {
         {OutputFormatId::Codes, model::Syntax::Codes, false},
         {OutputFormatId::Ansi, model::Syntax::Ansi, false},
         {OutputFormatId::Template, model::Syntax::Template, false},
+        {OutputFormatId::Section, model::Syntax::Section, false},
+        {OutputFormatId::Ampersand, model::Syntax::Ampersand, false},
+        {OutputFormatId::MiniMessage, model::Syntax::MiniMessage, false},
     };
     return formats;
 }
@@ -265,13 +270,17 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                     std::vector<model::Color> colors;
                     std::optional<model::Color> previous; // the last coloured unit's
                     int previousElement = -1;
+                    // After a typed "&" the ampersand dialect opens the colour
+                    // again, so that the "&" starts no code; spaces between
+                    // stand bare, though the model reads them in the colour.
+                    bool reopens = false;
                     for (const model::Unit& unit : line) {
                         if (unit.element < 0) {
                             EXPECT_TRUE(savings.bareSpaces && unit.text == " ") << what;
                             continue;
                         }
                         if (unit.element != previousElement) {
-                            if (savings.mergeRuns && previous) {
+                            if (savings.mergeRuns && previous && !reopens) {
                                 EXPECT_NE(*unit.color, *previous) << what;
                             }
                             elementTexts.emplace_back();
@@ -279,6 +288,10 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                         elementTexts.back() += unit.text;
                         previous = unit.color;
                         previousElement = unit.element;
+                        if (unit.text != " ") {
+                            reopens = savings.format.id == OutputFormatId::Ampersand &&
+                                      unit.text == "&";
+                        }
                     }
                     if (savings.bareSpaces) {
                         for (const std::string& content : elementTexts) {

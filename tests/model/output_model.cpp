@@ -17,6 +17,8 @@ struct Spelling {
     bool lowerHex;
     bool decimal; // "R;G;B" instead of hex digits
     bool html;
+    std::string_view digitCode = {}; // written before each hex digit
+    bool backslashEscapes = false;   // "\\<" and "\\\\" stand for "<" and "\\"
 };
 
 Spelling SpellingOf(Syntax syntax) {
@@ -33,6 +35,12 @@ Spelling SpellingOf(Syntax syntax) {
         return {"\x1b[38;2;", "m", "", "\x1b[0m\n", false, true, false};
     case Syntax::Template:
         return {"{", ":", "}", kTestLineEnd, false, false, false};
+    case Syntax::Section:
+        return {"\u00A7x", "", "", "\n", false, false, false, "\u00A7"};
+    case Syntax::Ampersand:
+        return {"&x", "", "", "\n", true, false, false, "&"};
+    case Syntax::MiniMessage:
+        return {"<#", ">", "", "\n", true, false, false, {}, true};
     }
     return {};
 }
@@ -68,6 +76,12 @@ std::size_t ReadColor(std::string_view text, const Spelling& spelling, Color& co
             }
         } else {
             for (int digit = 0; digit < 2; ++digit, ++at) {
+                if (!spelling.digitCode.empty()) {
+                    if (!text.substr(at).starts_with(spelling.digitCode)) {
+                        return 0;
+                    }
+                    at += spelling.digitCode.size();
+                }
                 const int v = at < text.size() ? HexValue(text[at], spelling.lowerHex) : -1;
                 if (v < 0) {
                     return 0;
@@ -91,6 +105,26 @@ std::size_t CodePointSize(unsigned char lead) {
 }
 
 constexpr std::string_view kKeptSpace = "&nbsp;";
+
+// Whether the game's reader of the dialect takes `rest` for the start of a
+// code or a tag, where the output has no colour of its own: a typed text
+// that does so has turned into markup.
+bool OpensCode(std::string_view rest, Syntax syntax) {
+    constexpr std::string_view kCodeCharacters = "0123456789abcdefklmnorxABCDEFKLMNORX";
+    if (rest.starts_with("\u00A7")) {
+        return syntax == Syntax::Section || syntax == Syntax::Ampersand ||
+               syntax == Syntax::MiniMessage;
+    }
+    switch (syntax) {
+    case Syntax::Ampersand:
+        return rest.size() > 1 && rest[0] == '&' &&
+               kCodeCharacters.find(rest[1]) != std::string_view::npos;
+    case Syntax::MiniMessage:
+        return rest.starts_with('<');
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -152,7 +186,12 @@ Expanded Expand(std::string_view output, Syntax syntax) {
             }
         }
         Unit unit;
-        if (spelling.html && rest.starts_with(kKeptSpace)) {
+        if (spelling.backslashEscapes && (rest.starts_with("\\<") || rest.starts_with("\\\\"))) {
+            unit.text = std::string(1, rest[1]);
+            at += 2;
+        } else if (OpensCode(rest, syntax)) {
+            return fail("a code or tag made of the text");
+        } else if (spelling.html && rest.starts_with(kKeptSpace)) {
             unit.text = " ";
             unit.keptSpace = true;
             at += kKeptSpace.size();
@@ -177,7 +216,10 @@ std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax) {
     std::string out;
     for (const Line& line : expanded.lines) {
         for (const Unit& unit : line) {
-            const std::string text = unit.keptSpace ? std::string(kKeptSpace) : unit.text;
+            std::string text = unit.keptSpace ? std::string(kKeptSpace) : unit.text;
+            if (spelling.backslashEscapes && (text == "<" || text == "\\")) {
+                text.insert(0, 1, '\\');
+            }
             if (!unit.color) {
                 out += text;
                 continue;
@@ -191,7 +233,9 @@ std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax) {
                 if (spelling.decimal) {
                     out += std::to_string(channels[c]) + (c < 2 ? ";" : "");
                 } else {
+                    out += spelling.digitCode;
                     out += digits[channels[c] >> 4];
+                    out += spelling.digitCode;
                     out += digits[channels[c] & 15];
                 }
             }
