@@ -395,7 +395,8 @@ public:
             // A character of the first colour without the formula (k < 0)
             // means the line has one colour.
             if (m_first.k >= 0) {
-                for (const Rgb stop : StopsBetween(m_stops, m_mirror, m_span, m_first.k, m_last.k)) {
+                for (const Rgb stop :
+                     StopsBetween(m_stops, m_mirror, m_span, m_first.k, m_last.k)) {
                     std::array<char, 6> hex;
                     WriteHexColor(stop, false, hex.data());
                     m_out += ":#";

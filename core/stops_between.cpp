@@ -6,8 +6,7 @@
 
 namespace hueloom {
 
-std::vector<Rgb> StopsBetween(std::span<const Rgb> stops, bool mirror, int span, int from,
-                              int to) {
+std::vector<Rgb> StopsBetween(std::span<const Rgb> stops, bool mirror, int span, int from, int to) {
     if (stops.size() < 2 || from >= to) {
         return {};
     }

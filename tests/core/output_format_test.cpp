@@ -59,7 +59,8 @@ const std::vector<FormatCase> kFormats = {
      "</span><!-- {RRGGBB} {r},{g},{b} .......................... -->",
      ""},
     {"template_digits", OutputFormatId::Template, Spelling::Template,
-     "\u00A7x\u00A7{H1}\u00A7{H2}\u00A7{H3}\u00A7{H4}\u00A7{H5}\u00A7{H6}{c}&{h6}{h5}{h4}{h3}{h2}{h1}",
+     "\u00A7x\u00A7{H1}\u00A7{H2}\u00A7{H3}\u00A7{H4}\u00A7{H5}\u00A7{H6}{c}&{h6}{h5}{h4}{h3}{h2}{"
+     "h1}",
      "\n"},
     {"section", OutputFormatId::Section, Spelling::Section, "", ""},
     {"ampersand", OutputFormatId::Ampersand, Spelling::Ampersand, "", ""},
@@ -198,8 +199,9 @@ INSTANTIATE_TEST_SUITE_P(
         Spelled{OutputFormatId::Ampersand, "", "",
                 "&x&8&0&0&0&7&fA&x&0&0&0&0&f&fB\n&x&f&f&0&0&0&0C\n"},
         Spelled{OutputFormatId::MiniMessage, "", "", "<#80007f>A<#0000ff>B\n<#ff0000>C\n"},
-        Spelled{OutputFormatId::MiniMessageGradient, "", "",
-                "<gradient:#80007f:#0000ff>AB</gradient>\n<gradient:#ff0000:#ff0000>C</gradient>\n"}));
+        Spelled{
+            OutputFormatId::MiniMessageGradient, "", "",
+            "<gradient:#80007f:#0000ff>AB</gradient>\n<gradient:#ff0000:#ff0000>C</gradient>\n"}));
 
 // A text cannot drive the terminal: every control but tab shows as U+FFFD,
 // in its own colour, and only in the terminal format.

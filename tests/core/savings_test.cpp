@@ -289,8 +289,8 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                         previous = unit.color;
                         previousElement = unit.element;
                         if (unit.text != " ") {
-                            reopens = savings.format.id == OutputFormatId::Ampersand &&
-                                      unit.text == "&";
+                            reopens =
+                                savings.format.id == OutputFormatId::Ampersand && unit.text == "&";
                         }
                     }
                     if (savings.bareSpaces) {
