@@ -21,6 +21,10 @@ constexpr OutputCommand kOutputCommands[] = {
     {CMainDialog::kSpanOutputCommand, OutputFormatId::Span},
     {CMainDialog::kBBCodeOutputCommand, OutputFormatId::BBCode},
     {CMainDialog::kCodesOutputCommand, OutputFormatId::Codes},
+    {CMainDialog::kSectionOutputCommand, OutputFormatId::Section},
+    {CMainDialog::kAmpersandOutputCommand, OutputFormatId::Ampersand},
+    {CMainDialog::kMiniMessageOutputCommand, OutputFormatId::MiniMessage},
+    {CMainDialog::kMiniMessageGradientOutputCommand, OutputFormatId::MiniMessageGradient},
 };
 
 // The names the window's formats are remembered by, in the order of the items.

@@ -41,13 +41,24 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string FormatNames() {
+// "a, b or c": the names of the formats that `chosen` keeps.
+template <typename Chosen> std::string FormatNames(Chosen&& chosen) {
+    std::vector<std::string_view> kept;
+    for (const OutputFormatInfo& format : kOutputFormats) {
+        if (chosen(format)) {
+            kept.push_back(format.name);
+        }
+    }
     std::string names;
-    for (std::size_t index = 0; index < kOutputFormats.size(); ++index) {
-        names += index == 0 ? "" : index + 1 == kOutputFormats.size() ? " or " : ", ";
-        names += kOutputFormats[index].name;
+    for (std::size_t index = 0; index < kept.size(); ++index) {
+        names += index == 0 ? "" : index + 1 == kept.size() ? " or " : ", ";
+        names += kept[index];
     }
     return names;
+}
+
+std::string FormatNames() {
+    return FormatNames([](const OutputFormatInfo&) { return true; });
 }
 
 // Which of the options that only mean something beside others were given.
@@ -225,9 +236,13 @@ std::string CheckTogether(Options& options, const Given& given) {
     if (isTemplate && !given.templatePattern) {
         return "--format template needs --template PATTERN";
     }
-    if (!isTemplate && (given.templatePattern || given.lineEnd)) {
-        return std::string(given.templatePattern ? "--template" : "--line-end") +
-               " goes with --format template, not " + name;
+    if (given.lineEnd && !InfoOf(format).userLineEnd) {
+        return "--line-end goes with --format " +
+               FormatNames([](const OutputFormatInfo& each) { return each.userLineEnd; }) +
+               ", not " + name;
+    }
+    if (!isTemplate && given.templatePattern) {
+        return "--template goes with --format template, not " + name;
     }
     if (options.page && !InfoOf(format).html) {
         return "--page needs an HTML format (font or span), not " + name;
@@ -271,12 +286,24 @@ std::string UsageText() {
            "                     bbcode    forum BBCode [color=#RRGGBB]c[/color]\n"
            "                     codes     chat colour codes &#RRGGBBc\n"
            "                     ansi      24-bit colour escapes, to show in a terminal\n"
+           "                     section   game codes "
+           "\u00A7x\u00A7R\u00A7R\u00A7G\u00A7G\u00A7B\u00A7Bc\n"
+           "                     ampersand the same as &x&r&r&g&g&b&bc, for config files\n"
+           "                     minimessage  MiniMessage <#rrggbb>c\n"
+           "                     minimessage-gradient  one <gradient:#a:#b>line</gradient>\n"
+           "                               a line: far shorter, but the server works out\n"
+           "                               the colours between the line's two ends\n"
            "                     template  the pattern of --template\n"
            "  --template P     each character as P: {c} the character (once), {RRGGBB}\n"
-           "                   or {rrggbb} its colour, {r} {g} {b} in decimal, {{ and }}\n"
-           "                   braces; chooses --format template\n"
-           "  --line-end T     what the template format writes after each line (default a\n"
-           "                   line feed); T is taken as it is, so write $'<br>\\n' in bash\n"
+           "                   or {rrggbb} its colour, {r} {g} {b} in decimal, {H1} to\n"
+           "                   {H6} or {h1} to {h6} one hex digit of it, {{ and }}\n"
+           "                   braces; chooses --format template. The game codes as a\n"
+           "                   template: "
+           "'\u00A7x\u00A7{H1}\u00A7{H2}\u00A7{H3}\u00A7{H4}\u00A7{H5}\u00A7{H6}{c}'\n"
+           "                   or '&x&{h1}&{h2}&{h3}&{h4}&{h5}&{h6}{c}'\n"
+           "  --line-end T     what the template and MiniMessage formats write after each\n"
+           "                   line (default a line feed; '<newline>' for MiniMessage on\n"
+           "                   one line); T is taken as it is, so write $'<br>\\n' in bash\n"
            "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
            "                   spaces kept\n"
            "  --background HEX the page's background colour (default " +

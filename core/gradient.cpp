@@ -369,7 +369,8 @@ template <> class OutputWriter<MiniMessageGradientSpelling> {
     using Entry = ColorEntry<Spelling>;
 
 public:
-    OutputWriter(const Spelling&, std::string& out) : m_out(out) {}
+    OutputWriter(const Spelling& spelling, std::string& out)
+        : m_out(out), m_lineEnd(spelling.LineEnd()) {}
 
     // The gradient the lines follow.
     void Follow(const GradientRequest& request, int span) {
@@ -411,7 +412,7 @@ public:
             m_out += Spelling::kTagClose;
             m_line.clear();
         }
-        m_out += Spelling::kLineEnd;
+        m_out += m_lineEnd;
     }
 
     std::size_t Used() const { return m_out.size(); }
@@ -420,6 +421,7 @@ public:
 
 private:
     std::string& m_out;
+    std::string_view m_lineEnd;
     std::string m_line; // the line's text so far, as written
     Entry m_first{};
     Entry m_last{};

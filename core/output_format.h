@@ -175,10 +175,12 @@ struct AmpersandSpelling : PerDigitOpening<kAmpersand, false> {
 // backslash (one before a tag would hide the tag).
 std::string_view MiniMessageShown(std::string_view character);
 
-// "<#rrggbb>" before each character; a colour holds until the next.
+// "<#rrggbb>" before each character; a colour holds until the next. A line
+// ends as the user says (a line feed, or "<newline>" for a single line).
 struct MiniMessageSpelling : HexOpening<kMiniMessageOpen, false, kMiniMessageAfterColor> {
+    std::string_view lineEnd;
     static constexpr std::string_view kClosing = "";
-    static constexpr std::string_view kLineEnd = "\n";
+    std::string_view LineEnd() const { return lineEnd; }
     static std::string_view Shown(std::string_view character) {
         return MiniMessageShown(character);
     }
@@ -188,9 +190,10 @@ struct MiniMessageSpelling : HexOpening<kMiniMessageOpen, false, kMiniMessageAft
 // colours between the line's two ends (and the stops inside it). The opening
 // is a colour's "#rrggbb", which the line's writer puts into the tag.
 struct MiniMessageGradientSpelling : HexOpening<kNumberSign, false, kNothing> {
+    std::string_view lineEnd;
     static constexpr bool kWholeLine = true;
     static constexpr std::string_view kClosing = "";
-    static constexpr std::string_view kLineEnd = "\n";
+    std::string_view LineEnd() const { return lineEnd; }
     static constexpr std::string_view kTagOpen = "<gradient:";
     static constexpr std::string_view kTagClose = "</gradient>";
     static std::string_view Shown(std::string_view character) {
@@ -217,12 +220,14 @@ private:
     const UserTemplate& m_user;
 };
 
-// One row per format: its id, the name the user gives it, and whether it is
-// HTML (and so can stand in a page).
+// One row per format: its id, the name the user gives it, whether it is HTML
+// (and so can stand in a page), and whether the user may choose what follows
+// each line (the template's line end).
 struct OutputFormatInfo {
     OutputFormatId id;
     std::string_view name;
     bool html;
+    bool userLineEnd = false;
 };
 
 inline constexpr std::array<OutputFormatInfo, 10> kOutputFormats = {{
@@ -231,11 +236,11 @@ inline constexpr std::array<OutputFormatInfo, 10> kOutputFormats = {{
     {OutputFormatId::BBCode, "bbcode", false},
     {OutputFormatId::Codes, "codes", false},
     {OutputFormatId::Ansi, "ansi", false},
-    {OutputFormatId::Template, "template", false},
+    {OutputFormatId::Template, "template", false, true},
     {OutputFormatId::Section, "section", false},
     {OutputFormatId::Ampersand, "ampersand", false},
-    {OutputFormatId::MiniMessage, "minimessage", false},
-    {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false},
+    {OutputFormatId::MiniMessage, "minimessage", false, true},
+    {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false, true},
 }};
 
 // The format the user calls `name`, or nothing.
@@ -244,7 +249,8 @@ std::optional<OutputFormatId> FormatNamed(std::string_view name);
 const OutputFormatInfo& InfoOf(OutputFormatId id);
 
 // Calls `use` with the spelling of format `id`, as a value of its type; the
-// template format's spelling is `user`.
+// template format's spelling is `user`, and the formats of a user's line end
+// take user.lineEnd.
 template <typename Use>
 decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& use) {
     switch (id) {
@@ -265,9 +271,9 @@ decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& u
     case OutputFormatId::Ampersand:
         return use(AmpersandSpelling{});
     case OutputFormatId::MiniMessage:
-        return use(MiniMessageSpelling{});
+        return use(MiniMessageSpelling{{}, user.lineEnd});
     case OutputFormatId::MiniMessageGradient:
-        return use(MiniMessageGradientSpelling{});
+        return use(MiniMessageGradientSpelling{{}, user.lineEnd});
     }
     throw std::invalid_argument("unknown output format");
 }

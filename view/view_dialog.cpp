@@ -83,10 +83,27 @@ QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
                 tr("Chat codes"),
                 //: Follows "Chat codes", drawn in another colour; starts with a blank.
                 tr(" have been copied to the Clipboard!")};
-    default:
-        //: Follows "HTML" in the view's caption, so it starts with a blank.
-        return {QStringLiteral("HTML"), tr(" code has been copied to the Clipboard!")};
+    case OutputFormatId::Section:
+        return {//: The game's per-digit colour codes; drawn first, in green.
+                tr("\u00A7x codes"), tr(" have been copied to the Clipboard!")};
+    case OutputFormatId::Ampersand:
+        return {//: The per-digit colour codes of configuration files; drawn first, in green.
+                tr("&x codes"), tr(" have been copied to the Clipboard!")};
+    case OutputFormatId::MiniMessage:
+        return {QStringLiteral("MiniMessage"), tr(" has been copied to the Clipboard!")};
+    case OutputFormatId::MiniMessageGradient:
+        return {QStringLiteral("<gradient>"),
+                //: Follows "<gradient>": the server, not Hueloom, works out the colours
+                //: between each line's ends. Starts with a blank; at most 38 characters.
+                tr(" copied; the server mixes the middle.")};
+    case OutputFormatId::Font:
+    case OutputFormatId::Span:
+    case OutputFormatId::Ansi:
+    case OutputFormatId::Template:
+        break;
     }
+    //: Follows "HTML" in the view's caption, so it starts with a blank.
+    return {QStringLiteral("HTML"), tr(" code has been copied to the Clipboard!")};
 }
 
 // The caption says that the output was copied only when it was; a run with

@@ -241,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TwoFiles", {"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"},
         ErrorCase{"UnknownFormat",
                   {"--format", "html"},
-                  "unknown format for --format: 'html' (expected font, span, bbcode, codes, ansi "
-                  "or template)"},
+                  "unknown format for --format: 'html' (expected font, span, bbcode, codes, ansi, "
+                  "template, section, ampersand, minimessage or minimessage-gradient)"},
         ErrorCase{"FormatNameInOtherCase",
                   {"--format=ANSI"},
-                  "unknown format for --format: 'ANSI' (expected font, span, bbcode, codes, ansi "
-                  "or template)"},
+                  "unknown format for --format: 'ANSI' (expected font, span, bbcode, codes, ansi, "
+                  "template, section, ampersand, minimessage or minimessage-gradient)"},
         ErrorCase{"TemplateWithoutPattern",
                   {"--format", "template"},
                   "--format template needs --template PATTERN"},
@@ -255,11 +255,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "--template goes with --format template, not bbcode"},
         ErrorCase{"LineEndWithAnotherFormat",
                   {"--line-end", "<br>"},
-                  "--line-end goes with --format template, not font"},
+                  "--line-end goes with --format template, minimessage or minimessage-gradient, "
+                  "not font"},
         ErrorCase{"UnknownPlaceholder",
                   {"--template", "{C}"},
                   "invalid pattern for --template: unknown placeholder '{C}' in the template "
-                  "(known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {{ or }})"},
+                  "(known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {H1} to {H6}, {h1} to {h6}, "
+                  "{{ or }})"},
         ErrorCase{"PatternWithoutCharacter",
                   {"--template", "{RRGGBB}"},
                   "invalid pattern for --template: the template has no {c}, so the text would "

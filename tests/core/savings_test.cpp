@@ -116,8 +116,10 @@ GradientRequest RequestOf(const TextBlock& block, GradientDirection direction, c
     request.savings.keepSpaces = choice.keepSpaces;
     request.colorStep = choice.step;
     request.format = choice.format.id;
-    request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
-                            std::string(model::kTestLineEnd)};
+    if (choice.format.id == OutputFormatId::Template) {
+        request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
+                                std::string(model::kTestLineEnd)};
+    }
     return request;
 }
 

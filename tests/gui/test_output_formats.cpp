@@ -72,6 +72,17 @@ void TestOutputFormats::choiceChangesWhatStartCopies_data() {
                             << int(CMainDialog::kBBCodeOutputCommand);
     QTest::newRow("Chat codes") << QStringLiteral("Chat codes") << OutputFormatId::Codes
                                 << int(CMainDialog::kCodesOutputCommand);
+    QTest::newRow("Minecraft section")
+        << QString::fromUtf8("Minecraft \u00A7x") << OutputFormatId::Section
+        << int(CMainDialog::kSectionOutputCommand);
+    QTest::newRow("Minecraft ampersand")
+        << QStringLiteral("Minecraft &&x") << OutputFormatId::Ampersand
+        << int(CMainDialog::kAmpersandOutputCommand);
+    QTest::newRow("MiniMessage") << QStringLiteral("MiniMessage") << OutputFormatId::MiniMessage
+                                 << int(CMainDialog::kMiniMessageOutputCommand);
+    QTest::newRow("MiniMessage gradient")
+        << QStringLiteral("MiniMessage gradient") << OutputFormatId::MiniMessageGradient
+        << int(CMainDialog::kMiniMessageGradientOutputCommand);
     QTest::newRow("back to HTML font") << QStringLiteral("HTML font") << OutputFormatId::Font
                                        << int(CMainDialog::kFontOutputCommand);
 }
@@ -91,8 +102,11 @@ void TestOutputFormats::choiceChangesWhatStartCopies() {
              ExpectedOutput(kLines, format));
     QCOMPARE(window.services.clipboardHtml.constLast(), QString());
     // One mark, on the chosen item.
-    for (const int each : {CMainDialog::kFontOutputCommand, CMainDialog::kSpanOutputCommand,
-                           CMainDialog::kBBCodeOutputCommand, CMainDialog::kCodesOutputCommand}) {
+    for (const int each :
+         {CMainDialog::kFontOutputCommand, CMainDialog::kSpanOutputCommand,
+          CMainDialog::kBBCodeOutputCommand, CMainDialog::kCodesOutputCommand,
+          CMainDialog::kSectionOutputCommand, CMainDialog::kAmpersandOutputCommand,
+          CMainDialog::kMiniMessageOutputCommand, CMainDialog::kMiniMessageGradientOutputCommand}) {
         QCOMPARE(Command(window, each)->isChecked(), each == command);
     }
 }
@@ -119,6 +133,26 @@ void TestOutputFormats::captionNamesWhatWasCopied_data() {
     QTest::newRow("Chat codes, Russian")
         << QStringLiteral("Chat codes") << true << QStringLiteral("Коды чата")
         << QStringLiteral(" скопированы в Clipboard!");
+    const QString section = QString::fromUtf8("Minecraft \u00A7x");
+    QTest::newRow("section") << section << false << QString::fromUtf8("\u00A7x codes")
+                             << QStringLiteral(" have been copied to the Clipboard!");
+    QTest::newRow("section, Russian") << section << true << QString::fromUtf8("Коды \u00A7x")
+                                      << QStringLiteral(" скопированы в Clipboard!");
+    QTest::newRow("ampersand") << QStringLiteral("Minecraft &&x") << false
+                               << QStringLiteral("&x codes")
+                               << QStringLiteral(" have been copied to the Clipboard!");
+    QTest::newRow("ampersand, Russian")
+        << QStringLiteral("Minecraft &&x") << true << QStringLiteral("Коды &x")
+        << QStringLiteral(" скопированы в Clipboard!");
+    QTest::newRow("MiniMessage") << QStringLiteral("MiniMessage") << false
+                                 << QStringLiteral("MiniMessage")
+                                 << QStringLiteral(" has been copied to the Clipboard!");
+    QTest::newRow("MiniMessage gradient")
+        << QStringLiteral("MiniMessage gradient") << false << QStringLiteral("<gradient>")
+        << QStringLiteral(" copied; the server mixes the middle.");
+    QTest::newRow("MiniMessage gradient, Russian")
+        << QStringLiteral("MiniMessage gradient") << true << QStringLiteral("<gradient>")
+        << QStringLiteral(" скопирован; середину смешает сервер.");
 }
 
 // Drawn as the HTML caption is: the first piece green, the rest blue, the
@@ -143,6 +177,8 @@ void TestOutputFormats::captionNamesWhatWasCopied() {
     const int width = metrics.horizontalAdvance(first + second);
     const int x = (kClientWidth - width) / 2;
     const int y = kClientHeight - 55;
+    // Whole inside the window's frame.
+    QVERIFY2(x >= 5, qPrintable(first + second));
     const int firstWidth = metrics.horizontalAdvance(first);
     const int height = metrics.height();
     QVERIFY(AreaHas(image, QRect(x, y, firstWidth, height), kCaptionGreen));
