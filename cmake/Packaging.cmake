@@ -47,9 +47,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The fixed-pitch font every machine must measure alike, and the opener that
-# the About box's links go through.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, xdg-utils")
+# The fixed-pitch font every machine must measure alike, the opener that the
+# About box's links go through, and ICU, which the programs load only when a
+# paragraph needs its line rules, so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, xdg-utils, libicu${HUELOOM_ICU_MAJOR}")
 # Qt's own Russian texts (the question's Yes and No).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

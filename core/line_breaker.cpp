@@ -1,12 +1,12 @@
 #include "core/line_breaker.h"
 
+#include "core/icu_calls.h"
 #include "core/utf8_text.h"
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
-#include <unicode/ubrk.h>
-#include <unicode/uchar.h>
-#include <unicode/utext.h>
+#include <string>
 #include <utf8proc.h>
 
 namespace hueloom {
@@ -23,18 +23,44 @@ constexpr int kTabStop = 80 * 16;
 constexpr utf8proc_int32_t kLineSeparator = 0x2028;
 constexpr utf8proc_int32_t kParagraphSeparator = 0x2029;
 
+[[noreturn]] void FailWith(UErrorCode status) {
+    throw std::runtime_error(std::string("ICU line breaking: ") + Icu().errorName(status));
+}
+
 struct BreakIteratorCloser {
-    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+    void operator()(UBreakIterator* iterator) const { Icu().breakClose(iterator); }
 };
+
+// The root locale's line rules, read straight from ICU's data: ubrk_open
+// looks up the locale's resources first, which takes longer than the rules.
+// They stay mapped for the process, as the iterators that use them require.
+UBreakIterator* OpenRootLineRules() {
+    const IcuCalls& icu = Icu();
+    UErrorCode status = U_ZERO_ERROR;
+    static UDataMemory* const data = icu.dataOpen(U_ICUDATA_NAME "-brkitr", "brk", "line", &status);
+    if (data == nullptr) {
+        return nullptr;
+    }
+    const auto* rules = static_cast<const std::uint8_t*>(icu.dataMemory(data));
+    // The compiled rules give their own length after their signature and format version.
+    std::uint32_t length = 0;
+    std::memcpy(&length, rules + 8, sizeof length);
+    UBreakIterator* opened =
+        icu.breakOpenBinaryRules(rules, static_cast<std::int32_t>(length), nullptr, 0, &status);
+    return U_SUCCESS(status) ? opened : nullptr;
+}
 
 // Opening ICU's line break rules takes far longer than breaking a paragraph,
 // so each thread keeps one iterator.
 UBreakIterator* LineBreakIterator() {
     thread_local const std::unique_ptr<UBreakIterator, BreakIteratorCloser> iterator = [] {
+        if (UBreakIterator* fast = OpenRootLineRules()) {
+            return std::unique_ptr<UBreakIterator, BreakIteratorCloser>(fast);
+        }
         UErrorCode status = U_ZERO_ERROR;
-        UBreakIterator* opened = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+        UBreakIterator* opened = Icu().breakOpen(UBRK_LINE, "", nullptr, 0, &status);
         if (U_FAILURE(status)) {
-            throw std::runtime_error(std::string("ICU line breaking: ") + u_errorName(status));
+            FailWith(status);
         }
         return std::unique_ptr<UBreakIterator, BreakIteratorCloser>(opened);
     }();
@@ -42,7 +68,7 @@ UBreakIterator* LineBreakIterator() {
 }
 
 struct UTextCloser {
-    void operator()(UText* text) const { utext_close(text); }
+    void operator()(UText* text) const { Icu().textClose(text); }
 };
 
 utf8proc_int32_t FirstCodePoint(std::string_view bytes) {
@@ -114,9 +140,11 @@ bool KeptTogetherAsKorean(std::string_view paragraph, std::size_t at) {
     while (before > 0 && (static_cast<unsigned char>(paragraph[before]) & 0xC0) == 0x80) {
         --before;
     }
-    const int left = u_getIntPropertyValue(FirstCodePoint(paragraph.substr(before, at - before)),
-                                           UCHAR_LINE_BREAK);
-    const int right = u_getIntPropertyValue(FirstCodePoint(paragraph.substr(at)), UCHAR_LINE_BREAK);
+    const auto lineBreakOf = [](std::string_view character) {
+        return Icu().intPropertyValue(FirstCodePoint(character), UCHAR_LINE_BREAK);
+    };
+    const int left = lineBreakOf(paragraph.substr(before, at - before));
+    const int right = lineBreakOf(paragraph.substr(at));
     return (IsHangul(left) || IsHangul(right)) && IsLetterOrDigit(left) && IsLetterOrDigit(right);
 }
 
@@ -133,23 +161,44 @@ std::vector<std::size_t> BreakOpportunities(std::string_view paragraph, WrapMode
         }
         return breaks;
     }
+    const IcuCalls& icu = Icu();
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UText, UTextCloser> text(
-        utext_openUTF8(nullptr, paragraph.data(), static_cast<int64_t>(paragraph.size()), &status));
+    const std::unique_ptr<UText, UTextCloser> text(icu.textOpenUtf8(
+        nullptr, paragraph.data(), static_cast<int64_t>(paragraph.size()), &status));
     UBreakIterator* iterator = LineBreakIterator();
-    ubrk_setUText(iterator, text.get(), &status);
+    icu.breakSetUText(iterator, text.get(), &status);
     if (U_FAILURE(status)) {
-        throw std::runtime_error(std::string("ICU line breaking: ") + u_errorName(status));
+        FailWith(status);
     }
-    for (int32_t at = ubrk_following(iterator, 0); at != UBRK_DONE; at = ubrk_next(iterator)) {
+    for (int32_t at = icu.breakFollowing(iterator, 0); at != UBRK_DONE;
+         at = icu.breakNext(iterator)) {
         const auto offset = static_cast<std::size_t>(at);
         if (offset == paragraph.size() || !KeptTogetherAsKorean(paragraph, offset)) {
             breaks.push_back(offset);
         }
     }
     // The iterator must not keep a pointer to the text after it is closed.
-    ubrk_setText(iterator, nullptr, 0, &status);
+    icu.breakSetText(iterator, nullptr, 0, &status);
     return breaks;
+}
+
+// Whether a paragraph fits on one line by its code points alone: each takes at
+// most one cell, so at most a line's worth of them, with no tab and no U+2028,
+// always fit. Most paragraphs are settled here, without describing a character.
+bool FitsByCount(std::string_view paragraph) {
+    constexpr std::size_t kCellsPerLine = kLineWidth / kCell;
+    std::size_t codePoints = 0;
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(paragraph[i]);
+        if (byte == '\t' || (byte == 0xE2 && paragraph.substr(i, 3) == "\xE2\x80\xA8")) {
+            return false;
+        }
+        codePoints += (byte & 0xC0) != 0x80;
+        if (codePoints > kCellsPerLine) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -183,6 +232,9 @@ bool HasLongWord(std::string_view paragraph, std::size_t& run) {
 
 std::vector<std::string_view> BreakParagraph(std::string_view paragraph, WrapMode mode,
                                              std::size_t maxLines) {
+    if (FitsByCount(paragraph)) {
+        return {paragraph};
+    }
     std::vector<Character> characters;
     CharacterCursor cursor(paragraph);
     std::size_t offset = 0;

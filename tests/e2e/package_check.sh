@@ -38,6 +38,7 @@ for program in hueloom hueloom-html; do
   check "$program is stripped" bash -c "! readelf -S '$work/root/usr/bin/$program' | grep -q -e '\.symtab' -e '\.debug'"
 done
 check "utf8proc comes from the distribution's shared library" grep -q "libutf8proc" "$work/depends"
+check "ICU, loaded when a paragraph needs it, comes from the distribution" grep -q "libicu[0-9]" "$work/depends"
 
 echo "$passed passed, $failed failed"
 [[ $failed -eq 0 ]]

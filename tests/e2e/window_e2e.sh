@@ -264,15 +264,15 @@ check "blue ramp: last column (0,255,253)" test "$(pixel 175 254)" = "0,255,253"
 check "swatch: (0,255,0) inside a white outline" \
   test "$(pixel 157 137) $(pixel 166 146)" = "255,255,255 0,255,0"
 
-# Settings > Output, last in Settings, opens a pop-up of its own: an item
-# there, reached by the keyboard. Arguments: how many Downs from its first item.
+# Settings > Output, after Language and Gradient, opens a pop-up of its own:
+# an item there, reached by the keyboard. Arguments: how many Downs from its
+# first item.
 choose_output() {
   popups_closed
   open_menu 75 || return 1
   local before
   before=$(visible_windows)
-  # Language, Color space, Mirror, Swap, Remember, then Output.
-  xdotool key Down Down Down Down Down Down Right
+  xdotool key Down Down Down Right
   more_windows_than "$before" || return 1
   for ((down = 0; down < $1; down++)); do xdotool key Down; done
   xdotool key Return
@@ -301,15 +301,19 @@ choose_output 8 # Copy as formatted text too: the Down keys pass over the separa
 start_and_close_view
 check "HTML span with the formatted flavour: the plain text is the span HTML" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format span
+check "the formatted copy offers the same plain targets, UTF-8 alone" \
+  bash -c 'xclip -o -selection clipboard -t TARGETS | grep -qx UTF8_STRING &&
+    xclip -o -selection clipboard -t TARGETS | grep -qxF "text/plain;charset=utf-8" &&
+    ! xclip -o -selection clipboard -t TARGETS | grep -qxE "STRING|TEXT"'
 printf '%s' "$typed" | "$bin/hueloom-html" --first 00FF00 --direction left-to-right --format span \
   >"$work/span"
 {
-  printf '<meta charset="utf-8"><div style="font-family:monospace;white-space:pre-wrap">'
+  printf '<meta charset="utf-8"><div style="background:#FFCC00;font-family:monospace;white-space:pre-wrap">'
   cat "$work/span"
   printf '</div>'
 } >"$work/expected.html"
 xclip -o -selection clipboard -t text/html >"$work/actual.html" 2>/dev/null
-check "the text/html flavour holds the same HTML, UTF-8 named" cmp -s "$work/expected.html" "$work/actual.html"
+check "the text/html flavour holds the same HTML over the background, UTF-8 named" cmp -s "$work/expected.html" "$work/actual.html"
 
 # Save As with Ctrl+S through the real file dialog.
 xdotool windowfocus --sync "$main" key ctrl+s
@@ -332,16 +336,19 @@ start_and_close_view
 check "the text/html flavour goes with its item" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
 choose_output 0 # back to HTML font
 
-# Settings > Color space > OKLab, the fourth space; its pop-up must show
-# before its item is chosen.
+# Settings > Gradient > Color space > OKLab, the fourth space; each pop-up
+# must show before the next key goes to it.
 open_menu 75
 before=$(visible_windows)
 xdotool key Down Down Right
 more_windows_than "$before"
+before=$(visible_windows)
+xdotool key Right
+more_windows_than "$before"
 xdotool key Down Down Down Return
 popups_closed
 start_and_close_view
-check "Settings > Color space > OKLab colours the next Start" \
+check "Settings > Gradient > Color space > OKLab colours the next Start" \
   same_as_cli $'Hello <b>&\nПривет, мир' --first 00FF00 --direction left-to-right --space oklab
 choose_output 2 # BBCode, for the next run to remember
 

@@ -8,6 +8,7 @@
 #include "platform/trackbar.h"
 #include "support/canvas_pixels.h"
 #include "support/memory_settings_store.h"
+#include "support/menu_driver.h"
 #include "support/window_driver.h"
 #include "view/view_dialog.h"
 
@@ -33,7 +34,7 @@ QMenuBar* MenuBarOf(const CMainDialog& dialog) {
 }
 
 QString ActiveText(const QAction* action) {
-    return action ? action->text() : QString();
+    return action ? hueloom::testing::ShownText(action->text()) : QString();
 }
 
 QMenu* OpenMenu() {
@@ -156,10 +157,10 @@ void TestGradientSettings::eachColorSpaceColorsTheNextStartAndIsRemembered() {
     MainWindowFixture window;
     // Away from the default first, so that rgb too is a change.
     const int other = space == 0 ? 3 : 0;
-    QVERIFY(
-        ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Color space"_s, kSpaceItems.at(other)}));
-    QVERIFY(
-        ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Color space"_s, kSpaceItems.at(space)}));
+    QVERIFY(ChooseByKeyboard(
+        *window.dialog, {u"Settings"_s, u"Gradient"_s, u"Color space"_s, kSpaceItems.at(other)}));
+    QVERIFY(ChooseByKeyboard(
+        *window.dialog, {u"Settings"_s, u"Gradient"_s, u"Color space"_s, kSpaceItems.at(space)}));
     const auto chosen = static_cast<ColorSpace>(space);
     QVERIFY(FindCommand(MenuBarOf(*window.dialog), D::kRgbSpaceCommand + space)->isChecked());
     QCOMPARE(window.settings.values.value(setting_keys::kSpace),
@@ -169,12 +170,12 @@ void TestGradientSettings::eachColorSpaceColorsTheNextStartAndIsRemembered() {
 
 void TestGradientSettings::mirrorColorsTheNextStartAndIsRemembered() {
     MainWindowFixture window;
-    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Mirror"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Gradient"_s, u"Mirror"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kMirror), QStringLiteral("true"));
     const QString mirrored = CopiedByStart(window);
     QCOMPARE(mirrored, EngineOutput(*window.dialog, ColorSpace::Rgb, true));
     QVERIFY(mirrored != EngineOutput(*window.dialog, ColorSpace::Rgb, false));
-    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Mirror"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Gradient"_s, u"Mirror"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kMirror), QStringLiteral("false"));
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Rgb, false));
 }
@@ -203,7 +204,8 @@ void TestGradientSettings::swapExchangesTheTwoSlots() {
     const Rgb background = window.dialog->m_backgroundColor;
     QCOMPARE(last, (Rgb{0x12, 0xAB, 0x34}));
 
-    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Swap first and last colors"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog,
+                             {u"Settings"_s, u"Gradient"_s, u"Swap first and last colors"_s}));
 
     QCOMPARE(window.dialog->m_firstColor, last);
     QCOMPARE(window.dialog->m_lastColor, first);
@@ -316,7 +318,8 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("ABCDEF"));
-    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Remember colors and direction"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog,
+                             {u"Settings"_s, u"Gradient"_s, u"Remember colors and direction"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kRememberColors), QStringLiteral("true"));
     QCOMPARE(window.settings.values.value(setting_keys::kFirstColor), QStringLiteral("ABCDEF"));
     QCOMPARE(window.settings.values.value(setting_keys::kLastColor), QStringLiteral("0000FF"));
@@ -328,7 +331,8 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
     window.PressStart();
     QCOMPARE(window.settings.values.value(setting_keys::kDirection),
              QStringLiteral("left-to-right"));
-    QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Remember colors and direction"_s}));
+    QVERIFY(ChooseByKeyboard(*window.dialog,
+                             {u"Settings"_s, u"Gradient"_s, u"Remember colors and direction"_s}));
     QCOMPARE(window.settings.values.value(setting_keys::kRememberColors), QStringLiteral("false"));
     for (const QLatin1StringView key : {setting_keys::kFirstColor, setting_keys::kLastColor,
                                         setting_keys::kBackgroundColor, setting_keys::kDirection}) {

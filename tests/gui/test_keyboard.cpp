@@ -1,6 +1,7 @@
 // The main window by keyboard: the tab order, the menu bar reached with Alt,
 // F10 and the arrow keys, and the key that closes the view, which must stop
 // there. Sweeping the menus with the mouse is tested end to end.
+#include "app/length_limit_dialog.h"
 #include "platform/canvas_widget.h"
 #include "platform/menu_template.h"
 #include "support/utf8_texts.h"
@@ -64,6 +65,8 @@ private slots:
     void altAndF10SelectFiles();
     void arrowsCycleTheMenus_data();
     void arrowsCycleTheMenus();
+    void settingsAreShortMenusWithMnemonics();
+    void lengthLimitByItsMnemonics();
     void keyThatClosesTheViewStopsThere_data();
     void keyThatClosesTheViewStopsThere();
 };
@@ -177,6 +180,97 @@ void TestKeyboard::arrowsCycleTheMenus() {
     }
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QVERIFY(window.dialog->isVisible());
+}
+
+namespace {
+
+// The mnemonic letter of a menu text ("&Mirror": M), or none.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) == u'&') {
+            if (text.at(i + 1) != u'&') {
+                return text.at(i + 1).toUpper();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The menus' own items, which carry no mnemonic; every item added to them
+// has one, unique within its menu.
+void CheckMnemonics(const QMenu* menu, QStringList& faults) {
+    static const QStringList kWithout{QStringLiteral("Exit"),    QStringLiteral("Language"),
+                                      QStringLiteral("English"), QStringLiteral("Russian"),
+                                      QStringLiteral("Help"),    QStringLiteral("About")};
+    QList<QChar> seen;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        const QChar letter = Mnemonic(action->text());
+        if (kWithout.contains(action->text())) {
+            continue;
+        }
+        if (letter.isNull() || seen.contains(letter)) {
+            faults << menu->title() + QStringLiteral(" > ") + action->text();
+        }
+        seen << letter;
+        if (action->menu()) {
+            CheckMnemonics(action->menu(), faults);
+        }
+    }
+}
+
+} // namespace
+
+// Settings opens with Language, then a few short groups; every item that is
+// not one of the menus' first ones is reached by a letter.
+void TestKeyboard::settingsAreShortMenusWithMnemonics() {
+    MainWindowFixture window;
+    const QMenuBar* bar = MenuBarOf(*window.dialog);
+    QStringList faults;
+    const QMenu* settings = nullptr;
+    for (const QAction* action : bar->actions()) {
+        if (action->menu()) {
+            CheckMnemonics(action->menu(), faults);
+        }
+        if (action->text() == QStringLiteral("Settings")) {
+            settings = action->menu();
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", ")));
+    QVERIFY(settings);
+    const QList<QAction*> groups = settings->actions();
+    QCOMPARE(groups.first()->text(), QStringLiteral("Language"));
+    QVERIFY2(groups.size() <= 6, qPrintable(QString::number(groups.size())));
+    for (const QAction* group : groups) {
+        QVERIFY2(group->menu(), qPrintable(group->text()));
+        QVERIFY2(group->menu()->actions().size() <= 8, qPrintable(group->text()));
+    }
+}
+
+// F10, Right to Settings, then L and L: the length limit dialog.
+void TestKeyboard::lengthLimitByItsMnemonics() {
+    MainWindowFixture window;
+    QMenuBar* bar = MenuBarOf(*window.dialog);
+    window.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.dialog.get()));
+    KeyToFocus(Qt::Key_F10);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    KeyToFocus(Qt::Key_Right);
+    QCOMPARE(ActiveMenu(bar), QStringLiteral("Settings"));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    KeyToFocus(Qt::Key_L);
+    QTRY_VERIFY(QApplication::activePopupWidget() &&
+                QApplication::activePopupWidget()->parentWidget() != bar);
+    bool opened = false;
+    hueloom::testing::AnswerNextModal([&opened](QWidget* modal) {
+        opened = qobject_cast<LengthLimitDialog*>(modal) != nullptr;
+        modal->close();
+    });
+    KeyToFocus(Qt::Key_L);
+    QTRY_VERIFY(opened);
 }
 
 void TestKeyboard::keyThatClosesTheViewStopsThere_data() {

@@ -2,6 +2,7 @@
 // copies and what the view's caption names, and "Copy as formatted text too"
 // adds and takes away the HTML flavour beside the unchanged plain text.
 #include "core/html_page.h"
+#include "platform/canvas_widget.h"
 #include "platform/fonts.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
@@ -13,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace hueloom;
@@ -76,7 +78,7 @@ void TestOutputFormats::choiceChangesWhatStartCopies_data() {
         << QString::fromUtf8("Minecraft \u00A7x") << OutputFormatId::Section
         << int(CMainDialog::kSectionOutputCommand);
     QTest::newRow("Minecraft ampersand")
-        << QStringLiteral("Minecraft &&x") << OutputFormatId::Ampersand
+        << QStringLiteral("Minecraft &x") << OutputFormatId::Ampersand
         << int(CMainDialog::kAmpersandOutputCommand);
     QTest::newRow("MiniMessage") << QStringLiteral("MiniMessage") << OutputFormatId::MiniMessage
                                  << int(CMainDialog::kMiniMessageOutputCommand);
@@ -138,11 +140,11 @@ void TestOutputFormats::captionNamesWhatWasCopied_data() {
                              << QStringLiteral(" have been copied to the Clipboard!");
     QTest::newRow("section, Russian") << section << true << QString::fromUtf8("Коды \u00A7x")
                                       << QStringLiteral(" скопированы в Clipboard!");
-    QTest::newRow("ampersand") << QStringLiteral("Minecraft &&x") << false
+    QTest::newRow("ampersand") << QStringLiteral("Minecraft &x") << false
                                << QStringLiteral("&x codes")
                                << QStringLiteral(" have been copied to the Clipboard!");
     QTest::newRow("ampersand, Russian")
-        << QStringLiteral("Minecraft &&x") << true << QStringLiteral("Коды &x")
+        << QStringLiteral("Minecraft &x") << true << QStringLiteral("Коды &x")
         << QStringLiteral(" скопированы в Clipboard!");
     QTest::newRow("MiniMessage") << QStringLiteral("MiniMessage") << false
                                  << QStringLiteral("MiniMessage")
@@ -202,10 +204,20 @@ void TestOutputFormats::formattedFlavourComesAndGoesWithItsItem() {
     const QString item = QStringLiteral("Copy as formatted text too");
     QVERIFY(ChooseOutput(window, item));
     QVERIFY(formatted->isChecked());
+    // Over the background of the preview, so that a light gradient on a dark
+    // background reads where it is pasted as it does in the preview.
+    auto* background = window.control<QPlainTextEdit>(CMainDialog::kBackgroundHexEdit);
+    window.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.dialog.get()));
+    QTest::mouseClick(background, Qt::LeftButton);
+    QTest::keyClick(background, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(background, QStringLiteral("000080"));
     window.PressStart();
     QCOMPARE(window.services.clipboardTexts.constLast(), plain);
     QCOMPARE(window.services.clipboardHtml.constLast(),
-             QString::fromUtf8(HtmlFragmentStart()) + plain + QString::fromUtf8(HtmlFragmentEnd()));
+             QStringLiteral("<meta charset=\"utf-8\"><div style=\"background:#000080;"
+                            "font-family:monospace;white-space:pre-wrap\">") +
+                 plain + QStringLiteral("</div>"));
 
     QVERIFY(ChooseOutput(window, item));
     QVERIFY(!formatted->isChecked());

@@ -6,11 +6,23 @@
 #include <QTest>
 
 namespace hueloom::testing {
+
+QString ShownText(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown += text.at(i);
+    }
+    return shown;
+}
+
 namespace {
 
 QAction* ItemNamed(const QList<QAction*>& actions, const QString& text) {
     for (QAction* action : actions) {
-        if (action->text() == text) {
+        if (ShownText(action->text()) == text) {
             return action;
         }
     }

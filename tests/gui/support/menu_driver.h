@@ -12,4 +12,8 @@ namespace hueloom::testing {
 // is not there or a menu does not open.
 bool ChooseFromMenu(QWidget* window, const QStringList& path);
 
+// A menu text as it reads on screen and to a screen reader: without the "&"
+// that marks its mnemonic letter.
+QString ShownText(const QString& text);
+
 } // namespace hueloom::testing
