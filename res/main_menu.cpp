@@ -34,11 +34,13 @@ const MenuEntry kEntries[] = {
     {2, "HTML &span", kSpanOutputCommand, false, false, nullptr, MenuItemKind::Radio},
     {2, "&BBCode", kBBCodeOutputCommand, false, false, nullptr, MenuItemKind::Radio},
     {2, "&Chat codes", kCodesOutputCommand, false, false, nullptr, MenuItemKind::Radio},
-    {2, "&Minecraft \u00A7x", kSectionOutputCommand, false, false, nullptr, MenuItemKind::Radio},
-    // "&&" is the ampersand itself, and "&x" its mnemonic.
-    {2, "Minecraft &&&x", kAmpersandOutputCommand, false, false, nullptr, MenuItemKind::Radio},
-    {2, "M&iniMessage", kMiniMessageOutputCommand, false, false, nullptr, MenuItemKind::Radio},
-    {2, "MiniMessage &gradient", kMiniMessageGradientOutputCommand, false, false, nullptr,
+    // The game dialects, one choice with the formats above.
+    {2, "&Game chat", 0, false, false},
+    {3, "&Minecraft \u00A7x", kSectionOutputCommand, false, false, nullptr, MenuItemKind::Radio},
+    // "&&" is the ampersand itself, and "&x" its letter.
+    {3, "Minecraft &&&x", kAmpersandOutputCommand, false, false, nullptr, MenuItemKind::Radio},
+    {3, "M&iniMessage", kMiniMessageOutputCommand, false, false, nullptr, MenuItemKind::Radio},
+    {3, "MiniMessage &gradient", kMiniMessageGradientOutputCommand, false, false, nullptr,
      MenuItemKind::Radio},
     {2, nullptr, 0, false, false, nullptr, MenuItemKind::Separator},
     {2, "Copy as formatted &text too", kFormattedCopyCommand, false, false, nullptr,

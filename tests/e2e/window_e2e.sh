@@ -278,6 +278,21 @@ choose_output() {
   xdotool key Return
   popups_closed
 }
+# An item of Settings > Output > Game chat, the fifth item of Output.
+choose_game_chat() {
+  popups_closed
+  open_menu 75 || return 1
+  local before
+  before=$(visible_windows)
+  xdotool key Down Down Down Right
+  more_windows_than "$before" || return 1
+  before=$(visible_windows)
+  xdotool key Down Down Down Down Right
+  more_windows_than "$before" || return 1
+  for ((down = 0; down < $1; down++)); do xdotool key Down; done
+  xdotool key Return
+  popups_closed
+}
 targets() { xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
 typed=$'Hello <b>&\nПривет, мир'
 
@@ -287,17 +302,17 @@ start_and_close_view
 check "Settings > Output > BBCode: Start copies BBCode" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format bbcode
 check "no text/html flavour unless asked for" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
-choose_output 4 # Minecraft §x
+choose_game_chat 0 # Minecraft §x
 start_and_close_view
 check "Settings > Output > Minecraft §x: Start copies the § codes" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format section
-choose_output 7 # MiniMessage gradient
+choose_game_chat 3 # MiniMessage gradient
 start_and_close_view
 check "Settings > Output > MiniMessage gradient: Start copies one gradient a line" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format minimessage-gradient
 
 choose_output 1 # HTML span
-choose_output 8 # Copy as formatted text too: the Down keys pass over the separator
+choose_output 5 # Copy as formatted text too: the Down keys pass over the separator
 start_and_close_view
 check "HTML span with the formatted flavour: the plain text is the span HTML" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format span
@@ -331,7 +346,7 @@ for _ in $(seq 100); do [[ -s $work/saved.html ]] && break; sleep 0.05; done
 check "Save As wrote the page of --page over the window's background" \
   cmp -s "$work/expected-page.html" "$work/saved.html"
 
-choose_output 8 # the formatted flavour off again
+choose_output 5 # the formatted flavour off again
 start_and_close_view
 check "the text/html flavour goes with its item" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
 choose_output 0 # back to HTML font

@@ -37,9 +37,11 @@ QAction* Command(const MainWindowFixture& window, int command) {
                        command);
 }
 
+// `item` is an item of Settings > Output, or "submenu/item" for one of its submenus.
 bool ChooseOutput(const MainWindowFixture& window, const QString& item) {
     return ChooseFromMenu(window.dialog.get(),
-                          {QStringLiteral("Settings"), QStringLiteral("Output"), item});
+                          QStringList{QStringLiteral("Settings"), QStringLiteral("Output")} +
+                              item.split(u'/'));
 }
 
 QImage StartAndShoot(MainWindowFixture& window) {
@@ -75,15 +77,16 @@ void TestOutputFormats::choiceChangesWhatStartCopies_data() {
     QTest::newRow("Chat codes") << QStringLiteral("Chat codes") << OutputFormatId::Codes
                                 << int(CMainDialog::kCodesOutputCommand);
     QTest::newRow("Minecraft section")
-        << QString::fromUtf8("Minecraft \u00A7x") << OutputFormatId::Section
+        << QString::fromUtf8("Game chat/Minecraft \u00A7x") << OutputFormatId::Section
         << int(CMainDialog::kSectionOutputCommand);
     QTest::newRow("Minecraft ampersand")
-        << QStringLiteral("Minecraft &x") << OutputFormatId::Ampersand
+        << QStringLiteral("Game chat/Minecraft &x") << OutputFormatId::Ampersand
         << int(CMainDialog::kAmpersandOutputCommand);
-    QTest::newRow("MiniMessage") << QStringLiteral("MiniMessage") << OutputFormatId::MiniMessage
+    QTest::newRow("MiniMessage") << QStringLiteral("Game chat/MiniMessage")
+                                 << OutputFormatId::MiniMessage
                                  << int(CMainDialog::kMiniMessageOutputCommand);
     QTest::newRow("MiniMessage gradient")
-        << QStringLiteral("MiniMessage gradient") << OutputFormatId::MiniMessageGradient
+        << QStringLiteral("Game chat/MiniMessage gradient") << OutputFormatId::MiniMessageGradient
         << int(CMainDialog::kMiniMessageGradientOutputCommand);
     QTest::newRow("back to HTML font") << QStringLiteral("HTML font") << OutputFormatId::Font
                                        << int(CMainDialog::kFontOutputCommand);
@@ -135,25 +138,25 @@ void TestOutputFormats::captionNamesWhatWasCopied_data() {
     QTest::newRow("Chat codes, Russian")
         << QStringLiteral("Chat codes") << true << QStringLiteral("Коды чата")
         << QStringLiteral(" скопированы в Clipboard!");
-    const QString section = QString::fromUtf8("Minecraft \u00A7x");
+    const QString section = QString::fromUtf8("Game chat/Minecraft \u00A7x");
     QTest::newRow("section") << section << false << QString::fromUtf8("\u00A7x codes")
                              << QStringLiteral(" have been copied to the Clipboard!");
     QTest::newRow("section, Russian") << section << true << QString::fromUtf8("Коды \u00A7x")
                                       << QStringLiteral(" скопированы в Clipboard!");
-    QTest::newRow("ampersand") << QStringLiteral("Minecraft &x") << false
+    QTest::newRow("ampersand") << QStringLiteral("Game chat/Minecraft &x") << false
                                << QStringLiteral("&x codes")
                                << QStringLiteral(" have been copied to the Clipboard!");
     QTest::newRow("ampersand, Russian")
-        << QStringLiteral("Minecraft &x") << true << QStringLiteral("Коды &x")
+        << QStringLiteral("Game chat/Minecraft &x") << true << QStringLiteral("Коды &x")
         << QStringLiteral(" скопированы в Clipboard!");
-    QTest::newRow("MiniMessage") << QStringLiteral("MiniMessage") << false
+    QTest::newRow("MiniMessage") << QStringLiteral("Game chat/MiniMessage") << false
                                  << QStringLiteral("MiniMessage")
                                  << QStringLiteral(" has been copied to the Clipboard!");
     QTest::newRow("MiniMessage gradient")
-        << QStringLiteral("MiniMessage gradient") << false << QStringLiteral("<gradient>")
+        << QStringLiteral("Game chat/MiniMessage gradient") << false << QStringLiteral("<gradient>")
         << QStringLiteral(" copied; the server mixes the middle.");
     QTest::newRow("MiniMessage gradient, Russian")
-        << QStringLiteral("MiniMessage gradient") << true << QStringLiteral("<gradient>")
+        << QStringLiteral("Game chat/MiniMessage gradient") << true << QStringLiteral("<gradient>")
         << QStringLiteral(" скопирован; середину смешает сервер.");
 }
 
