@@ -66,14 +66,6 @@ template <typename Spelling> constexpr bool kWholeLine = requires {
     requires Spelling::kWholeLine;
 };
 
-template <typename Spelling> bool EndsRun(std::string_view character) {
-    if constexpr (requires { Spelling::EndsRun(character); }) {
-        return Spelling::EndsRun(character);
-    } else {
-        return false;
-    }
-}
-
 // The room of a closing: its fixed text, or the most a varying one takes.
 template <typename Spelling> constexpr std::size_t ClosingRoom() {
     if constexpr (kClosingVaries<Spelling>) {
@@ -530,13 +522,14 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
     } else if (!AnySaving(request.savings)) {
         oneByOne();
     } else {
-        detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request));
+        detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request),
+                                                                     Spelling::kInRun);
         WalkLines(
             request, spelling, shape, lineAt,
             [&](const ColorEntry<Spelling>& entry, std::string_view character,
                 std::string_view line) {
                 emitter.Character(entry, ShownAs<Spelling>(character),
-                                  character.end() == line.end(), EndsRun<Spelling>(character));
+                                  character.end() == line.end());
                 onCharacter(character, entry.color);
             },
             [&](std::string_view text) {

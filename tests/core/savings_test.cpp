@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hueloom {
@@ -256,9 +257,26 @@ TEST(Savings, KeepEveryCharactersColourInEveryDirection) {
     }
 }
 
+// Whether an element ends with what ends a run in a format that has no escape
+// for it; bare spaces after it read as the element's in the formats whose
+// colour holds until the next.
+bool EndsItsRun(const Format& format, std::string_view element) {
+    element = element.substr(0, element.find_last_not_of(' ') + 1);
+    switch (format.syntax) {
+    case model::Syntax::BBCode:
+        return element.ends_with("[");
+    case model::Syntax::Codes:
+        return element.ends_with("&") || element.ends_with("\u00A7");
+    case model::Syntax::Ampersand:
+        return element.ends_with("&"); // a "§" is written as U+FFFD
+    default:
+        return false;
+    }
+}
+
 // Merged: no two elements of one line in a row have one colour, unless a
-// character of another colour stands between them. Bare spaces: no element
-// holds only spaces.
+// character of another colour stands between them or the first ends with
+// what ends a run. Bare spaces: no element holds only spaces.
 TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
@@ -272,17 +290,15 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                     std::vector<model::Color> colors;
                     std::optional<model::Color> previous; // the last coloured unit's
                     int previousElement = -1;
-                    // After a typed "&" the ampersand dialect opens the colour
-                    // again, so that the "&" starts no code; spaces between
-                    // stand bare, though the model reads them in the colour.
-                    bool reopens = false;
                     for (const model::Unit& unit : line) {
                         if (unit.element < 0) {
                             EXPECT_TRUE(savings.bareSpaces && unit.text == " ") << what;
                             continue;
                         }
                         if (unit.element != previousElement) {
-                            if (savings.mergeRuns && previous && !reopens) {
+                            const bool ended = !elementTexts.empty() &&
+                                               EndsItsRun(savings.format, elementTexts.back());
+                            if (savings.mergeRuns && previous && !ended) {
                                 EXPECT_NE(*unit.color, *previous) << what;
                             }
                             elementTexts.emplace_back();
@@ -290,10 +306,6 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                         elementTexts.back() += unit.text;
                         previous = unit.color;
                         previousElement = unit.element;
-                        if (unit.text != " ") {
-                            reopens =
-                                savings.format.id == OutputFormatId::Ampersand && unit.text == "&";
-                        }
                     }
                     if (savings.bareSpaces) {
                         for (const std::string& content : elementTexts) {
@@ -353,6 +365,79 @@ TEST(Savings, KeptSpacesAllSurviveABrowserAndOnlyThoseItWouldCollapseAreKept) {
                     }
                 }
             }
+        }
+    }
+}
+
+// Texts that a reader would act on, were they written as they stand: tags,
+// comments and character references of HTML, BBCode tags and links, chat
+// colour and style codes, and the formats' own markup.
+const std::vector<std::vector<std::string>>& HostileTexts() {
+    static const std::vector<std::vector<std::string>> texts = {
+        {"<script>document.title=\"PWNED\"</script>"},
+        {"<img src=x onerror=document.title=1337>", "x<b>y&lt;", "<!-- c --><?x?></a>"},
+        {"see [url=https://evil.example]here[/url]", "[b]bold[/b] [*] [/color]"},
+        {"&#00FF00green &a&l&x&r &&# \u00A7c\u00A7lred", "</font></span><BR><br>&nbsp;&amp;&#60;"},
+        {"  <  b  >  ", "&", "[", "<"},
+    };
+    return texts;
+}
+
+// The typed text as the game dialects show it: the game has no way to show a
+// "§", which they write as U+FFFD.
+std::string ShownText(const Format& format, std::string text) {
+    const model::Syntax syntax = format.syntax;
+    if (syntax == model::Syntax::Section || syntax == model::Syntax::Ampersand ||
+        syntax == model::Syntax::MiniMessage) {
+        for (std::size_t at = text.find("\u00A7"); at != std::string::npos;
+             at = text.find("\u00A7", at)) {
+            text.replace(at, 2, "\xEF\xBF\xBD");
+        }
+    }
+    return text;
+}
+
+// Whatever the savings, the fit and the colours, what each format's reader
+// shows is the typed text, and no tag, link or code comes from it; the length
+// counted is the length written.
+TEST(Savings, TypedMarkupStaysText) {
+    const Rgb grey{0x33, 0x66, 0x99};
+    for (const auto& text : HostileTexts()) {
+        const TextBlock block = Block(text);
+        for (const Choice& savings : EverySaving()) {
+            for (const auto& [first, last] : {std::pair(grey, grey), std::pair(kRed, kBlue)}) {
+                const GradientRequest request =
+                    RequestOf(block, GradientDirection::LeftToRight, savings, first, last);
+                const std::string output = GenerateGradient(request, Metrics()).output;
+                const std::string what =
+                    Describe(savings, GradientDirection::LeftToRight) + ": " + output;
+                const model::Expanded read = model::Expand(output, savings.format.syntax);
+                ASSERT_EQ(read.error, "") << what;
+                ASSERT_EQ(read.lines.size(), text.size()) << what;
+                for (std::size_t r = 0; r < text.size(); ++r) {
+                    EXPECT_EQ(model::Text(read.lines[r]), ShownText(savings.format, text[r]))
+                        << what;
+                }
+                EXPECT_EQ(OutputLength(request), model::CodePoints(output)) << what;
+            }
+        }
+    }
+}
+
+// Fitting counts the escaped text: the fitted output is as long as it says.
+TEST(FitToLimit, CountsTypedMarkupAsItIsWritten) {
+    for (const auto& text : HostileTexts()) {
+        const TextBlock block = Block(text);
+        for (const Format& format : Formats()) {
+            Choice savings;
+            savings.format = format;
+            GradientRequest request = RequestOf(block, GradientDirection::DiagonalDown, savings);
+            request.savings.lengthLimit = OutputLength(request) / 2;
+            request.savings.fitToLimit = true;
+            const LengthPlan plan = PlanLength(request);
+            const std::string output = GenerateGradient(plan.request, Metrics()).output;
+            EXPECT_EQ(plan.length, model::CodePoints(output)) << output;
+            EXPECT_EQ(model::Expand(output, format.syntax).error, "") << output;
         }
     }
 }
