@@ -65,6 +65,18 @@ template <typename Spelling> constexpr bool kShowsOtherwise = requires(std::stri
 template <typename Spelling> constexpr bool kWholeLine = requires {
     requires Spelling::kWholeLine;
 };
+template <typename Spelling> constexpr bool kHasLineStart = requires {
+    Spelling::kLineStartSize;
+};
+
+// What comes before each line, at most; nothing for most spellings.
+template <typename Spelling> constexpr std::size_t LineStartRoom() {
+    if constexpr (kHasLineStart<Spelling>) {
+        return Spelling::kLineStartSize;
+    } else {
+        return 0;
+    }
+}
 
 // The room of a closing: its fixed text, or the most a varying one takes.
 template <typename Spelling> constexpr std::size_t ClosingRoom() {
@@ -89,8 +101,8 @@ template <typename Spelling> std::string_view LineEndOf(const Spelling& spelling
     }
 }
 
-// The longest a character can become: U+FFFD for a control of one byte.
-constexpr std::size_t kLargestGrowth = 2;
+// The longest a character can become: "&amp;" for an ampersand.
+constexpr std::size_t kLargestGrowth = 4;
 
 // The length of a text that varies; nothing, and no room, for a fixed one.
 template <bool Varies> struct TextLength { std::uint8_t size = 0; };
@@ -225,6 +237,15 @@ public:
         }
     }
 
+    void LineStart(int line) {
+        if constexpr (kHasLineStart<Spelling>) {
+            Reserve(Spelling::kLineStartSize);
+            std::array<char, Spelling::kLineStartSize> start;
+            const std::size_t size = Spelling::LineStart(line, start);
+            m_pos = Copy(m_pos, start.data(), size);
+        }
+    }
+
     // `closers` end what the line's bidirectional controls left open, so that
     // they reach no further than the line.
     void LineEnd(std::string_view closers) {
@@ -335,6 +356,12 @@ public:
         Text(ShownAs<Spelling>(character));
         Close(entry);
     }
+    void LineStart(int line) {
+        if constexpr (kHasLineStart<Spelling>) {
+            std::array<char, Spelling::kLineStartSize> start;
+            m_length += CodePoints({start.data(), Spelling::LineStart(line, start)});
+        }
+    }
     void LineEnd(std::string_view closers) { m_length += CodePoints(closers) + m_lineEndLength; }
 
     std::size_t Length() const { return m_length; }
@@ -372,6 +399,8 @@ public:
     }
 
     void Reserve(std::size_t bytes) { m_out.reserve(m_out.size() + bytes); }
+
+    void LineStart(int) {}
 
     void Element(const Entry& entry, std::string_view character) {
         if (m_line.empty()) {
@@ -430,6 +459,7 @@ public:
     explicit LengthCounter(const Spelling& spelling) : m_writer(spelling, m_line) {}
 
     void Follow(const GradientRequest& request, int span) { m_writer.Follow(request, span); }
+    void LineStart(int) {}
     void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
         m_writer.Element(entry, character);
     }
@@ -447,13 +477,15 @@ private:
 };
 
 // The one procedure behind every direction, format and caller: reports each
-// character with the cached entry of its colour and its line's text, then
-// each line's end with the line's text; stops early when the line end says
-// so. `lineAt(r)` gives line r and its length in characters. With a colour
-// step n, the character at position k takes the colour of position n * (k / n).
-template <typename Spelling, typename LineAt, typename OnCharacter, typename OnLineEnd>
+// line's start with its index, each character with the cached entry of its
+// colour and its line's text, then each line's end with the line's text;
+// stops early when the line end says so. `lineAt(r)` gives line r and its length in characters.
+// With a colour step n, the character at position k takes the colour of position n * (k / n).
+template <typename Spelling, typename LineAt, typename OnLineStart, typename OnCharacter,
+          typename OnLineEnd>
 void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
-               LineAt&& lineAt, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+               LineAt&& lineAt, OnLineStart&& onLineStart, OnCharacter&& onCharacter,
+               OnLineEnd&& onLineEnd) {
     const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
@@ -469,6 +501,7 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
+        onLineStart(r);
         ForEachCharacter(text, length, [&](std::string_view character) {
             const ColorEntry<Spelling>& entry =
                 degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
@@ -504,9 +537,10 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
                           CourseOf(request.direction, shape.lineCount, shape.longestLine).span);
         }
     }
+    const auto onLineStart = [&writer](int r) { writer.LineStart(r); };
     const auto oneByOne = [&] {
         WalkLines(
-            request, spelling, shape, lineAt,
+            request, spelling, shape, lineAt, onLineStart,
             [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view) {
                 writer.Element(entry, character);
                 onCharacter(character, entry.color);
@@ -525,7 +559,7 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
         detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request),
                                                                      Spelling::kInRun);
         WalkLines(
-            request, spelling, shape, lineAt,
+            request, spelling, shape, lineAt, onLineStart,
             [&](const ColorEntry<Spelling>& entry, std::string_view character,
                 std::string_view line) {
                 emitter.Character(entry, ShownAs<Spelling>(character),
@@ -589,7 +623,7 @@ std::size_t OutputSize(const TextBlock& block, const Spelling& spelling) {
     const std::size_t growth = kShowsOtherwise<Spelling> ? kLargestGrowth : 0;
     std::size_t size = CharacterCount(block) * (kElementMarkup<Spelling> + growth);
     for (const std::string& line : block.lines()) {
-        size += line.size() + LineEndOf(spelling).size();
+        size += LineStartRoom<Spelling>() + line.size() + LineEndOf(spelling).size();
     }
     return size;
 }

@@ -25,6 +25,7 @@ enum class OutputFormatId {
     Ampersand,
     MiniMessage,
     MiniMessageGradient,
+    Svg,
 };
 
 // How a format spells a coloured character and a line end. The walk over the
@@ -43,7 +44,10 @@ enum class OutputFormatId {
 //   kClosingVaries    Closing(color, out) writes the closing of `color` to
 //                     out[0, kClosingSize) and returns its bytes;
 //   LineEnd()         instead of kLineEnd, from the spelling's own value;
-//   Shown(character)  what a character is written as, when not itself;
+//   Shown(character)  what a character is written as, when not itself; the
+//                     view it returns is read before the next call;
+//   LineStart(line, out)  writes what comes before line `line` (from 0) to
+//                     out[0, kLineStartSize) and returns its bytes;
 //   kWholeLine        the spelling colours a whole line at once from its
 //                     characters' colours, and is written by its own writer.
 
@@ -156,6 +160,23 @@ struct AnsiSpelling {
     static constexpr RunSafety kInRun{};
 
     static std::size_t Opening(Rgb color, std::array<char, kOpeningSize>& out);
+    static std::string_view Shown(std::string_view character);
+};
+
+inline constexpr std::string_view kTspanOpen = "<tspan fill=\"#";
+
+// One "<text>" a line on the preview's grid, each character in
+// "<tspan fill="#rrggbb">c</tspan>", for the inside of an SVG document
+// (core/svg_picture.h). Blanks are kept, and a character is written as XML
+// text, so that nothing typed can become markup.
+struct SvgSpelling : HexOpening<kTspanOpen, false, kSpanAfterColor> {
+    static constexpr std::string_view kClosing = "</tspan>";
+    // Every character is XML text already, alone or in a run (Shown).
+    static constexpr RunSafety kInRun{};
+    static constexpr std::string_view kLineEnd = "</text>\n";
+    static constexpr std::size_t kLineStartSize = 64;
+
+    static std::size_t LineStart(int line, std::array<char, kLineStartSize>& out);
     static std::string_view Shown(std::string_view character);
 };
 
@@ -272,7 +293,7 @@ struct OutputFormatInfo {
     bool userLineEnd = false;
 };
 
-inline constexpr std::array<OutputFormatInfo, 10> kOutputFormats = {{
+inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
     {OutputFormatId::Font, "font", true},
     {OutputFormatId::Span, "span", true},
     {OutputFormatId::BBCode, "bbcode", false},
@@ -283,6 +304,7 @@ inline constexpr std::array<OutputFormatInfo, 10> kOutputFormats = {{
     {OutputFormatId::Ampersand, "ampersand", false},
     {OutputFormatId::MiniMessage, "minimessage", false, true},
     {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false, true},
+    {OutputFormatId::Svg, "svg", false},
 }};
 
 // The format the user calls `name`, or nothing.
@@ -316,6 +338,8 @@ decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& u
         return use(MiniMessageSpelling{{}, user.lineEnd});
     case OutputFormatId::MiniMessageGradient:
         return use(MiniMessageGradientSpelling{{}, user.lineEnd});
+    case OutputFormatId::Svg:
+        return use(SvgSpelling{});
     }
     throw std::invalid_argument("unknown output format");
 }

@@ -51,6 +51,10 @@ inline Grammar GrammarOf(model::Spelling spelling) {
         return {"&x", ColorField::HexLower, "", "", "\n", "&"};
     case model::Spelling::MiniMessage:
         return {"<#", ColorField::HexLower, ">", "", "\n"};
+    case model::Spelling::Svg:
+        // Each line starts with an element of its own, which no grammar here
+        // spells: the picture tests read SVG with an XML parser instead.
+        return {};
     }
     return {};
 }

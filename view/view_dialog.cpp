@@ -100,6 +100,7 @@ QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
     case OutputFormatId::Span:
     case OutputFormatId::Ansi:
     case OutputFormatId::Template:
+    case OutputFormatId::Svg:
         break;
     }
     //: Follows "HTML" in the view's caption, so it starts with a blank.

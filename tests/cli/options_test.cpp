@@ -242,11 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownFormat",
                   {"--format", "html"},
                   "unknown format for --format: 'html' (expected font, span, bbcode, codes, ansi, "
-                  "template, section, ampersand, minimessage or minimessage-gradient)"},
+                  "template, section, ampersand, minimessage, minimessage-gradient or svg)"},
         ErrorCase{"FormatNameInOtherCase",
                   {"--format=ANSI"},
                   "unknown format for --format: 'ANSI' (expected font, span, bbcode, codes, ansi, "
-                  "template, section, ampersand, minimessage or minimessage-gradient)"},
+                  "template, section, ampersand, minimessage, minimessage-gradient or svg)"},
         ErrorCase{"TemplateWithoutPattern",
                   {"--format", "template"},
                   "--format template needs --template PATTERN"},
@@ -274,7 +274,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "--page needs an HTML format (font or span), not template"},
         ErrorCase{"BackgroundWithoutPage",
                   {"--background", "FFFFFF"},
-                  "--background is the colour of a page and goes with --page"},
+                  "--background is the colour of a page or a picture and goes with --page or "
+                  "--format svg"},
+        ErrorCase{"TransparentText",
+                  {"--transparent", "--format", "bbcode"},
+                  "--transparent goes with --format svg, not bbcode"},
+        ErrorCase{"TransparentOverABackground",
+                  {"--format", "svg", "--transparent", "--background", "000000"},
+                  "--transparent leaves out the background that --background sets"},
+        ErrorCase{"PictureOfEveryLine",
+                  {"--format", "svg", "--no-limits"},
+                  "--format svg draws the window's 14 lines and does not go with --no-limits"},
         ErrorCase{"BadBackground",
                   {"--page", "--background", "white"},
                   "invalid colour for --background: 'white' (expected six hex digits, optionally "

@@ -65,6 +65,7 @@ const std::vector<FormatCase> kFormats = {
     {"section", OutputFormatId::Section, Spelling::Section, "", ""},
     {"ampersand", OutputFormatId::Ampersand, Spelling::Ampersand, "", ""},
     {"minimessage", OutputFormatId::MiniMessage, Spelling::MiniMessage, "", ""},
+    {"svg", OutputFormatId::Svg, Spelling::Svg, "", ""},
 };
 
 const std::vector<GradientDirection> kDirections = {
@@ -201,7 +202,44 @@ INSTANTIATE_TEST_SUITE_P(
         Spelled{OutputFormatId::MiniMessage, "", "", "<#80007f>A<#0000ff>B\n<#ff0000>C\n"},
         Spelled{
             OutputFormatId::MiniMessageGradient, "", "",
-            "<gradient:#80007f:#0000ff>AB</gradient>\n<gradient:#ff0000:#ff0000>C</gradient>\n"}));
+            "<gradient:#80007f:#0000ff>AB</gradient>\n<gradient:#ff0000:#ff0000>C</gradient>\n"},
+        Spelled{OutputFormatId::Svg, "", "",
+                "<text x=\"4\" y=\"16\" xml:space=\"preserve\"><tspan fill=\"#80007f\">A</tspan>"
+                "<tspan fill=\"#0000ff\">B</tspan></text>\n"
+                "<text x=\"4\" y=\"31\" xml:space=\"preserve\"><tspan fill=\"#ff0000\">C</tspan>"
+                "</text>\n"}));
+
+// Nothing typed becomes markup or breaks the document: the reserved
+// characters are entities wherever they stand in a character (also after a
+// prepended mark, which joins them into one), CDATA's end is plain text, and
+// what XML cannot hold is U+FFFD. Merged runs escape the same way.
+TEST(SvgFormat, WritesEveryCharacterAsXmlText) {
+    GradientRequest request;
+    request.text = Block({"<&>\u0600<]]>\x01\x1b\uFFFE\t"});
+    const Rgb teal{0x00, 0x80, 0x80};
+    request.stops = {teal, teal};
+    request.format = OutputFormatId::Svg;
+    const std::vector<std::string> written = {"&lt;", "&amp;",  "&gt;",   "\u0600&lt;", "]", "]",
+                                              "&gt;", "\uFFFD", "\uFFFD", "\uFFFD",     "\t"};
+    const std::string open = "<tspan fill=\"#008080\">";
+    std::string each;
+    std::string merged = open;
+    for (const std::string& character : written) {
+        each += open + character + "</tspan>";
+        merged += character;
+    }
+    merged += "</tspan>";
+    for (const bool merge : {false, true}) {
+        request.savings.mergeRuns = merge;
+        std::string svg;
+        WriteGradient(request, svg);
+        EXPECT_EQ(svg, "<text x=\"4\" y=\"16\" xml:space=\"preserve\">" + (merge ? merged : each) +
+                           "</text>\n");
+        // Counted as written, in code points: U+0600 takes two bytes and
+        // each U+FFFD three.
+        EXPECT_EQ(OutputLength(request), svg.size() - 1 - 3 * 2);
+    }
+}
 
 // A text cannot drive the terminal: every control but tab shows as U+FFFD,
 // in its own colour, and only in the terminal format.
