@@ -21,12 +21,14 @@ enum class OutputFormatId {
     Codes,
     Ansi,
     Template,
+    Svg,
     Section,
     Ampersand,
     MiniMessage,
     MiniMessageGradient,
-    Svg,
 };
+// A new id goes last, and becomes the last here.
+inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::MiniMessageGradient;
 
 // How a format spells a coloured character and a line end. The walk over the
 // block knows nothing else of the format: it caches each colour's opening once
@@ -283,29 +285,104 @@ private:
     const UserTemplate& m_user;
 };
 
-// One row per format: its id, the name the user gives it, whether it is HTML
-// (and so can stand in a page), and whether the user may choose what follows
-// each line (the template's line end).
+// The texts of a row that a window shows are found by Qt's lupdate through
+// this marker; core/ itself never includes Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+// One row per format, from which everything else that names it is derived:
+// the name the user gives it (--format, and the settings), whether it is HTML
+// (and so can stand in a page), hueloom-html's help line, and, for a format
+// the window offers, the item of Settings > Output and the view's caption. A
+// caption is two pieces, the format's name drawn in green and the rest, each
+// looked up in the view's translation context; a piece that is the same in
+// every language is plain text.
 struct OutputFormatInfo {
     OutputFormatId id;
     std::string_view name;
     bool html;
+    std::string_view usage;
+    const char* menuText = nullptr; // none: only hueloom-html writes it
+    const char* captionName = nullptr;
+    const char* captionRest = nullptr;
+    // The submenu of Settings > Output the item stands in, if any; its items
+    // are choices of the one group all the same.
+    const char* menuGroup = nullptr;
+    // Whether the user may choose what follows each line (--line-end).
     bool userLineEnd = false;
 };
 
+inline constexpr const char* kHtmlCopied =
+    //: Follows "HTML" in the view's caption, so it starts with a blank.
+    QT_TRANSLATE_NOOP("hueloom::CViewDialog", " code has been copied to the Clipboard!");
+
+inline constexpr const char* kOneCopied =
+    //: Follows "BBCode", drawn in another colour; starts with a blank.
+    QT_TRANSLATE_NOOP("hueloom::CViewDialog", " has been copied to the Clipboard!");
+inline constexpr const char* kCodesCopied =
+    //: Follows "Chat codes", drawn in another colour; starts with a blank.
+    QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!");
+
+// The submenu of Settings > Output for the game servers' dialects.
+inline constexpr const char* kGameChat = "&Game chat";
+
+// In the order of Settings > Output; the first is the default.
+
 inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
-    {OutputFormatId::Font, "font", true},
-    {OutputFormatId::Span, "span", true},
-    {OutputFormatId::BBCode, "bbcode", false},
-    {OutputFormatId::Codes, "codes", false},
-    {OutputFormatId::Ansi, "ansi", false},
-    {OutputFormatId::Template, "template", false, true},
-    {OutputFormatId::Section, "section", false},
-    {OutputFormatId::Ampersand, "ampersand", false},
-    {OutputFormatId::MiniMessage, "minimessage", false, true},
-    {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false, true},
-    {OutputFormatId::Svg, "svg", false},
+    {OutputFormatId::Font, "font", true, "HTML <font color=RRGGBB>c</font>, <BR> (default)",
+     "HTML &font", "HTML", kHtmlCopied},
+    // Both HTML formats keep the caption of HTML.
+    {OutputFormatId::Span, "span", true, "HTML <span style=\"color:#rrggbb\">c</span>, <br>",
+     "HTML &span", "HTML", kHtmlCopied},
+    {OutputFormatId::BBCode, "bbcode", false, "forum BBCode [color=#RRGGBB]c[/color]", "&BBCode",
+     "BBCode", kOneCopied},
+    {OutputFormatId::Codes, "codes", false, "chat colour codes &#RRGGBBc", "&Chat codes",
+     //: Colour codes of game-server chats; drawn first, in green.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"), kCodesCopied},
+    {OutputFormatId::Ansi, "ansi", false, "24-bit colour escapes, to show in a terminal"},
+    {OutputFormatId::Template, "template", false, "the pattern of --template", nullptr, nullptr,
+     nullptr, nullptr, true},
+    {OutputFormatId::Svg, "svg", false,
+     "an SVG picture: one line of text a row, each\n"
+     "                               character in its colour, the text as its title"},
+    // A typed section sign shows as U+FFFD in the game dialects: the game has
+    // no way to show one.
+    {OutputFormatId::Section, "section", false,
+     "game codes \u00A7x\u00A7R\u00A7R\u00A7G\u00A7G\u00A7B\u00A7Bc", "&Minecraft \u00A7x",
+     //: The game's per-digit colour codes; drawn first, in green.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "\u00A7x codes"), kCodesCopied, kGameChat},
+    // "&&" is the ampersand itself, and "&x" its letter.
+    {OutputFormatId::Ampersand, "ampersand", false, "the same as &x&r&r&g&g&b&bc, for config files",
+     "Minecraft &&&x",
+     //: The per-digit colour codes of configuration files; drawn first, in green.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "&x codes"), kCodesCopied, kGameChat},
+    {OutputFormatId::MiniMessage, "minimessage", false, "MiniMessage <#rrggbb>c", "M&iniMessage",
+     "MiniMessage", kOneCopied, kGameChat, true},
+    {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false,
+     "one <gradient:#a:#b>line</gradient> a\n"
+     "                               line: far shorter, but the server works out\n"
+     "                               the colours between the line's two ends",
+     "MiniMessage &gradient", "<gradient>",
+     //: Follows "<gradient>": the server, not Hueloom, works out the colours
+     //: between each line's ends. Starts with a blank; at most 38 characters.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " copied; the server mixes the middle."), kGameChat,
+     true},
 }};
+
+// Every id has its row, at the id's position; a format the window offers has
+// its item and both pieces of its caption.
+static_assert([] {
+    for (std::size_t i = 0; i < kOutputFormats.size(); ++i) {
+        const OutputFormatInfo& row = kOutputFormats[i];
+        const bool offered = row.menuText != nullptr;
+        if (static_cast<std::size_t>(row.id) != i || offered != (row.captionName != nullptr) ||
+            offered != (row.captionRest != nullptr)) {
+            return false;
+        }
+    }
+    return static_cast<std::size_t>(kLastOutputFormat) + 1 == kOutputFormats.size();
+}());
 
 // The format the user calls `name`, or nothing.
 std::optional<OutputFormatId> FormatNamed(std::string_view name);

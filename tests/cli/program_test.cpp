@@ -339,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "AB",
                     2,
                     "hueloom-html: unknown format for --format: 'html' (expected font, span, "
-                    "bbcode, codes, ansi, template, section, ampersand, minimessage, "
-                    "minimessage-gradient or svg)" +
+                    "bbcode, codes, ansi, template, svg, section, ampersand, minimessage or "
+                    "minimessage-gradient)" +
                         std::string(kTryHelp)},
         FailureCase{"PageOfANonHtmlFormat",
                     {"--format", "bbcode", "--page"},

@@ -78,16 +78,16 @@ void TestOutputFormats::choiceChangesWhatStartCopies_data() {
                                 << int(CMainDialog::kCodesOutputCommand);
     QTest::newRow("Minecraft section")
         << QString::fromUtf8("Game chat/Minecraft \u00A7x") << OutputFormatId::Section
-        << int(CMainDialog::kSectionOutputCommand);
+        << int(OutputCommandOf(OutputFormatId::Section));
     QTest::newRow("Minecraft ampersand")
         << QStringLiteral("Game chat/Minecraft &x") << OutputFormatId::Ampersand
-        << int(CMainDialog::kAmpersandOutputCommand);
+        << int(OutputCommandOf(OutputFormatId::Ampersand));
     QTest::newRow("MiniMessage") << QStringLiteral("Game chat/MiniMessage")
                                  << OutputFormatId::MiniMessage
-                                 << int(CMainDialog::kMiniMessageOutputCommand);
+                                 << int(OutputCommandOf(OutputFormatId::MiniMessage));
     QTest::newRow("MiniMessage gradient")
         << QStringLiteral("Game chat/MiniMessage gradient") << OutputFormatId::MiniMessageGradient
-        << int(CMainDialog::kMiniMessageGradientOutputCommand);
+        << int(OutputCommandOf(OutputFormatId::MiniMessageGradient));
     QTest::newRow("back to HTML font") << QStringLiteral("HTML font") << OutputFormatId::Font
                                        << int(CMainDialog::kFontOutputCommand);
 }
@@ -107,12 +107,11 @@ void TestOutputFormats::choiceChangesWhatStartCopies() {
              ExpectedOutput(kLines, format));
     QCOMPARE(window.services.clipboardHtml.constLast(), QString());
     // One mark, on the chosen item.
-    for (const int each :
-         {CMainDialog::kFontOutputCommand, CMainDialog::kSpanOutputCommand,
-          CMainDialog::kBBCodeOutputCommand, CMainDialog::kCodesOutputCommand,
-          CMainDialog::kSectionOutputCommand, CMainDialog::kAmpersandOutputCommand,
-          CMainDialog::kMiniMessageOutputCommand, CMainDialog::kMiniMessageGradientOutputCommand}) {
-        QCOMPARE(Command(window, each)->isChecked(), each == command);
+    for (const OutputFormatInfo& row : kOutputFormats) {
+        if (row.menuText != nullptr) {
+            QCOMPARE(Command(window, OutputCommandOf(row.id))->isChecked(),
+                     OutputCommandOf(row.id) == command);
+        }
     }
 }
 
