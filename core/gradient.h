@@ -45,6 +45,11 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 // nothing is escaped. Glyph pens start at (10, 10).
 GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics);
 
+// Each character of the request's block with the colour the output gives it,
+// in the output's order.
+void ForEachColor(const GradientRequest& request,
+                  const std::function<void(std::string_view character, Rgb color)>& each);
+
 // The output alone, appended to `out` line by line through `flush`, which is
 // called after each line with the text so far (and may empty it) so that a
 // caller can stream blocks of any size; within a long line it is also called
