@@ -290,6 +290,17 @@ private:
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(context, text, comment)                                                 \
+    { text, comment }
+#endif
+
+// A text to translate, with the comment that tells its translations apart
+// where the same English takes more than one.
+struct TranslatableText {
+    const char* source = nullptr;
+    const char* comment = nullptr;
+};
 
 // One row per format, from which everything else that names it is derived:
 // the name the user gives it (--format, and the settings), whether it is HTML
@@ -306,6 +317,8 @@ struct OutputFormatInfo {
     const char* menuText = nullptr; // none: only hueloom-html writes it
     const char* captionName = nullptr;
     const char* captionRest = nullptr;
+    // The rest after the name for a copy over the length limit.
+    TranslatableText captionOver = {};
     // The submenu of Settings > Output the item stands in, if any; its items
     // are choices of the one group all the same.
     const char* menuGroup = nullptr;
@@ -316,6 +329,10 @@ struct OutputFormatInfo {
 inline constexpr const char* kHtmlCopied =
     //: Follows "HTML" in the view's caption, so it starts with a blank.
     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " code has been copied to the Clipboard!");
+// One format's name (HTML, BBCode), as the Russian verb agrees with it.
+inline constexpr TranslatableText kOneCopiedOver =
+    //: Follows "HTML" or "BBCode"; %1 is how many characters over, %2 the limit.
+    QT_TRANSLATE_NOOP3("hueloom::CViewDialog", " copied, %1 over the limit of %2", "one format");
 
 inline constexpr const char* kOneCopied =
     //: Follows "BBCode", drawn in another colour; starts with a blank.
@@ -323,6 +340,9 @@ inline constexpr const char* kOneCopied =
 inline constexpr const char* kCodesCopied =
     //: Follows "Chat codes", drawn in another colour; starts with a blank.
     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!");
+inline constexpr TranslatableText kCodesCopiedOver =
+    //: Follows "Chat codes"; %1 is how many characters over, %2 the limit.
+    QT_TRANSLATE_NOOP3("hueloom::CViewDialog", " copied, %1 over the limit of %2", "chat codes");
 
 // The submenu of Settings > Output for the game servers' dialects.
 inline constexpr const char* kGameChat = "&Game chat";
@@ -331,18 +351,26 @@ inline constexpr const char* kGameChat = "&Game chat";
 
 inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
     {OutputFormatId::Font, "font", true, "HTML <font color=RRGGBB>c</font>, <BR> (default)",
-     "HTML &font", "HTML", kHtmlCopied},
+     "HTML &font", "HTML", kHtmlCopied, kOneCopiedOver},
     // Both HTML formats keep the caption of HTML.
     {OutputFormatId::Span, "span", true, "HTML <span style=\"color:#rrggbb\">c</span>, <br>",
-     "HTML &span", "HTML", kHtmlCopied},
+     "HTML &span", "HTML", kHtmlCopied, kOneCopiedOver},
     {OutputFormatId::BBCode, "bbcode", false, "forum BBCode [color=#RRGGBB]c[/color]", "&BBCode",
-     "BBCode", kOneCopied},
+     "BBCode", kOneCopied, kOneCopiedOver},
     {OutputFormatId::Codes, "codes", false, "chat colour codes &#RRGGBBc", "&Chat codes",
      //: Colour codes of game-server chats; drawn first, in green.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"), kCodesCopied},
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"), kCodesCopied, kCodesCopiedOver},
     {OutputFormatId::Ansi, "ansi", false, "24-bit colour escapes, to show in a terminal"},
-    {OutputFormatId::Template, "template", false, "the pattern of --template", nullptr, nullptr,
-     nullptr, nullptr, true},
+    {OutputFormatId::Template,
+     "template",
+     false,
+     "the pattern of --template",
+     nullptr,
+     nullptr,
+     nullptr,
+     {},
+     nullptr,
+     true},
     {OutputFormatId::Svg, "svg", false,
      "an SVG picture: one line of text a row, each\n"
      "                               character in its colour, the text as its title"},
@@ -351,14 +379,16 @@ inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
     {OutputFormatId::Section, "section", false,
      "game codes \u00A7x\u00A7R\u00A7R\u00A7G\u00A7G\u00A7B\u00A7Bc", "&Minecraft \u00A7x",
      //: The game's per-digit colour codes; drawn first, in green.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "\u00A7x codes"), kCodesCopied, kGameChat},
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "\u00A7x codes"), kCodesCopied, kCodesCopiedOver,
+     kGameChat},
     // "&&" is the ampersand itself, and "&x" its letter.
     {OutputFormatId::Ampersand, "ampersand", false, "the same as &x&r&r&g&g&b&bc, for config files",
      "Minecraft &&&x",
      //: The per-digit colour codes of configuration files; drawn first, in green.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "&x codes"), kCodesCopied, kGameChat},
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "&x codes"), kCodesCopied, kCodesCopiedOver,
+     kGameChat},
     {OutputFormatId::MiniMessage, "minimessage", false, "MiniMessage <#rrggbb>c", "M&iniMessage",
-     "MiniMessage", kOneCopied, kGameChat, true},
+     "MiniMessage", kOneCopied, kOneCopiedOver, kGameChat, true},
     {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false,
      "one <gradient:#a:#b>line</gradient> a\n"
      "                               line: far shorter, but the server works out\n"
@@ -366,18 +396,19 @@ inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
      "MiniMessage &gradient", "<gradient>",
      //: Follows "<gradient>": the server, not Hueloom, works out the colours
      //: between each line's ends. Starts with a blank; at most 38 characters.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " copied; the server mixes the middle."), kGameChat,
-     true},
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " copied; the server mixes the middle."),
+     kOneCopiedOver, kGameChat, true},
 }};
 
 // Every id has its row, at the id's position; a format the window offers has
-// its item and both pieces of its caption.
+// its item and all pieces of its caption.
 static_assert([] {
     for (std::size_t i = 0; i < kOutputFormats.size(); ++i) {
         const OutputFormatInfo& row = kOutputFormats[i];
         const bool offered = row.menuText != nullptr;
         if (static_cast<std::size_t>(row.id) != i || offered != (row.captionName != nullptr) ||
-            offered != (row.captionRest != nullptr)) {
+            offered != (row.captionRest != nullptr) ||
+            offered != (row.captionOver.source != nullptr)) {
             return false;
         }
     }
