@@ -357,10 +357,10 @@ inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
      "HTML &span", "HTML", kHtmlCopied, kOneCopiedOver},
     {OutputFormatId::BBCode, "bbcode", false, "forum BBCode [color=#RRGGBB]c[/color]", "&BBCode",
      "BBCode", kOneCopied, kOneCopiedOver},
-    {OutputFormatId::Codes, "codes", false, "chat colour codes &#RRGGBBc", "&Chat codes",
+    {OutputFormatId::Codes, "codes", false, "chat color codes &#RRGGBBc", "&Chat codes",
      //: Colour codes of game-server chats; drawn first, in green.
      QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"), kCodesCopied, kCodesCopiedOver},
-    {OutputFormatId::Ansi, "ansi", false, "24-bit colour escapes, to show in a terminal"},
+    {OutputFormatId::Ansi, "ansi", false, "24-bit color escapes, to show in a terminal"},
     {OutputFormatId::Template,
      "template",
      false,
@@ -373,7 +373,7 @@ inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
      true},
     {OutputFormatId::Svg, "svg", false,
      "an SVG picture: one line of text a row, each\n"
-     "                               character in its colour, the text as its title"},
+     "                               character in its color, the text as its title"},
     // A typed section sign shows as U+FFFD in the game dialects: the game has
     // no way to show one.
     {OutputFormatId::Section, "section", false,
@@ -392,7 +392,7 @@ inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
     {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false,
      "one <gradient:#a:#b>line</gradient> a\n"
      "                               line: far shorter, but the server works out\n"
-     "                               the colours between the line's two ends",
+     "                               the colors between the line's two ends",
      "MiniMessage &gradient", "<gradient>",
      //: Follows "<gradient>": the server, not Hueloom, works out the colours
      //: between each line's ends. Starts with a blank; at most 38 characters.
