@@ -352,7 +352,7 @@ printf '%s' "$typed" | "$bin/hueloom-html" --first 00FF00 --direction left-to-ri
 xclip -o -selection clipboard -t text/html >"$work/actual.html" 2>/dev/null
 check "the text/html flavour holds the same HTML over the background, UTF-8 named" cmp -s "$work/expected.html" "$work/actual.html"
 
-choose_output 5 # Copy a picture too
+choose_output 6 # Copy a picture too
 start_and_close_view
 check "Copy a picture too: the plain text is still the span HTML" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format span
@@ -364,7 +364,7 @@ printf '%s' "$typed" | "$bin/hueloom" --picture "$work/drawn.png" --first 00FF00
   --direction left-to-right 2>/dev/null
 check "the copied picture decodes to what hueloom --picture draws of the text" \
   test "$(compare -metric AE "$work/copied.png" "$work/drawn.png" null: 2>&1)" = 0
-choose_output 5 # and off again
+choose_output 6 # and off again
 
 # Save As with Ctrl+S through the real file dialog.
 xdotool windowfocus --sync "$main" key ctrl+s
