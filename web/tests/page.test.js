@@ -71,14 +71,22 @@ async function chooseByKeys(page, selector, label) {
   for (let i = now; i > target; --i) await page.keyboard.press('ArrowUp');
 }
 
+// Reads every flavour of the clipboard, as a program that pastes does. A read
+// that overlaps the browser's own bookkeeping of the write is read again.
 async function clipboard(page) {
   return page.evaluate(async () => {
-    const [item] = await navigator.clipboard.read({ unsanitized: ['text/html'] });
-    const flavours = {};
-    for (const type of item.types) {
-      flavours[type] = await (await item.getType(type)).text();
+    for (let tries = 0; ; ++tries) {
+      try {
+        const [item] = await navigator.clipboard.read({ unsanitized: ['text/html'] });
+        const flavours = {};
+        for (const type of item.types) {
+          flavours[type] = await (await item.getType(type)).text();
+        }
+        return flavours;
+      } catch (error) {
+        if (error.name !== 'InvalidStateError' || tries >= 20) throw error;
+      }
     }
-    return flavours;
   });
 }
 
