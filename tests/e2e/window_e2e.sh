@@ -204,16 +204,18 @@ sizes=$(icon_sizes "$main")
 check "the main window carries its icon in every installed size (got: $sizes)" \
   test "$sizes" = "32x32 48x48 256x256 "
 
-# Typed text, ASCII and Cyrillic, replacing the banner.
+# Typed ASCII and pasted Cyrillic, replacing the banner. xdotool gives each
+# letter that the key map lacks a spare key only while it types it, and on a
+# loaded machine the program reads the key before the new map: such letters
+# come from the clipboard, as they would from another program.
 click_client 389 151
 xdotool key ctrl+a
 xdotool type --delay 20 "Hello <b>&"
 xdotool key Return
-# xdotool gives each Cyrillic letter a spare key only while it types it; a
-# slow pace lets Hueloom read the new key map before the key arrives.
-xdotool type --delay 150 "Привет, мир"
+printf 'Привет, мир' | xclip -selection clipboard -i
+xdotool key ctrl+v
 start_and_close_view
-check "typed ASCII and Cyrillic give hueloom-html's HTML" same_as_cli $'Hello <b>&\nПривет, мир'
+check "typed ASCII and pasted Cyrillic give hueloom-html's HTML" same_as_cli $'Hello <b>&\nПривет, мир'
 
 # Texts pasted into the box from the clipboard, as another program puts them
 # there: the clipboard after Start holds what hueloom-html gives for the same
