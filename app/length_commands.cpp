@@ -3,6 +3,7 @@
 #include "app/length_limit_dialog.h"
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
+#include "app/readability_choices.h"
 #include "app/remembered_settings.h"
 #include "platform/dialog_units.h"
 #include "platform/hex_field.h"
@@ -126,7 +127,12 @@ LengthPlan CMainDialog::PlanLength() const {
 // Keep spaces acts on the HTML formats alone, so it is offered for them alone.
 void CMainDialog::UpdateLengthStatus() {
     FindCommand(m_menu, kKeepSpacesCommand)->setEnabled(InfoOf(m_outputFormat).html);
-    m_statusLine->SetText(LengthTexts::StatusText(PlanLength()));
+    const LengthPlan plan = PlanLength();
+    m_statusLine->SetText(LengthTexts::StatusText(plan));
+    if (m_readability != nullptr) {
+        m_statusLine->SetNote(m_readability->StatusNote(plan.request, m_backgroundColor),
+                              ReadabilityChoices::StatusNoteDescription());
+    }
     m_statusLine->SetDescription(LengthTexts::StatusDescription());
 }
 

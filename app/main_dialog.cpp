@@ -1,5 +1,6 @@
 #include "app/main_dialog.h"
 
+#include "app/readability_choices.h"
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
 #include "core/input_rules.h"
@@ -99,6 +100,9 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     ConnectLengthEvents();
     ReadRememberedLength();
     ConnectStopsEvents();
+    m_readability = new ReadabilityChoices(m_menu, m_settings, this);
+    connect(m_readability, &ReadabilityChoices::Changed, this, &CMainDialog::UpdateLengthStatus);
+    UpdateLengthStatus();
 }
 
 CMainDialog::~CMainDialog() = default;
@@ -211,6 +215,9 @@ GradientRequest CMainDialog::Request() const {
     request.format = m_outputFormat;
     request.colorSpace = m_colorSpace;
     request.mirror = m_mirror;
+    if (m_readability != nullptr) {
+        request.readable = m_readability->ReadableOn(m_backgroundColor);
+    }
     request.savings = SavingsOf(m_lengthOptions);
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
@@ -222,7 +229,8 @@ GradientRequest CMainDialog::Request() const {
 
 void CMainDialog::OnStart() {
     RememberColorsAndDirection();
-    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_formattedCopy);
+    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_formattedCopy,
+                     m_readability->MarkBelow());
     view.exec();
 }
 

@@ -24,6 +24,7 @@ namespace hueloom {
 
 class CanvasWidget;
 class ColorStopsDialog;
+class ReadabilityChoices;
 class HexField;
 class Services;
 class SettingsStore;
@@ -182,6 +183,7 @@ private:
     QString m_lastSavePath;
 
     ColorStopsDialog* m_colorsDialog = nullptr;
+    ReadabilityChoices* m_readability = nullptr;
     LengthOptions m_lengthOptions;
     StatusLine* m_statusLine = nullptr;
 };

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace hueloom {
 
@@ -23,8 +25,10 @@ class CViewDialog : public QDialog {
 public:
     // With `formattedCopy`, an HTML output also goes on the clipboard as
     // formatted text.
+    // With `markBelow`, the preview underlines each character whose contrast
+    // against the background is below it; the copy is the same.
     CViewDialog(const GradientRequest& request, Rgb background, Services& services, QWidget* parent,
-                bool formattedCopy = false);
+                bool formattedCopy = false, std::optional<double> markBelow = {});
     ~CViewDialog() override;
 
     const Canvas& canvas() const { return *m_canvas; }
@@ -36,6 +40,7 @@ private:
     void DrawFrame();
     bool GenerateAndCopy();
     void DrawCaption(bool copied);
+    void MarkHardToRead(const std::vector<PreviewGlyph>& glyphs, const QFont& font);
     static QStringList CaptionPieces(OutputFormatId format);
 
     // The request as fitted; the glyphs of a run point into its text, so the
@@ -44,6 +49,7 @@ private:
     const Rgb m_background;
     Services& m_services;
     const bool m_formattedCopy;
+    const std::optional<double> m_markBelow;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
     std::string m_html;
