@@ -94,6 +94,7 @@ private:
     void OnInitDialog();
     void ConnectEvents();
     void OnPaint();
+    void OnStartUpRun();
 
     // Colour editor.
     void OnColorRadio();

@@ -42,6 +42,7 @@ private:
     void DrawCaption(bool copied);
     void MarkHardToRead(const std::vector<PreviewGlyph>& glyphs, const QFont& font);
     static QStringList CaptionPieces(OutputFormatId format);
+    QString CopiedPiece(const QStringList& pieces) const;
 
     // The request as fitted; the glyphs of a run point into its text, so the
     // view keeps it.
