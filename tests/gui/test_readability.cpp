@@ -88,8 +88,8 @@ QString Note(const MainWindowFixture& window) {
 // After a closed view the window is made active again, as the desktop does.
 void Activate(MainWindowFixture& window) {
     window.dialog->activateWindow();
-    QVERIFY(QTest::qWaitFor(
-        [&window] { return QApplication::activeWindow() == window.dialog.get(); }));
+    QVERIFY(
+        QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.dialog.get(); }));
 }
 
 void TypeHex(MainWindowFixture& window, int id, const QString& digits) {
@@ -163,7 +163,7 @@ void TestReadability::contrastSetsTheThresholdAndIsRemembered() {
     QList<QRgb> colors;
     {
         MainWindowFixture window;
-    TypeText(window);
+        TypeText(window);
         colors = InkedColors(Copied(window));
         QVERIFY(SetThreshold(window, u"7"_s));
         QCOMPARE(window.settings.values.value(setting_keys::kMinContrast), u"7.0"_s);
@@ -255,16 +255,15 @@ void TestReadability::theNoteIsRussianAndNamed() {
     QVERIFY(Note(window).contains(u","_s));
     const auto* note = window.dialog->findChild<StatusLine*>()->findChildren<QLabel*>().value(1);
     QVERIFY(note);
-    QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QLabel*>(note))->text(
-                 QAccessible::Name),
-             Note(window));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(const_cast<QLabel*>(note))->text(QAccessible::Name),
+        Note(window));
     QVERIFY(!note->accessibleDescription().isEmpty());
     bool named = false;
     testing::AnswerNextModal([&named](QWidget* modal) {
         auto* ratio = modal->findChild<QDoubleSpinBox*>();
-        named = ratio && !QAccessible::queryAccessibleInterface(ratio)
-                              ->text(QAccessible::Name)
-                              .isEmpty();
+        named = ratio &&
+                !QAccessible::queryAccessibleInterface(ratio)->text(QAccessible::Name).isEmpty();
         QTest::keyClick(modal, Qt::Key_Escape);
     });
     QVERIFY(Choose(window, u"Contrast..."_s));
