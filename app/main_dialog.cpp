@@ -1,5 +1,6 @@
 #include "app/main_dialog.h"
 
+#include "app/output_choices.h"
 #include "app/readability_choices.h"
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
@@ -89,16 +90,17 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         }
     }
-    CanvasClient client =
-        SetUpCanvasClient(this, kMainDialogTemplate, BuildMenuBar(kMainMenu, this));
+    QMenuBar* menu = BuildMenuBar(kMainMenu, this);
+    CanvasClient client = SetUpCanvasClient(this, kMainDialogTemplate, menu);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
+    m_output = new OutputChoices(menu, m_settings, this);
 
     ConnectEvents();
     OnInitDialog();
     AddStatusLine();
     ConnectLengthEvents();
-    ReadRememberedLength();
+    m_output->ReadRememberedLength();
     ConnectStopsEvents();
     m_readability = new ReadabilityChoices(m_menu, m_settings, this);
     connect(m_readability, &ReadabilityChoices::Changed, this, &CMainDialog::UpdateLengthStatus);
@@ -179,7 +181,7 @@ void CMainDialog::ConnectEvents() {
     connect(FindCommand(menu, kExitCommand), &QAction::triggered, this, &CMainDialog::OnExit);
     connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
     connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
-    ConnectOutputCommands(menu);
+    connect(FindCommand(menu, kSaveAsCommand), &QAction::triggered, this, &CMainDialog::OnSaveAs);
     for (int id : {kFirstHexEdit, kLastHexEdit, kBackgroundHexEdit}) {
         connect(Control<HexField>(m_clientArea, id), &QPlainTextEdit::textChanged, this,
                 &CMainDialog::OnHexEditUpdate);
@@ -214,7 +216,7 @@ void CMainDialog::OnStartUpRun() {
     GradientRequest request = Request();
     request.savings.lengthLimit.reset();
     request.savings.fitToLimit = false;
-    CViewDialog view(request, m_backgroundColor, m_services, this, m_formattedCopy);
+    CViewDialog view(request, m_backgroundColor, m_services, this, m_output->formattedCopy());
     view.exec();
 }
 
@@ -223,13 +225,13 @@ void CMainDialog::OnStartUpRun() {
 GradientRequest CMainDialog::Request() const {
     GradientRequest request;
     request.stops = Stops();
-    request.format = m_outputFormat;
+    request.format = m_output->format();
     request.colorSpace = m_colorSpace;
     request.mirror = m_mirror;
     if (m_readability != nullptr) {
         request.readable = m_readability->ReadableOn(m_backgroundColor);
     }
-    request.savings = SavingsOf(m_lengthOptions);
+    request.savings = m_output->savings();
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
         request.direction = *direction;
@@ -240,7 +242,7 @@ GradientRequest CMainDialog::Request() const {
 
 void CMainDialog::OnStart() {
     RememberColorsAndDirection();
-    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_formattedCopy,
+    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_output->formattedCopy(),
                      m_readability->MarkBelow());
     view.exec();
 }
