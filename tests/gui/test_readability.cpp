@@ -118,9 +118,15 @@ bool SetThreshold(MainWindowFixture& window, const QString& typed) {
     bool answered = false;
     testing::AnswerNextModal([&answered, typed](QWidget* modal) {
         auto* ratio = modal->findChild<QDoubleSpinBox*>();
-        answered = ratio != nullptr && QApplication::focusWidget() == ratio;
-        QTest::keyClicks(QApplication::focusWidget(), typed);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (ratio == nullptr) {
+            modal->close();
+            return;
+        }
+        // The field has the focus once the dialog is active; the keys go to
+        // it, so that a dialog that never became active still closes.
+        answered = QTest::qWaitForWindowActive(modal) && QApplication::focusWidget() == ratio;
+        QTest::keyClicks(ratio, typed);
+        QTest::keyClick(ratio, Qt::Key_Return);
     });
     return Choose(window, u"Contrast..."_s) && answered;
 }
