@@ -54,6 +54,7 @@ enum MenuCommand : int {
     kMarkHardToReadCommand = 40042,
     kDarkenCommand = 40043,
     kSaveAsCommand = 40020,
+    kSavePictureCommand = 40026,
     kFormattedCopyCommand = 40025,
     kMergeEqualColorsCommand = 40031,
     kBlanksUncoloredCommand = 40032,
