@@ -145,7 +145,7 @@ void TestPictureCommand::refusesWhatItCannotDo_data() {
         << QStringLiteral("hueloom: --format does not go with --picture\n");
     QTest::newRow("a text option")
         << QStringList{QStringLiteral("--first"), QStringLiteral("red")} << 2
-        << QStringLiteral("hueloom: invalid colour for --first: 'red' (expected six hex "
+        << QStringLiteral("hueloom: invalid color for --first: 'red' (expected six hex "
                           "digits, optionally after '#')\n");
 }
 
