@@ -218,7 +218,8 @@ void CMainDialog::OnStartUpRun() {
     GradientRequest request = Request();
     request.savings.lengthLimit.reset();
     request.savings.fitToLimit = false;
-    CViewDialog view(request, m_backgroundColor, m_services, this, m_output->formattedCopy());
+    CViewDialog view(request, m_backgroundColor, m_services, this, m_output->formattedCopy(),
+                     m_output->pictureCopy());
     view.exec();
 }
 
@@ -245,7 +246,7 @@ GradientRequest CMainDialog::Request() const {
 void CMainDialog::OnStart() {
     RememberColorsAndDirection();
     CViewDialog view(Request(), m_backgroundColor, m_services, this, m_output->formattedCopy(),
-                     m_readability->MarkBelow());
+                     m_output->pictureCopy(), m_readability->MarkBelow());
     view.exec();
 }
 

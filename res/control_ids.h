@@ -55,6 +55,7 @@ enum MenuCommand : int {
     kDarkenCommand = 40043,
     kSaveAsCommand = 40020,
     kSavePictureCommand = 40026,
+    kPictureCopyCommand = 40027,
     kFormattedCopyCommand = 40025,
     kMergeEqualColorsCommand = 40031,
     kBlanksUncoloredCommand = 40032,

@@ -23,12 +23,15 @@ class CViewDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // With `pictureCopy`, a PNG of the text as the preview draws it goes there
+    // too, for places that take pictures but no markup.
     // With `formattedCopy`, an HTML output also goes on the clipboard as
     // formatted text.
     // With `markBelow`, the preview underlines each character whose contrast
     // against the background is below it; the copy is the same.
     CViewDialog(const GradientRequest& request, Rgb background, Services& services, QWidget* parent,
-                bool formattedCopy = false, std::optional<double> markBelow = {});
+                bool formattedCopy = false, bool pictureCopy = false,
+                std::optional<double> markBelow = {});
     ~CViewDialog() override;
 
     const Canvas& canvas() const { return *m_canvas; }
@@ -50,6 +53,7 @@ private:
     const Rgb m_background;
     Services& m_services;
     const bool m_formattedCopy;
+    const bool m_pictureCopy;
     const std::optional<double> m_markBelow;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
