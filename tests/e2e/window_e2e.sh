@@ -449,7 +449,7 @@ more_windows_than "$before"
 xdotool key Down Return
 popups_closed
 open_menu 20
-xdotool key Down Down Return # past Save As...
+xdotool key Down Down Down Return # past Save As... and Save Picture As...
 question=$(window "Выход")
 check "Files > Exit asks in Russian" test -n "$question"
 xdotool windowfocus --sync "$question" key Escape
@@ -457,7 +457,7 @@ check "No closes the question" gone "Выход"
 check "No leaves Hueloom running" kill -0 "$app"
 popups_closed
 open_menu 20
-xdotool key Down Down Return
+xdotool key Down Down Down Return
 question=$(window "Выход")
 xdotool windowfocus --sync "$question" key Return
 check "Yes ends Hueloom with status 0" ended_with_status 0
@@ -466,7 +466,7 @@ exit_question() { # prints the caption of the question Files > Exit asks, then a
   local question
   main=$(window "Hueloom ver 4.0") || return 1
   open_menu 20
-  xdotool key Down Down Return # past Save As...
+  xdotool key Down Down Down Return # past Save As... and Save Picture As...
   for caption in "Exit" "Выход"; do
     if question=$(window "$caption"); then
       xdotool windowfocus --sync "$question" key Escape
