@@ -153,6 +153,7 @@ BENCHMARK_CAPTURE(WriteOutput, bbcode, hueloom::OutputFormatId::BBCode);
 BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes);
 BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi);
 BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template);
+BENCHMARK_CAPTURE(WriteOutput, svg, hueloom::OutputFormatId::Svg);
 
 // What the status line counts on every edit: the length Start would copy,
 // without writing it.
