@@ -25,23 +25,6 @@
 <context>
     <name>hueloom::CMainDialog</name>
     <message>
-        <source>On a diagonal from below to upwards</source>
-        <translation>По диагонали снизу вверх</translation>
-    </message>
-    <message>
-        <source>On a diagonal from above to downwards </source>
-        <extracomment>Keeps its trailing blank.</extracomment>
-        <translation>По диагонали сверху вниз</translation>
-    </message>
-    <message>
-        <source>From left to right</source>
-        <translation>Слева направо</translation>
-    </message>
-    <message>
-        <source>From above to downwards</source>
-        <translation>Сверху вниз</translation>
-    </message>
-    <message>
         <source>Type the necessary text:</source>
         <extracomment>The prompt above the text box; no blank before the colon.</extracomment>
         <translation>Введите требуемый текст:</translation>
@@ -327,6 +310,26 @@ Nothing on the disk was changed.</source>
         <source>WCAG 2 asks for 4.5:1 for ordinary text and 3:1 for large or bold text.</source>
         <extracomment>The guidance under the ratio&apos;s field.</extracomment>
         <translation>WCAG 2 требует 4,5:1 для обычного текста и 3:1 для крупного или жирного.</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::GradientDirection</name>
+    <message>
+        <source>On a diagonal from below to upwards</source>
+        <translation>По диагонали снизу вверх</translation>
+    </message>
+    <message>
+        <source>On a diagonal from above to downwards </source>
+        <extracomment>Keeps its trailing blank.</extracomment>
+        <translation>По диагонали сверху вниз</translation>
+    </message>
+    <message>
+        <source>From left to right</source>
+        <translation>Слева направо</translation>
+    </message>
+    <message>
+        <source>From above to downwards</source>
+        <translation>Сверху вниз</translation>
     </message>
 </context>
 <context>
