@@ -119,7 +119,8 @@ void CMainDialog::RebuildDirectionList() {
     m_directionList->clear();
     int position = 0;
     for (const DirectionInfo& direction : Directions()) {
-        m_directionList->insertItem(position++, tr(direction.caption));
+        m_directionList->insertItem(
+            position++, QCoreApplication::translate(kDirectionCaptionContext, direction.caption));
     }
     m_directionList->setCurrentIndex(selected);
     m_directionList->adjustSize();

@@ -3,6 +3,7 @@
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
 #include "app/output_choices.h"
+#include "app/readability_choices.h"
 #include "platform/dialog_units.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
@@ -59,7 +60,12 @@ LengthPlan CMainDialog::PlanLength() const {
 }
 
 void CMainDialog::UpdateLengthStatus() {
-    m_statusLine->SetText(LengthTexts::StatusText(PlanLength()));
+    const LengthPlan plan = PlanLength();
+    m_statusLine->SetText(LengthTexts::StatusText(plan));
+    if (m_readability != nullptr) {
+        m_statusLine->SetNote(m_readability->StatusNote(plan.request, m_backgroundColor),
+                              ReadabilityChoices::StatusNoteDescription());
+    }
     m_statusLine->SetDescription(LengthTexts::StatusDescription());
 }
 

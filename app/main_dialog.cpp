@@ -1,6 +1,7 @@
 #include "app/main_dialog.h"
 
 #include "app/output_choices.h"
+#include "app/readability_choices.h"
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
 #include "core/input_rules.h"
@@ -101,6 +102,9 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     ConnectLengthEvents();
     m_output->ReadRememberedLength();
     ConnectStopsEvents();
+    m_readability = new ReadabilityChoices(m_menu, m_settings, this);
+    connect(m_readability, &ReadabilityChoices::Changed, this, &CMainDialog::UpdateLengthStatus);
+    UpdateLengthStatus();
 }
 
 CMainDialog::~CMainDialog() = default;
@@ -227,6 +231,9 @@ GradientRequest CMainDialog::Request() const {
     request.format = m_output->format();
     request.colorSpace = m_colorSpace;
     request.mirror = m_mirror;
+    if (m_readability != nullptr) {
+        request.readable = m_readability->ReadableOn(m_backgroundColor);
+    }
     request.savings = m_output->savings();
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
@@ -239,7 +246,7 @@ GradientRequest CMainDialog::Request() const {
 void CMainDialog::OnStart() {
     RememberColorsAndDirection();
     CViewDialog view(Request(), m_backgroundColor, m_services, this, m_output->formattedCopy(),
-                     m_output->pictureCopy());
+                     m_output->pictureCopy(), m_readability->MarkBelow());
     view.exec();
 }
 

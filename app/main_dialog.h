@@ -25,6 +25,7 @@ namespace hueloom {
 
 class CanvasWidget;
 class ColorStopsDialog;
+class ReadabilityChoices;
 class HexField;
 class OutputChoices;
 class Services;
@@ -185,6 +186,7 @@ private:
     PictureChoice m_pictureChoice;
 
     ColorStopsDialog* m_colorsDialog = nullptr;
+    ReadabilityChoices* m_readability = nullptr;
     // Settings > Output and Length, which Start and the status line read.
     OutputChoices* m_output = nullptr;
     StatusLine* m_statusLine = nullptr;

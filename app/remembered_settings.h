@@ -39,6 +39,10 @@ inline constexpr QLatin1StringView kLastColor("lastColor");
 inline constexpr QLatin1StringView kBackgroundColor("backgroundColor");
 // The stops between those two, in order, as "RRGGBB,RRGGBB"; empty for none.
 inline constexpr QLatin1StringView kMiddleColors("middleColors");
+// Settings > Readability.
+inline constexpr QLatin1StringView kMinContrast("minContrast");
+inline constexpr QLatin1StringView kMarkHardToRead("markHardToRead");
+inline constexpr QLatin1StringView kDarken("darken");
 inline constexpr QLatin1StringView kDirection("direction");
 } // namespace setting_keys
 

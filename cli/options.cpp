@@ -105,6 +105,7 @@ struct Given {
     bool templatePattern = false;
     bool lineEnd = false;
     bool background = false;
+    std::optional<double> readable;
 };
 
 // The colour that --first, --last or --background sets; nothing for any other name.
@@ -159,6 +160,39 @@ std::optional<std::size_t> ReadLength(std::string_view text) {
     return value;
 }
 
+// A contrast ratio from 1 to 21, as "4.5" or "4.5:1": digits with at most one
+// decimal point.
+std::optional<double> ReadRatio(std::string_view text) {
+    if (text.ends_with(":1")) {
+        text.remove_suffix(2);
+    }
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return part.size() <= 6 &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || !digits(whole) || !digits(fraction) ||
+        (point != std::string_view::npos && fraction.empty())) {
+        return std::nullopt;
+    }
+    double ratio = 0;
+    for (const char c : whole) {
+        ratio = ratio * 10 + (c - '0');
+    }
+    double scale = 1;
+    for (const char c : fraction) {
+        scale /= 10;
+        ratio += (c - '0') * scale;
+    }
+    if (ratio < kLowestContrast || ratio > kHighestContrast) {
+        return std::nullopt;
+    }
+    return ratio;
+}
+
 // Applies one option with a value; returns the error, or nothing.
 std::string ApplyValue(Options& options, Given& given, std::string_view name,
                        std::string_view value) {
@@ -170,6 +204,15 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
                    " (expected a number of characters)";
         }
         savings.fitToLimit = true;
+        return {};
+    }
+    if (name == "--min-contrast" || name == "--readable") {
+        const std::optional<double> ratio = ReadRatio(value);
+        if (!ratio) {
+            return "invalid ratio for " + std::string(name) + ": " + Quoted(value) +
+                   " (expected a contrast ratio from 1 to 21, such as 4.5)";
+        }
+        (name == "--readable" ? given.readable : options.minContrast) = ratio;
         return {};
     }
     if (name == "--format") {
@@ -242,7 +285,8 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
 bool TakesValue(std::string_view name) {
     return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
            name == "--space" || name == "--format" || name == "--template" ||
-           name == "--line-end" || name == "--background" || name == "--max-length";
+           name == "--line-end" || name == "--background" || name == "--max-length" ||
+           name == "--min-contrast" || name == "--readable";
 }
 
 // The options without a value, and what each one turns on.
@@ -278,6 +322,12 @@ bool* FlagOf(Options& options, std::string_view name) {
     if (name == "--count") {
         return &options.count;
     }
+    if (name == "--contrast") {
+        return &options.contrast;
+    }
+    if (name == "--contrast-dark") {
+        return &options.contrastDark;
+    }
     return nullptr;
 }
 
@@ -307,9 +357,15 @@ std::string CheckTogether(Options& options, const Given& given) {
                name;
     }
     const bool picture = format == OutputFormatId::Svg;
-    if (given.background && !options.page && !picture) {
-        return "--background is the color of a page or a picture and goes with --page or "
-               "--format svg";
+    // The dark mode's figures come with the others.
+    options.contrast = options.contrast || options.contrastDark;
+    const bool checked = options.contrast || options.minContrast || given.readable;
+    if (given.background && !options.page && !picture && !checked) {
+        return "--background is the color of a page or a picture and goes with --page, "
+               "--format svg, --contrast, --min-contrast or --readable";
+    }
+    if (given.readable) {
+        options.gradient.readable = Readability{options.background, *given.readable};
     }
     if (options.transparent && !picture) {
         return "--transparent goes with --format svg, not " + name;
@@ -377,13 +433,24 @@ std::string UsageText() {
            "                   smallest step n such that one color every n characters,\n"
            "                   neighbours merged, is short enough\n"
            "  --count          print only the length of the output, in characters\n"
+           "  --contrast       print, instead of the output, how many characters are below\n"
+           "                   the --min-contrast ratio (default 3:1) against --background,\n"
+           "                   and the lowest ratio (WCAG 2; spaces and tabs not counted)\n"
+           "  --contrast-dark  the same, also against a dark mode's background (" +
+           Hex(kDarkModeBackground) +
+           ")\n"
+           "  --min-contrast R fail, with status 4 and without output, when a character is\n"
+           "                   below the ratio R (1 to 21, such as 4.5)\n"
+           "  --readable R     move each color below R against --background along OKLCh's\n"
+           "                   lightness, its hue kept, until it reaches R\n"
            "  -h, --help       show this help and exit\n"
            "  --version        show the version and exit\n"
            "  --               end of options: the next argument is FILE\n"
            "\n"
            "Exit status: 0 on success; 1 on unreadable or non-UTF-8 input, input that\n"
            "changed while read, too little memory or a failed write; 2 on a bad option;\n"
-           "3 when the output cannot fit --max-length (and nothing is written).\n";
+           "3 when the output cannot fit --max-length (and nothing is written); 4 when a\n"
+           "character is below --min-contrast.\n";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/gradient_request.h"
 #include "core/rgb.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,12 @@ struct Options {
     bool page = false;                        // an HTML format as a complete page
     Rgb background = kDefaultBackgroundColor; // the page's or picture's, as in the window
     bool transparent = false;                 // a picture without a background
+    // --contrast: the legibility of each character against the background
+    // (and, with --contrast-dark, against a dark mode's) instead of the output.
+    bool contrast = false;
+    bool contrastDark = false;
+    // --min-contrast: the run fails, status 4, when a character is below it.
+    std::optional<double> minContrast;
 };
 
 struct ParsedOptions {

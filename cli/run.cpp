@@ -8,12 +8,14 @@
 #include "cli/window_block.h"
 #include "core/html_page.h"
 #include "core/input_rules.h"
+#include "core/legibility.h"
 #include "core/line_breaker.h"
 #include "core/svg_picture.h"
 #include "core/utf8_text.h"
 #include "hueloom_version.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +34,7 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitTooLong = 3;
+constexpr int kExitHardToRead = 4;
 // Line and column counts of a whole block are ints; below this size they
 // cannot overflow.
 constexpr std::uintmax_t kMaxUnlimitedBytes = std::uintmax_t{1} << 30;
@@ -99,12 +102,62 @@ std::size_t AroundLength(const Around& around) {
     }));
 }
 
+bool ChecksContrast(const Options& options) {
+    return options.contrast || options.minContrast.has_value();
+}
+
+// A ratio as the window shows it: one decimal, cut, then ":1".
+std::string RatioText(double ratio) {
+    std::array<char, 16> text;
+    std::snprintf(text.data(), text.size(), "%.1f:1", CutToOneDecimal(ratio));
+    return text.data();
+}
+
+// One line for each background: "on FFCC00: 658 characters, 38 below 3.0:1,
+// lowest 1.6:1", and how many colours --readable moved.
+int CheckContrast(const Options& options, const GradientRequest& request) {
+    const double threshold = options.minContrast.value_or(
+        request.readable ? request.readable->minContrast : kDefaultMinContrast);
+    std::vector<Rgb> backgrounds{options.background};
+    if (options.contrastDark) {
+        backgrounds.push_back(kDarkModeBackground);
+    }
+    std::string report;
+    std::string firstBelow;
+    for (const Rgb background : backgrounds) {
+        const Legibility legibility = CheckLegibility(request, background, threshold);
+        std::array<char, 8> hex;
+        FormatHexColor(background.red, background.green, background.blue, hex);
+        const std::string figures =
+            std::to_string(legibility.below) + " of " + std::to_string(legibility.characters) +
+            " characters below " + RatioText(threshold) + " on " + hex.data() +
+            (legibility.characters > 0 ? " (lowest " + RatioText(legibility.lowest) + ")" : "");
+        report += figures;
+        if (request.readable) {
+            report += ", " + std::to_string(legibility.darkened) + " moved to be readable";
+        }
+        report += "\n";
+        if (legibility.below > 0 && firstBelow.empty()) {
+            firstBelow = figures;
+        }
+    }
+    if (options.contrast) {
+        if (const int status = WriteText(report); status != 0) {
+            return status;
+        }
+    } else if (!firstBelow.empty()) {
+        Complain(firstBelow);
+    }
+    return options.minContrast && !firstBelow.empty() ? kExitHardToRead : 0;
+}
+
 // Writes the request's output, or only its length, fitted into --max-length
 // when that is given; the page or picture around it, if any, counts too. The
 // length is worked out only when it is asked for: it takes a walk of its own.
+// The contrast is checked on what would be written.
 int Emit(const Options& options, GradientRequest request) {
     const Around around = AroundOf(options, request);
-    if (!options.count && !request.savings.fitToLimit) {
+    if (!options.count && !request.savings.fitToLimit && !ChecksContrast(options)) {
         return Finish(WriteOutput(request, around, stdout));
     }
     const std::size_t page = AroundLength(around);
@@ -118,6 +171,13 @@ int Emit(const Options& options, GradientRequest request) {
                  " characters: even one color for the whole text takes " +
                  std::to_string(plan.fitting.oneColorLength + page));
         return kExitTooLong;
+    }
+    // The colours as they are written, fitted into the limit or not.
+    if (ChecksContrast(options)) {
+        const int status = CheckContrast(options, plan.request);
+        if (options.contrast || status != 0) {
+            return status;
+        }
     }
     return options.count ? WriteText(std::to_string(plan.length + page) + "\n")
                          : Finish(WriteOutput(plan.request, around, stdout));
@@ -241,7 +301,7 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
     };
     try {
         // Counting and fitting walk the block more than once, so it is held.
-        if (options.count || options.gradient.savings.fitToLimit) {
+        if (options.count || options.gradient.savings.fitToLimit || ChecksContrast(options)) {
             std::vector<std::string> lines;
             for (int r = 0; r < survey.shape.lineCount; ++r) {
                 lines.emplace_back(lineAt(r).text);

@@ -14,14 +14,14 @@ namespace {
 
 constexpr std::array<DirectionInfo, 4> kDirections = {{
     {GradientDirection::DiagonalUp, "diagonal-up",
-     QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from below to upwards")},
+     QT_TRANSLATE_NOOP("hueloom::GradientDirection", "On a diagonal from below to upwards")},
     {GradientDirection::DiagonalDown, "diagonal-down",
      //: Keeps its trailing blank.
-     QT_TRANSLATE_NOOP("hueloom::CMainDialog", "On a diagonal from above to downwards ")},
+     QT_TRANSLATE_NOOP("hueloom::GradientDirection", "On a diagonal from above to downwards ")},
     {GradientDirection::LeftToRight, "left-to-right",
-     QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From left to right")},
+     QT_TRANSLATE_NOOP("hueloom::GradientDirection", "From left to right")},
     {GradientDirection::TopToBottom, "top-to-bottom",
-     QT_TRANSLATE_NOOP("hueloom::CMainDialog", "From above to downwards")},
+     QT_TRANSLATE_NOOP("hueloom::GradientDirection", "From above to downwards")},
 }};
 
 } // namespace

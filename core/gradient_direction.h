@@ -9,8 +9,11 @@ namespace hueloom {
 // The zero-based position in the direction list.
 enum class GradientDirection { DiagonalUp = 0, DiagonalDown = 1, LeftToRight = 2, TopToBottom = 3 };
 
+// The translation context of the captions, which lupdate reads from the rows.
+inline constexpr const char* kDirectionCaptionContext = "hueloom::GradientDirection";
+
 // Everything said about one direction, in one row: the window's list shows
-// `caption` (English; translated in the main window's context) at the row's
+// `caption` (English; translated in kDirectionCaptionContext) at the row's
 // position, and the command line takes `name` or the position's digit.
 struct DirectionInfo {
     GradientDirection direction;

@@ -15,10 +15,6 @@ namespace {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 
-bool IsBlank(std::string_view character) {
-    return character == " " || character == "\t";
-}
-
 bool InGamut(const LinearRgb& color) {
     constexpr double kSlack = 1e-9;
     return std::min({color.red, color.green, color.blue}) >= -kSlack &&
@@ -59,6 +55,10 @@ std::optional<Rgb> MovedTowards(Oklch color, double far, Rgb background, double 
 
 } // namespace
 
+bool ShowsInk(std::string_view character) {
+    return character != " " && character != "\t";
+}
+
 double RelativeLuminance(Rgb color) {
     const LinearRgb linear = ToLinear(color);
     return 0.2126 * linear.red + 0.7152 * linear.green + 0.0722 * linear.blue;
@@ -96,7 +96,7 @@ Legibility CheckLegibility(const GradientRequest& request, Rgb background, doubl
     std::unordered_map<std::uint32_t, Rgb> moved;
     Legibility legibility;
     ForEachColor(unmoved, [&](std::string_view character, Rgb color) {
-        if (IsBlank(character)) {
+        if (!ShowsInk(character)) {
             return;
         }
         Rgb shown = color;

@@ -3,6 +3,7 @@
 #include "core/rgb.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace hueloom {
 
@@ -22,8 +23,11 @@ double RelativeLuminance(Rgb color);
 // (L1 + 0.05) / (L2 + 0.05), the lighter's luminance over the darker's: 1 to 21.
 double ContrastRatio(Rgb a, Rgb b);
 
-// How the characters of a gradient stand against a background. Blanks
-// (spaces and tabs) show no ink and are not counted.
+// Blanks (spaces and tabs) show no ink, so they cannot be hard to read.
+bool ShowsInk(std::string_view character);
+
+// How the characters of a gradient stand against a background; only those
+// that show ink count.
 struct Legibility {
     std::size_t characters = 0; // counted
     std::size_t below = 0;      // of them, under the threshold

@@ -4,7 +4,8 @@
 
 namespace hueloom {
 
-StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), m_label(new QLabel(this)) {
+StatusLine::StatusLine(QWidget* parent)
+    : QStatusBar(parent), m_label(new QLabel(this)), m_note(new QLabel(this)) {
     // A fixed-size window has nothing to resize.
     setSizeGripEnabled(false);
     m_label->setTextFormat(Qt::PlainText);
@@ -13,6 +14,11 @@ StatusLine::StatusLine(QWidget* parent) : QStatusBar(parent), m_label(new QLabel
     // the window's status bar with a command of its own.
     m_label->setFocusPolicy(Qt::NoFocus);
     addWidget(m_label, 1);
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_note->setFocusPolicy(Qt::NoFocus);
+    m_note->hide();
+    addPermanentWidget(m_note);
 }
 
 QString StatusLine::Text() const {
@@ -23,6 +29,19 @@ void StatusLine::SetText(const QString& text) {
     if (text != m_label->text()) {
         m_label->setText(text);
     }
+}
+
+QString StatusLine::Note() const {
+    return m_note->text();
+}
+
+void StatusLine::SetNote(const QString& text, const QString& description) {
+    if (text != m_note->text()) {
+        m_note->setText(text);
+    }
+    m_note->setAccessibleDescription(description);
+    m_note->setToolTip(description);
+    m_note->setVisible(!text.isEmpty());
 }
 
 void StatusLine::SetDescription(const QString& description) {

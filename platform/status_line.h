@@ -20,9 +20,14 @@ public:
     void SetText(const QString& text);
     // What the line is about, for a screen reader, and shown as its tool tip.
     void SetDescription(const QString& description);
+    // A second part at the right end, with a description of its own; hidden
+    // while empty.
+    QString Note() const;
+    void SetNote(const QString& text, const QString& description);
 
 private:
     QLabel* m_label = nullptr;
+    QLabel* m_note = nullptr;
 };
 
 } // namespace hueloom

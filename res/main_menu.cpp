@@ -50,6 +50,12 @@ constexpr MenuEntry kAfterFormats[] = {
     {2, nullptr, 0, false, false, nullptr, Kind::Separator},
     {2, "Length &limit...", kLengthLimitCommand, false, false},
     {2, "&Fit to the limit", kFitToLimitCommand, false, false, nullptr, Kind::Check},
+    // How the characters read on the background; all off, at 3:1, at first.
+    {1, "Rea&dability", 0, false, false},
+    {2, "&Contrast...", kContrastCommand, false, false},
+    {2, "&Mark hard-to-read characters", kMarkHardToReadCommand, false, false, nullptr,
+     Kind::Check},
+    {2, "&Darken to be readable", kDarkenCommand, false, false, nullptr, Kind::Check},
     {0, "Help", 0, false, true},
     {1, "Help", kHelpCommand, false, false},
     {1, "About", kAboutCommand, false, false},

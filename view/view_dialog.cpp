@@ -2,6 +2,7 @@
 
 #include "app/length_texts.h"
 #include "core/html_page.h"
+#include "core/legibility.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
 #include "platform/closing_key_guard.h"
@@ -37,11 +38,12 @@ QString Utf8Text(std::string_view bytes) {
 } // namespace
 
 CViewDialog::CViewDialog(const GradientRequest& request, Rgb background, Services& services,
-                         QWidget* parent, bool formattedCopy, bool pictureCopy)
+                         QWidget* parent, bool formattedCopy, bool pictureCopy,
+                         std::optional<double> markBelow)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       m_plan(PlanLength(request)), m_background(background), m_services(services),
-      m_formattedCopy(formattedCopy), m_pictureCopy(pictureCopy) {
+      m_formattedCopy(formattedCopy), m_pictureCopy(pictureCopy), m_markBelow(markBelow) {
     CanvasClient client = SetUpCanvasClient(this, kViewTemplate);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
@@ -127,12 +129,37 @@ void CViewDialog::DrawCaption(bool copied) {
     }
 }
 
+// A line under each hard-to-read character, one pixel below its baseline, in
+// black or white, whichever stands out more on the background.
+void CViewDialog::MarkHardToRead(const std::vector<PreviewGlyph>& glyphs, const QFont& font) {
+    if (!m_markBelow) {
+        return;
+    }
+    const QFontMetrics metrics(font);
+    constexpr Rgb kBlackInk{0, 0, 0};
+    constexpr Rgb kWhiteInk{0xFF, 0xFF, 0xFF};
+    const COLORREF pen =
+        ToColorRef(ContrastRatio(kBlackInk, m_background) >= ContrastRatio(kWhiteInk, m_background)
+                       ? kBlackInk
+                       : kWhiteInk);
+    for (const PreviewGlyph& glyph : glyphs) {
+        if (!ShowsInk(glyph.character) ||
+            ContrastRatio(glyph.color, m_background) >= *m_markBelow) {
+            continue;
+        }
+        const int y = glyph.y + metrics.ascent() + 1;
+        m_canvas->Line(glyph.x, y, glyph.x + metrics.horizontalAdvance(Utf8Text(glyph.character)),
+                       y, pen);
+    }
+}
+
 // The preview shows what is copied, fitted into the limit when it is; what
 // cannot fit is shown unfitted and not copied.
 bool CViewDialog::GenerateAndCopy() {
     FixedFontRun run = RunInFixedFont(m_plan.request);
     GradientResult& result = run.result;
     DrawGlyphs(*m_canvas, result.glyphs, QPoint(0, 0), ToColorRef(m_background));
+    MarkHardToRead(result.glyphs, FixedFont());
     m_html = m_plan.Copies() ? std::move(result.output) : std::string();
     if (m_html.empty()) {
         return false;

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace hueloom {
 
@@ -25,8 +27,11 @@ public:
     // too, for places that take pictures but no markup.
     // With `formattedCopy`, an HTML output also goes on the clipboard as
     // formatted text.
+    // With `markBelow`, the preview underlines each character whose contrast
+    // against the background is below it; the copy is the same.
     CViewDialog(const GradientRequest& request, Rgb background, Services& services, QWidget* parent,
-                bool formattedCopy = false, bool pictureCopy = false);
+                bool formattedCopy = false, bool pictureCopy = false,
+                std::optional<double> markBelow = {});
     ~CViewDialog() override;
 
     const Canvas& canvas() const { return *m_canvas; }
@@ -38,6 +43,7 @@ private:
     void DrawFrame();
     bool GenerateAndCopy();
     void DrawCaption(bool copied);
+    void MarkHardToRead(const std::vector<PreviewGlyph>& glyphs, const QFont& font);
     static QStringList CaptionPieces(OutputFormatId format);
     QString CopiedPiece(const QStringList& pieces) const;
 
@@ -48,6 +54,7 @@ private:
     Services& m_services;
     const bool m_formattedCopy;
     const bool m_pictureCopy;
+    const std::optional<double> m_markBelow;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
     std::string m_html;

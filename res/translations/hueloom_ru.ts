@@ -25,23 +25,6 @@
 <context>
     <name>hueloom::CMainDialog</name>
     <message>
-        <source>On a diagonal from below to upwards</source>
-        <translation>По диагонали снизу вверх</translation>
-    </message>
-    <message>
-        <source>On a diagonal from above to downwards </source>
-        <extracomment>Keeps its trailing blank.</extracomment>
-        <translation>По диагонали сверху вниз</translation>
-    </message>
-    <message>
-        <source>From left to right</source>
-        <translation>Слева направо</translation>
-    </message>
-    <message>
-        <source>From above to downwards</source>
-        <translation>Сверху вниз</translation>
-    </message>
-    <message>
         <source>Type the necessary text:</source>
         <extracomment>The prompt above the text box; no blank before the colon.</extracomment>
         <translation>Введите требуемый текст:</translation>
@@ -313,6 +296,43 @@ Nothing on the disk was changed.</source>
     </message>
 </context>
 <context>
+    <name>hueloom::ContrastDialog</name>
+    <message>
+        <source>Contrast</source>
+        <translation>Контраст</translation>
+    </message>
+    <message>
+        <source>&amp;Hard to read below:</source>
+        <extracomment>Beside the ratio, as in 3.0:1.</extracomment>
+        <translation>&amp;Трудно читать ниже:</translation>
+    </message>
+    <message>
+        <source>WCAG 2 asks for 4.5:1 for ordinary text and 3:1 for large or bold text.</source>
+        <extracomment>The guidance under the ratio&apos;s field.</extracomment>
+        <translation>WCAG 2 требует 4,5:1 для обычного текста и 3:1 для крупного или жирного.</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::GradientDirection</name>
+    <message>
+        <source>On a diagonal from below to upwards</source>
+        <translation>По диагонали снизу вверх</translation>
+    </message>
+    <message>
+        <source>On a diagonal from above to downwards </source>
+        <extracomment>Keeps its trailing blank.</extracomment>
+        <translation>По диагонали сверху вниз</translation>
+    </message>
+    <message>
+        <source>From left to right</source>
+        <translation>Слева направо</translation>
+    </message>
+    <message>
+        <source>From above to downwards</source>
+        <translation>Сверху вниз</translation>
+    </message>
+</context>
+<context>
     <name>hueloom::HelpViewer</name>
     <message>
         <source>Hueloom help</source>
@@ -476,6 +496,28 @@ Nothing on the disk was changed.</source>
         <source>Most kilobytes of the file</source>
         <extracomment>Accessible name of the budget&apos;s field of the most kilobytes of the file.</extracomment>
         <translation>Наибольший объём файла, в килобайтах</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::ReadabilityChoices</name>
+    <message>
+        <source>%1:1</source>
+        <extracomment>A contrast ratio; %1 is the number with one decimal, as in 4.5.</extracomment>
+        <translation>%1:1</translation>
+    </message>
+    <message>
+        <source>%1 darkened</source>
+        <extracomment>In the status line; %1 is how many characters Darken to be readable changed.</extracomment>
+        <translation>затемнено: %1</translation>
+    </message>
+    <message>
+        <source>%1 hard to read on %2 (lowest %3)</source>
+        <extracomment>In the status line; %1 is how many characters, %2 the background&apos;s hex, %3 the lowest contrast ratio, as in 1.6:1.</extracomment>
+        <translation>трудно читаются: %1 на фоне %2 (наименьший контраст %3)</translation>
+    </message>
+    <message>
+        <source>Characters hard to read on the background</source>
+        <translation>Символы, которые трудно читать на фоне</translation>
     </message>
 </context>
 </TS>

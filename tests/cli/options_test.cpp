@@ -291,8 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--page needs an HTML format (font or span), not template"},
         ErrorCase{"BackgroundWithoutPage",
                   {"--background", "FFFFFF"},
-                  "--background is the color of a page or a picture and goes with --page or "
-                  "--format svg"},
+                  "--background is the color of a page or a picture and goes with --page, "
+                  "--format svg, --contrast, --min-contrast or --readable"},
         ErrorCase{"TransparentText",
                   {"--transparent", "--format", "bbcode"},
                   "--transparent goes with --format svg, not bbcode"},

@@ -1,7 +1,10 @@
 // Runs the built hueloom-html with files for its standard streams.
 #include "hueloom_version.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -304,6 +307,20 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "hueloom-html: invalid color for --first: '#12345' (expected six hex digits, "
                     "optionally after '#')" +
+                        std::string(kTryHelp)},
+        FailureCase{"BadRatio",
+                    {"--min-contrast", "0.5"},
+                    "AB",
+                    2,
+                    "hueloom-html: invalid ratio for --min-contrast: '0.5' (expected a contrast "
+                    "ratio from 1 to 21, such as 4.5)" +
+                        std::string(kTryHelp)},
+        FailureCase{"BadReadableRatio",
+                    {"--readable=4,5"},
+                    "AB",
+                    2,
+                    "hueloom-html: invalid ratio for --readable: '4,5' (expected a contrast "
+                    "ratio from 1 to 21, such as 4.5)" +
                         std::string(kTryHelp)},
         FailureCase{"BadDirection",
                     {"--direction=up"},
@@ -722,6 +739,128 @@ TEST_F(ProgramTest, TemplateAndLineEndAreUtf8) {
         lineEnd.err.starts_with("hueloom-html: invalid UTF-8 in --line-end at byte 1: '\\xC3('"))
         << lineEnd.err;
     EXPECT_EQ(Run({"--template", "\u00ab{c}\u00bb"}, "a").out, "\u00aba\u00bb\n");
+}
+
+// WCAG 2's contrast, written out here from its definition, for the colours
+// that a run wrote.
+double ModelLuminance(unsigned rgb) {
+    const auto channel = [](unsigned value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(rgb >> 16) + 0.7152 * channel((rgb >> 8) & 0xFF) +
+           0.0722 * channel(rgb & 0xFF);
+}
+
+double ModelRatio(unsigned a, unsigned b) {
+    const double la = ModelLuminance(a);
+    const double lb = ModelLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of each inked character of a run's <font> output.
+std::vector<unsigned> InkedColors(const std::string& html) {
+    std::vector<unsigned> colors;
+    for (std::size_t at = html.find("<font color="); at != std::string::npos;
+         at = html.find("<font color=", at + 1)) {
+        const std::size_t text = at + 19;
+        if (html.compare(text, 1, " ") != 0 && html.compare(text, 1, "\t") != 0) {
+            colors.push_back(
+                static_cast<unsigned>(std::stoul(html.substr(at + 12, 6), nullptr, 16)));
+        }
+    }
+    return colors;
+}
+
+// "N of M characters below T:1 on BBBBBB (lowest L:1)" from the model.
+std::string ModelLine(const std::vector<unsigned>& colors, unsigned background, double threshold,
+                      const std::string& backgroundHex) {
+    std::size_t below = 0;
+    double lowest = 21;
+    for (const unsigned color : colors) {
+        const double ratio = ModelRatio(color, background);
+        below += ratio < threshold;
+        lowest = std::min(lowest, ratio);
+    }
+    std::array<char, 64> cut;
+    std::snprintf(cut.data(), cut.size(), "%.1f:1 on %s (lowest %.1f:1)", threshold,
+                  backgroundHex.c_str(), std::floor(lowest * 10 + 1e-9) / 10);
+    return std::to_string(below) + " of " + std::to_string(colors.size()) + " characters below " +
+           cut.data();
+}
+
+TEST_F(ProgramTest, ContrastCountsWhatTheModelCounts) {
+    const std::string text = "Hello, yellow world\nsecond line\twith a tab";
+    struct Case {
+        std::vector<std::string> arguments;
+        unsigned background;
+        std::string hex;
+        double threshold;
+    };
+    const Case cases[] = {
+        {{"--stops", "FFFF00,000000"}, 0xFFCC00, "FFCC00", 3.0},
+        {{"--stops", "FFFF00,000000", "--min-contrast", "4.5"}, 0xFFCC00, "FFCC00", 4.5},
+        {{"--first", "777777", "--background", "#ffffff", "--min-contrast=7:1"},
+         0xFFFFFF,
+         "FFFFFF",
+         7.0},
+        {{"--direction", "top-to-bottom", "--space", "oklch"}, 0xFFCC00, "FFCC00", 3.0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> writing;
+        for (const std::string& argument : c.arguments) {
+            if (argument.find("contrast") == std::string::npos && argument != "4.5") {
+                writing.push_back(argument);
+            }
+        }
+        if (writing.size() > 2 && writing[2] == "--background") {
+            writing.resize(2);
+        }
+        const Outcome written = Run(writing, text);
+        ASSERT_EQ(written.status, 0) << written.err;
+        const std::vector<unsigned> colors = InkedColors(written.out);
+        ASSERT_EQ(colors.size(), 35u);
+        std::vector<std::string> checking = c.arguments;
+        checking.push_back("--contrast");
+        const Outcome checked = Run(checking, text);
+        const std::string expected = ModelLine(colors, c.background, c.threshold, c.hex);
+        EXPECT_EQ(checked.out, expected + "\n");
+        const bool anyBelow = !expected.starts_with("0 of");
+        const bool strict = c.threshold != 3.0;
+        EXPECT_EQ(checked.status, anyBelow && strict ? 4 : 0) << expected;
+        EXPECT_EQ(checked.err, "");
+        checking.push_back("--contrast-dark");
+        EXPECT_EQ(Run(checking, text).out,
+                  expected + "\n" + ModelLine(colors, 0x121212, c.threshold, "121212") + "\n");
+    }
+}
+
+TEST_F(ProgramTest, MinContrastFailsWithoutOutputAndReadableMends) {
+    const std::vector<std::string> yellow = {"--stops", "FFFF00,FFEE88"};
+    std::vector<std::string> strict = yellow;
+    strict.insert(strict.end(), {"--min-contrast", "4.5"});
+    const Outcome failed = Run(strict, "Yellow on yellow");
+    EXPECT_EQ(failed.status, 4);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_EQ(failed.err,
+              "hueloom-html: 14 of 14 characters below 4.5:1 on FFCC00 (lowest 1.2:1)\n");
+
+    std::vector<std::string> mended = strict;
+    mended.insert(mended.end(), {"--readable", "4.5"});
+    const Outcome written = Run(mended, "Yellow on yellow");
+    EXPECT_EQ(written.status, 0) << written.err;
+    for (const unsigned color : InkedColors(written.out)) {
+        EXPECT_GE(ModelRatio(color, 0xFFCC00), 4.5);
+        EXPECT_LT(ModelRatio(color, 0xFFCC00), 4.9);
+    }
+    mended.push_back("--contrast");
+    EXPECT_EQ(Run(mended, "Yellow on yellow").out,
+              "0 of 14 characters below 4.5:1 on FFCC00 (lowest 4.5:1), 14 moved to be readable\n");
+    // A gradient that reads well is written as it always was.
+    const std::vector<std::string> dark = {"--stops", "000000,000080"};
+    std::vector<std::string> darkReadable = dark;
+    darkReadable.insert(darkReadable.end(), {"--readable", "3"});
+    EXPECT_EQ(Run(darkReadable, "AB\nC").out, Run(dark, "AB\nC").out);
 }
 
 } // namespace

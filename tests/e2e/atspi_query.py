@@ -2,7 +2,7 @@
 """Reads and works Hueloom's window through the accessibility bus, as a screen
 reader does.
 
-  atspi_query.py status        the status line's text, then its description
+  atspi_query.py status        the status line's first text, then its description
   atspi_query.py press NAME    presses the menu item NAME
   atspi_query.py checked NAME  1 when the menu item NAME is checked, else 0
 """
@@ -55,8 +55,9 @@ def main():
     command = sys.argv[1]
     if command == "status":
         bar = find(main_window(), lambda n: n.getRole() == pyatspi.ROLE_STATUS_BAR)
-        if bar is None or bar.childCount != 1:
-            sys.exit("no status bar with one line of text")
+        # The length comes first; a note on legibility may follow it.
+        if bar is None or bar.childCount < 1:
+            sys.exit("no status bar with a line of text")
         print(bar[0].name)
         print(bar[0].description)
     elif command == "press":

@@ -115,11 +115,12 @@ StatusLine* Status(const CMainDialog& dialog) {
     return dialog.findChild<StatusLine*>();
 }
 
-// The status line as a screen reader reads it: the name of the status bar's text.
+// The status line as a screen reader reads it: the name of the status bar's
+// first text, the length; a note on legibility may follow it.
 QString AccessibleStatus(const CMainDialog& dialog) {
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Status(dialog));
-    if (!bar || bar->role() != QAccessible::StatusBar || bar->childCount() != 1) {
-        return QStringLiteral("(no status bar with one child)");
+    if (!bar || bar->role() != QAccessible::StatusBar || bar->childCount() < 1) {
+        return QStringLiteral("(no status bar with a text)");
     }
     return bar->child(0)->text(QAccessible::Name);
 }
