@@ -149,8 +149,13 @@ std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
 // A count of characters: decimal digits only, and no more than any output can be.
 std::optional<std::size_t> ReadLength(std::string_view text) {
     constexpr std::size_t kMaxDigits = 18;
-    if (text.empty() || text.size() > kMaxDigits ||
+    if (text.empty() ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    // Leading zeros add nothing to the number.
+    text.remove_prefix(std::min(text.find_first_not_of('0'), text.size() - 1));
+    if (text.size() > kMaxDigits) {
         return std::nullopt;
     }
     std::size_t value = 0;

@@ -168,7 +168,8 @@ int Emit(const Options& options, GradientRequest request) {
     const LengthPlan plan = PlanLength(std::move(request));
     if (!plan.Copies() || (limit && page > *limit)) {
         Complain("the output does not fit into " + std::to_string(*limit) +
-                 " characters: even one color for the whole text takes " +
+                 (*limit == 1 ? " character" : " characters") +
+                 ": even one color for the whole text takes " +
                  std::to_string(plan.fitting.oneColorLength + page));
         return kExitTooLong;
     }

@@ -484,6 +484,16 @@ TEST_F(ProgramTest, MaxLengthThatCannotFitWritesNothing) {
     }
 }
 
+TEST_F(ProgramTest, MaxLengthOfOneAndWithLeadingZeros) {
+    const Outcome one = Run({"--max-length", "1"}, "ab");
+    EXPECT_EQ(one.status, 3);
+    EXPECT_TRUE(one.err.starts_with("hueloom-html: the output does not fit into 1 character: "))
+        << one.err;
+    EXPECT_EQ(Run({"--max-length", std::string(30, '0') + "1000"}, "ab").out,
+              Run({"--max-length", "1000"}, "ab").out);
+    EXPECT_EQ(Run({"--max-length", "0000"}, "ab").status, 3);
+}
+
 // Every line whole, from a file and through a pipe: the block is held for the
 // count and for the fitting, and the answers are those of the text alone.
 TEST_F(ProgramTest, CountAndMaxLengthTakeEveryLineWithNoLimits) {
