@@ -100,16 +100,19 @@ void CMainDialog::RememberLanguage() {
 void CMainDialog::OnColorSpace(ColorSpace space) {
     m_colorSpace = space;
     WriteChoice(m_settings, setting_keys::kSpace, ColorSpaceName(space));
+    UpdateLengthStatus();
 }
 
 void CMainDialog::OnMirror() {
     m_mirror = FindCommand(m_menu, kMirrorCommand)->isChecked();
     WriteFlag(m_settings, setting_keys::kMirror, m_mirror);
+    UpdateLengthStatus();
 }
 
 // The two colours change places; both fields show their new colour, and the
 // sliders, swatch and ramps follow when one of the two is being edited. The
-// fields are written quietly: their update would parse the field being edited.
+// fields are written quietly: their update would parse the field being edited,
+// so the status line is asked for its update here.
 void CMainDialog::OnSwapColors() {
     std::swap(m_firstColor, m_lastColor);
     for (HexField* field : {m_firstHexEdit, m_lastHexEdit}) {
@@ -123,6 +126,7 @@ void CMainDialog::OnSwapColors() {
         MoveTrackbarsTo(*edited);
         DrawSwatchAndRamps(edited->red, edited->green, edited->blue, 0);
     }
+    UpdateLengthStatus();
 }
 
 void CMainDialog::OnRememberColors() {

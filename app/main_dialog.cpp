@@ -30,8 +30,6 @@
 
 namespace hueloom {
 
-CMainDialog* g_mainDialog = nullptr;
-
 namespace {
 
 // Six empty lines, then the banner on the seventh: the text of the automatic
@@ -102,7 +100,6 @@ CMainDialog::~CMainDialog() = default;
 void CMainDialog::OnInitDialog() {
     setWindowIcon(m_icon);
     m_ignoreNextHexUpdate = false;
-    g_mainDialog = this;
     m_textPrompt = Control<QLabel>(m_clientArea, kTextPrompt);
     m_directionList = Control<QComboBox>(m_clientArea, kDirectionList);
     m_redSlider = Control<Trackbar>(m_clientArea, kRedSlider);

@@ -50,7 +50,7 @@ public:
     // The hex field of the slot being edited, for checks of the editor's state.
     const HexField* activeHexEdit() const { return m_activeHexEdit; }
 
-    // Record read by the view and the About box.
+    // The window's state that the tests read.
     Rgb m_firstColor;
     Rgb m_lastColor;
     Rgb m_backgroundColor;
@@ -167,8 +167,5 @@ private:
     LengthOptions m_lengthOptions;
     StatusLine* m_statusLine = nullptr;
 };
-
-// The one main window, from early in its start-up until the end.
-extern CMainDialog* g_mainDialog;
 
 } // namespace hueloom

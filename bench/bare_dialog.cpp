@@ -1,12 +1,14 @@
 // The reference for the main window's start-up: a QDialog with the same
 // widgets (the same Qt classes, as many of each, at the same pixel
-// rectangles, with the same captions, menus and text) started the same way,
-// by QApplication and exec(), but with none of Hueloom's own code: no canvas,
-// no translation, no fonts of its own, no colour editor. It reports and ends at
-// the end of its first paint, as window_probe does.
+// rectangles, with the same captions and text, and the menus of the window's
+// own menu table) started the same way, by QApplication and exec(), but with
+// none of Hueloom's own code: no canvas, no translation, no fonts of its own,
+// no colour editor. It reports and ends at the end of its first paint, as
+// window_probe does.
 #include "bench/first_paint.h"
 #include "bench/startup_report.h"
 #include "hueloom_version.h"
+#include "res/templates.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -22,6 +24,8 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,37 +65,36 @@ void AddControls(QWidget* client) {
     text->setGeometry(197, 36, 385, 231);
 }
 
-// Files, Settings > Language and Output, and Help in a bar of its own at the
-// right, as the main window has them.
+// The main window's menus, item for item from its own table, built with
+// Qt alone: no translation, no menu style of ours, no F10.
 QMenuBar* MenuBar(QWidget* window) {
     auto* bar = new QMenuBar(window);
-    QMenu* files = bar->addMenu(QStringLiteral("Files"));
-    files->addAction(QStringLiteral("Save As..."))
-        ->setShortcut(QKeySequence::fromString(QStringLiteral("Ctrl+S")));
-    files->addAction(QStringLiteral("Exit"));
-    QMenu* settings = bar->addMenu(QStringLiteral("Settings"));
-    QMenu* language = settings->addMenu(QStringLiteral("Language"));
-    for (const QString& name : {QStringLiteral("English"), QStringLiteral("Russian")}) {
-        QAction* action = language->addAction(name);
-        action->setCheckable(true);
-        action->setChecked(name == QLatin1String("English"));
+    std::vector<QMenu*> open; // the pop-up at each depth
+    bool atRight = false;
+    for (const hueloom::MenuEntry& entry : hueloom::kMainMenu.entries) {
+        open.resize(static_cast<std::size_t>(entry.depth));
+        if (entry.kind == hueloom::MenuItemKind::Separator) {
+            open.back()->addSeparator();
+        } else if (entry.command == 0 && entry.depth > 0) {
+            open.push_back(open.back()->addMenu(QString::fromUtf8(entry.text)));
+        } else if (entry.command == 0) {
+            if (entry.atRight && !std::exchange(atRight, true)) {
+                bar->addSeparator();
+            }
+            open.push_back(bar->addMenu(QString::fromUtf8(entry.text)));
+        } else {
+            QAction* item = open.back()->addAction(QString::fromUtf8(entry.text));
+            item->setCheckable(entry.checked || entry.kind != hueloom::MenuItemKind::Plain);
+            item->setChecked(entry.checked);
+            if (entry.kind == hueloom::MenuItemKind::Radio) {
+                auto* group = open.back()->findChild<QActionGroup*>();
+                (group ? group : new QActionGroup(open.back()))->addAction(item);
+            }
+            if (entry.shortcut) {
+                item->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+            }
+        }
     }
-    QMenu* output = settings->addMenu(QStringLiteral("Output"));
-    auto* formats = new QActionGroup(output);
-    for (const QString& name : {QStringLiteral("HTML font"), QStringLiteral("HTML span"),
-                                QStringLiteral("BBCode"), QStringLiteral("Chat codes")}) {
-        QAction* action = output->addAction(name);
-        action->setCheckable(true);
-        action->setChecked(name == QLatin1String("HTML font"));
-        formats->addAction(action);
-    }
-    output->addSeparator();
-    output->addAction(QStringLiteral("Copy as formatted text too"))->setCheckable(true);
-    auto* right = new QMenuBar(bar);
-    QMenu* help = right->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("About"));
-    bar->setCornerWidget(right, Qt::TopRightCorner);
     return bar;
 }
 

@@ -16,7 +16,7 @@ const QEvent::Type kPaintPassOver = static_cast<QEvent::Type>(QEvent::registerEv
 
 class PaintPassOver : public QEvent {
 public:
-    explicit PaintPassOver(QWidget* window) : QEvent(kPaintPassOver), window(window) {}
+    explicit PaintPassOver(QWidget* painted) : QEvent(kPaintPassOver), window(painted) {}
 
     QPointer<QWidget> window;
 };

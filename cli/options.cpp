@@ -58,11 +58,15 @@ struct Given {
     bool background = false;
 };
 
-Rgb& ColorNamed(Options& options, std::string_view name) {
+// The colour that --first, --last or --background sets; nothing for any other name.
+Rgb* ColorNamed(Options& options, std::string_view name) {
     if (name == "--first") {
-        return options.gradient.stops.front();
+        return &options.gradient.stops.front();
     }
-    return name == "--last" ? options.gradient.stops.back() : options.background;
+    if (name == "--last") {
+        return &options.gradient.stops.back();
+    }
+    return name == "--background" ? &options.background : nullptr;
 }
 
 constexpr std::string_view kColorSyntax = "six hex digits, optionally after '#'";
@@ -92,7 +96,6 @@ std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
     return {};
 }
 
-// Applies one option with a value; returns the error, or nothing.
 // A count of characters: decimal digits only, and no more than any output can be.
 std::optional<std::size_t> ReadLength(std::string_view text) {
     constexpr std::size_t kMaxDigits = 18;
@@ -107,6 +110,7 @@ std::optional<std::size_t> ReadLength(std::string_view text) {
     return value;
 }
 
+// Applies one option with a value; returns the error, or nothing.
 std::string ApplyValue(Options& options, Given& given, std::string_view name,
                        std::string_view value) {
     if (name == "--max-length") {
@@ -155,23 +159,27 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
         options.gradient.colorSpace = *space;
         return {};
     }
-    if (name == "--first" || name == "--last" || name == "--background") {
+    if (Rgb* slot = ColorNamed(options, name)) {
         const std::optional<Rgb> color = ReadColor(value);
         if (!color) {
             return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
                    " (expected " + std::string(kColorSyntax) + ")";
         }
-        ColorNamed(options, name) = *color;
+        *slot = *color;
         given.background = given.background || name == "--background";
         return {};
     }
-    const std::optional<GradientDirection> direction = DirectionNamed(value);
-    if (!direction) {
-        return "invalid direction for --direction: " + Quoted(value) +
-               " (expected 0-3, diagonal-up, diagonal-down, left-to-right or top-to-bottom)";
+    if (name == "--direction") {
+        const std::optional<GradientDirection> direction = DirectionNamed(value);
+        if (!direction) {
+            return "invalid direction for --direction: " + Quoted(value) +
+                   " (expected 0-3, diagonal-up, diagonal-down, left-to-right or top-to-bottom)";
+        }
+        options.gradient.direction = *direction;
+        return {};
     }
-    options.gradient.direction = *direction;
-    return {};
+    // TakesValue names an option that has no case above.
+    return "unknown option " + Quoted(name);
 }
 
 bool TakesValue(std::string_view name) {

@@ -60,12 +60,4 @@ std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageB
     });
 }
 
-std::string WriteText(std::string_view text, std::FILE* stream) {
-    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() ||
-        std::fflush(stream) != 0) {
-        return std::strerror(errno);
-    }
-    return {};
-}
-
 } // namespace hueloom::cli

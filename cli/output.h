@@ -21,7 +21,4 @@ std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageB
                         BlockShape shape, const std::function<StreamedLine(int)>& lineAt,
                         std::FILE* stream);
 
-// Writes `text` whole and flushes; returns why that failed, or an empty text.
-std::string WriteText(std::string_view text, std::FILE* stream);
-
 } // namespace hueloom::cli

@@ -5,7 +5,8 @@
 # that passes its own flags can turn it off.
 option(HUELOOM_HARDENING "Build with the distribution's hardening flags" ON)
 
-if(HUELOOM_HARDENING)
+# WebAssembly has no stack to smash, no libc to fortify and no ELF to relocate.
+if(HUELOOM_HARDENING AND NOT HUELOOM_WEB)
   include(CheckPIESupported)
   check_pie_supported()
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)

@@ -4,7 +4,7 @@
 option(HUELOOM_WERROR "Treat warnings as errors" OFF)
 
 function(hueloom_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow)
   if(HUELOOM_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -465,7 +465,8 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
             });
         return;
     }
-    detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request));
+    detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request),
+                                                                 Spelling::kInRun);
     WalkLines(
         request, spelling, shape, lineAt,
         [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view line) {

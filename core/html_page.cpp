@@ -18,29 +18,34 @@ constexpr std::string_view kPageHead = "<!DOCTYPE html>\n"
                                        "</head>\n"
                                        "<body style=\"background:#";
 constexpr std::string_view kPageEnd = "</div></body>\n</html>\n";
-constexpr std::string_view kFragmentStart =
-    "<meta charset=\"utf-8\"><div style=\"" HUELOOM_TEXT_STYLE "\">";
+constexpr std::string_view kFragmentHead = "<meta charset=\"utf-8\"><div style=\"background:#";
+constexpr std::string_view kFragmentStyle = ";" HUELOOM_TEXT_STYLE "\">";
 constexpr std::string_view kFragmentEnd = "</div>";
 
 #undef HUELOOM_TEXT_STYLE
 
+// `head`, the six hex digits of `background`, then `tail`.
+std::string AroundHex(std::string_view head, Rgb background, std::string_view tail) {
+    std::array<char, 8> hex;
+    FormatHexColor(background.red, background.green, background.blue, hex);
+    std::string start(head);
+    start.append(hex.data(), 6);
+    start.append(tail);
+    return start;
+}
+
 } // namespace
 
 std::string HtmlPageStart(Rgb background) {
-    std::array<char, 8> hex;
-    FormatHexColor(background.red, background.green, background.blue, hex);
-    std::string start(kPageHead);
-    start.append(hex.data(), 6);
-    start.append("\"><div>");
-    return start;
+    return AroundHex(kPageHead, background, "\"><div>");
 }
 
 std::string_view HtmlPageEnd() {
     return kPageEnd;
 }
 
-std::string_view HtmlFragmentStart() {
-    return kFragmentStart;
+std::string HtmlFragmentStart(Rgb background) {
+    return AroundHex(kFragmentHead, background, kFragmentStyle);
 }
 
 std::string_view HtmlFragmentEnd() {

@@ -15,8 +15,9 @@ std::string_view HtmlPageEnd();
 
 // What goes around an HTML output on the clipboard's text/html flavour: the
 // encoding named, since programs that paste HTML guess it otherwise, and the
-// same font and spaces as the page, over whatever background it lands on.
-std::string_view HtmlFragmentStart();
+// same background, font and spaces as the page, so that a light gradient on a
+// dark background stays readable where it is pasted.
+std::string HtmlFragmentStart(Rgb background);
 std::string_view HtmlFragmentEnd();
 
 } // namespace hueloom

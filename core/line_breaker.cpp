@@ -243,19 +243,19 @@ std::vector<std::string_view> BreakParagraph(std::string_view paragraph, WrapMod
         characters.push_back(Describe(bytes, offset));
     }
     // A paragraph that fits is one line, and needs no line breaking rules.
-    int width = 0;
+    int paragraphWidth = 0;
     bool separator = false;
-    std::size_t contentEnd = characters.size();
-    while (contentEnd > 0 && characters[contentEnd - 1].blank) {
-        --contentEnd;
+    std::size_t paragraphEnd = characters.size(); // without the blanks that hang
+    while (paragraphEnd > 0 && characters[paragraphEnd - 1].blank) {
+        --paragraphEnd;
     }
     for (std::size_t i = 0; i < characters.size(); ++i) {
         separator = separator || characters[i].lineEnd;
-        if (i < contentEnd) {
-            width += WidthAt(characters[i], width);
+        if (i < paragraphEnd) {
+            paragraphWidth += WidthAt(characters[i], paragraphWidth);
         }
     }
-    if (!separator && width <= kLineWidth) {
+    if (!separator && paragraphWidth <= kLineWidth) {
         return {paragraph};
     }
     const std::vector<std::size_t> breaks = BreakOpportunities(paragraph, mode, characters);
@@ -325,22 +325,24 @@ std::vector<std::string_view> BreakParagraph(std::string_view paragraph, WrapMod
 }
 
 ParagraphBreak FindParagraphBreak(std::string_view text) {
-    // U+2029 is E2 80 A9 in UTF-8.
-    const std::size_t end = text.find_first_of("\n\r\xE2");
-    if (end == std::string_view::npos) {
-        return {text.size(), 0};
+    // U+2029 is E2 80 A9 in UTF-8; every character from U+2000 to U+2FFF
+    // starts with E2 too, so the search goes on past the others.
+    for (std::size_t from = 0;;) {
+        const std::size_t end = text.find_first_of("\n\r\xE2", from);
+        if (end == std::string_view::npos) {
+            return {text.size(), 0};
+        }
+        if (text[end] == '\n') {
+            return {end, 1};
+        }
+        if (text[end] == '\r') {
+            return {end, end + 1 < text.size() && text[end + 1] == '\n' ? std::size_t{2} : 1};
+        }
+        if (text.substr(end, 3) == "\xE2\x80\xA9") {
+            return {end, 3};
+        }
+        from = end + 1;
     }
-    if (text[end] == '\n') {
-        return {end, 1};
-    }
-    if (text[end] == '\r') {
-        return {end, end + 1 < text.size() && text[end + 1] == '\n' ? std::size_t{2} : 1};
-    }
-    if (text.substr(end, 3) == "\xE2\x80\xA9") {
-        return {end, 3};
-    }
-    const ParagraphBreak rest = FindParagraphBreak(text.substr(end + 1));
-    return {end + 1 + rest.length, rest.breakLength};
 }
 
 std::vector<std::string_view> LayOutText(std::string_view text, std::size_t maxLines) {

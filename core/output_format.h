@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -33,6 +34,31 @@ enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template };
 //   LineEnd()         instead of kLineEnd, from the spelling's own value;
 //   Shown(character)  what a character is written as, when not itself.
 
+//
+// Every spelling also says how it keeps the text inert where characters share
+// an element (the savings' merged runs): alone between its element's tags a
+// character is text to every reader, but neighbours could spell a tag, a
+// link or a code together. So each spelling has
+//   kInRun            a RunSafety: the bytes a run writes otherwise, and the
+//                     texts that end a run (a character holding one is the
+//                     last of its element, which closes after it).
+
+// A byte that a run writes as another text.
+struct Escape {
+    char byte;
+    std::string_view as;
+};
+
+struct RunSafety {
+    std::span<const Escape> escapes;
+    std::span<const std::string_view> endsRun;
+};
+
+// HTML's own spelling of the three characters that could start markup.
+inline constexpr std::array<Escape, 3> kHtmlEscapes = {
+    {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}}};
+inline constexpr RunSafety kHtmlRun{kHtmlEscapes, {}};
+
 // Writes `color` as six hex digits, upper- or lower-case, to `out`.
 char* WriteHexColor(Rgb color, bool upper, char* out);
 // Writes `value` in decimal, without padding, to `out`.
@@ -45,6 +71,7 @@ struct FontSpelling {
     static constexpr std::size_t kOpeningSize = kOpen.size() + 6 + 1;
     static constexpr std::string_view kClosing = "</font>";
     static constexpr std::string_view kLineEnd = "<BR>";
+    static constexpr RunSafety kInRun = kHtmlRun;
 
     static void Opening(Rgb color, std::array<char, kOpeningSize>& out) {
         std::array<char, 8> hex;
@@ -74,23 +101,32 @@ inline constexpr std::string_view kBBCodeAfterColor = "]";
 inline constexpr std::string_view kCodesOpen = "&#";
 inline constexpr std::string_view kNothing = "";
 
-// "<span style="color:#rrggbb">c</span>", "<br>": valid HTML5; each character
-// is closed at once, so nothing needs escaping.
+// "<span style="color:#rrggbb">c</span>", "<br>": valid HTML5; a character
+// closed at once needs no escaping, a run does.
 struct SpanSpelling : HexOpening<kSpanOpen, false, kSpanAfterColor> {
     static constexpr std::string_view kClosing = "</span>";
     static constexpr std::string_view kLineEnd = "<br>";
+    static constexpr RunSafety kInRun = kHtmlRun;
 };
+
+// BBCode has no escape; a "[" followed at once by "[/color]" starts no tag.
+inline constexpr std::array<std::string_view, 1> kBBCodeTagStart = {"["};
+// Chats have no escape either; a code's sign followed at once by the next
+// code forms none. Servers that take "&" codes hand them on as "§" codes.
+inline constexpr std::array<std::string_view, 2> kChatCodeSigns = {"&", "\u00A7"};
 
 // "[color=#RRGGBB]c[/color]" and a line feed, as forums take it.
 struct BBCodeSpelling : HexOpening<kBBCodeOpen, true, kBBCodeAfterColor> {
     static constexpr std::string_view kClosing = "[/color]";
     static constexpr std::string_view kLineEnd = "\n";
+    static constexpr RunSafety kInRun{{}, kBBCodeTagStart};
 };
 
 // "&#RRGGBBc", the colour codes of game-server chats: nothing closes a code.
 struct CodesSpelling : HexOpening<kCodesOpen, true, kNothing> {
     static constexpr std::string_view kClosing = "";
     static constexpr std::string_view kLineEnd = "\n";
+    static constexpr RunSafety kInRun{{}, kChatCodeSigns};
 };
 
 // "ESC[38;2;R;G;Bm" then the character, for a terminal; the colours are reset
@@ -102,6 +138,8 @@ struct AnsiSpelling {
     static constexpr bool kOpeningVaries = true;
     static constexpr std::string_view kClosing = "";
     static constexpr std::string_view kLineEnd = "\x1b[0m\n";
+    // The controls are gone already; the rest is text to a terminal.
+    static constexpr RunSafety kInRun{};
 
     static std::size_t Opening(Rgb color, std::array<char, kOpeningSize>& out);
     // Printable ASCII, most of any text, is settled inline.
@@ -127,6 +165,8 @@ public:
     static constexpr std::size_t kClosingSize = kTemplateSideRoom;
     static constexpr bool kOpeningVaries = true;
     static constexpr bool kClosingVaries = true;
+    // What the reader of the user's pattern takes for markup is the user's to know.
+    static constexpr RunSafety kInRun{};
 
     explicit TemplateSpelling(const UserTemplate& user) : m_user(user) {}
 

@@ -3,8 +3,13 @@
 // How the walk writes a line when the user chose savings: neighbours of one
 // colour share an element, spaces go without one, and spaces that a browser
 // would collapse are written as &nbsp;. Internal to the engine; the writer
-// may spell the output or only count it.
+// may spell the output or only count it. Where characters share an element,
+// their text is written by the format's RunSafety, so that no run reads as
+// markup.
 
+#include "core/output_format.h"
+
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,15 +27,17 @@ inline constexpr std::string_view kKeptSpace = "&nbsp;";
 // `Entry` is a colour's cached markup with its `color`.
 template <typename Writer, typename Entry> class SavingsEmitter {
 public:
-    SavingsEmitter(Writer& writer, SavingsChoice choice) : m_writer(writer), m_choice(choice) {}
+    SavingsEmitter(Writer& writer, SavingsChoice choice, RunSafety safety)
+        : m_writer(writer), m_choice(choice), m_safety(safety) {}
 
     void Character(const Entry& entry, std::string_view character, bool lastOfLine) {
         const bool space = character == " ";
-        const std::string_view text = Spelling(character, space, lastOfLine);
+        const std::string_view kept = KeptSpelling(space, lastOfLine);
         m_afterBlank = space || character == "\t";
         m_startOfLine = false;
         if (space && m_choice.bareSpaces) {
             // Its colour is unseen; it joins whichever element comes round it.
+            const std::string_view text = kept.empty() ? character : kept;
             if (m_open) {
                 m_pending += text;
             } else {
@@ -40,18 +47,24 @@ public:
         }
         if (m_open && m_openEntry.color == entry.color) {
             FlushPending();
-            m_writer.Text(text);
-            return;
-        }
-        CloseRun();
-        m_writer.Open(entry);
-        m_writer.Text(text);
-        if (m_choice.mergeRuns) {
-            // A copy: the colour cache may reuse the entry's place meanwhile.
-            m_openEntry = entry;
-            m_open = true;
         } else {
+            CloseRun();
+            m_writer.Open(entry);
+            if (m_choice.mergeRuns) {
+                // A copy: the colour cache may reuse the entry's place meanwhile.
+                m_openEntry = entry;
+                m_open = true;
+            }
+        }
+        if (!kept.empty()) {
+            m_writer.Text(kept);
+        } else {
+            RunText(character);
+        }
+        if (!m_open) {
             m_writer.Close(entry);
+        } else if (EndsRun(character)) {
+            CloseRun();
         }
     }
 
@@ -64,11 +77,43 @@ public:
     }
 
 private:
-    std::string_view Spelling(std::string_view character, bool space, bool lastOfLine) const {
+    // How a space is kept, or nothing where it is written as itself.
+    std::string_view KeptSpelling(bool space, bool lastOfLine) const {
         if (space && m_choice.keepSpaces && (m_startOfLine || lastOfLine || m_afterBlank)) {
             return kKeptSpace;
         }
-        return character;
+        return {};
+    }
+
+    bool EndsRun(std::string_view character) const {
+        return std::any_of(m_safety.endsRun.begin(), m_safety.endsRun.end(),
+                           [character](std::string_view text) {
+                               return character.find(text) != std::string_view::npos;
+                           });
+    }
+
+    // A character's bytes, escaped where they may share an element.
+    void RunText(std::string_view character) {
+        if (!m_choice.mergeRuns || m_safety.escapes.empty()) {
+            m_writer.Text(character);
+            return;
+        }
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < character.size(); ++i) {
+            const auto escape =
+                std::find_if(m_safety.escapes.begin(), m_safety.escapes.end(),
+                             [byte = character[i]](const Escape& e) { return e.byte == byte; });
+            if (escape != m_safety.escapes.end()) {
+                if (i > from) {
+                    m_writer.Text(character.substr(from, i - from));
+                }
+                m_writer.Text(escape->as);
+                from = i + 1;
+            }
+        }
+        if (from < character.size()) {
+            m_writer.Text(character.substr(from));
+        }
     }
 
     void FlushPending() {
@@ -89,6 +134,7 @@ private:
 
     Writer& m_writer;
     SavingsChoice m_choice;
+    RunSafety m_safety;
     Entry m_openEntry{};
     bool m_open = false;
     bool m_startOfLine = true;

@@ -54,14 +54,6 @@ std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, st
     return standAlone[((lead & 0x1F) << 6) | (trail & 0x3F)] ? 2 : 0;
 }
 
-// The length of the code point at `offset` and its value; a byte that starts no
-// well-formed sequence stands alone, so a walk over bad text still moves on.
-std::size_t DecodeAt(std::string_view text, std::size_t offset, utf8proc_int32_t& codePoint) {
-    const utf8proc_ssize_t length = utf8proc_iterate(
-        Bytes(text) + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
-    return length > 0 ? static_cast<std::size_t>(length) : 1;
-}
-
 // Plain ASCII without CR is one character per byte.
 bool IsPlainAscii(std::string_view text) {
     bool plain = true;
@@ -72,6 +64,12 @@ bool IsPlainAscii(std::string_view text) {
 }
 
 } // namespace
+
+std::size_t DecodeAt(std::string_view text, std::size_t offset, std::int32_t& codePoint) {
+    const utf8proc_ssize_t length = utf8proc_iterate(
+        Bytes(text) + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
+    return length > 0 ? static_cast<std::size_t>(length) : 1;
+}
 
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
     std::size_t offset = 0;

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utf8proc.h>
 
 namespace hueloom {
+
+// The length of the code point at `offset` and its value; a byte that starts no
+// well-formed sequence stands alone, as the code point -1, so a walk over bad
+// text still moves on.
+std::size_t DecodeAt(std::string_view text, std::size_t offset, std::int32_t& codePoint);
 
 // Calls `each(codePoint, bytes)` with every code point of a UTF-8 text and
 // its bytes. A byte that is not well-formed UTF-8 comes on its own, as the
@@ -13,11 +18,8 @@ namespace hueloom {
 template <typename Each> void ForEachCodePoint(std::string_view text, Each&& each) {
     std::size_t offset = 0;
     while (offset < text.size()) {
-        utf8proc_int32_t codePoint = 0;
-        const utf8proc_ssize_t length =
-            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + offset,
-                             static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
-        const std::size_t size = length > 0 ? static_cast<std::size_t>(length) : 1;
+        std::int32_t codePoint = 0;
+        const std::size_t size = DecodeAt(text, offset, codePoint);
         each(codePoint, text.substr(offset, size));
         offset += size;
     }

@@ -1,7 +1,8 @@
 // Any UTF-8 text with any savings and colour step: the output reads back, in
 // the tests' own model of the format, into the same text with every character
-// in its colour; kept spaces all survive a browser; the length counted without
-// writing is the length written; and fitting picks the smallest step that fits.
+// in its colour, and no tag, link or code of the format comes from the text;
+// kept spaces all survive a browser; the length counted without writing is
+// the length written; and fitting picks the smallest step that fits.
 #include "core/gradient.h"
 #include "core/template_pattern.h"
 #include "core/text_block.h"
@@ -27,7 +28,8 @@ using namespace hueloom;
 constexpr int kOneColorStep = 60;
 
 // Each format with the model's reading of it, and what markup of it a text
-// must not hold for the reading to be sure.
+// must not hold for the reading to be sure: only the user's template, whose
+// pattern the text may spell, has any.
 struct Format {
     OutputFormatId id;
     model::Syntax syntax;
@@ -35,13 +37,36 @@ struct Format {
 };
 
 constexpr std::array<Format, 6> kFormats = {{
-    {OutputFormatId::Font, model::Syntax::Font, {"<font", "</font>", "<BR>"}},
-    {OutputFormatId::Span, model::Syntax::Span, {"<span", "</span>", "<br>"}},
-    {OutputFormatId::BBCode, model::Syntax::BBCode, {"[color", "[/color]", "\n"}},
-    {OutputFormatId::Codes, model::Syntax::Codes, {"&#", "\n", "\n"}},
-    {OutputFormatId::Ansi, model::Syntax::Ansi, {"\x1b", "\n", "\n"}},
+    {OutputFormatId::Font, model::Syntax::Font, {}},
+    {OutputFormatId::Span, model::Syntax::Span, {}},
+    {OutputFormatId::BBCode, model::Syntax::BBCode, {}},
+    {OutputFormatId::Codes, model::Syntax::Codes, {}},
+    {OutputFormatId::Ansi, model::Syntax::Ansi, {}},
     {OutputFormatId::Template, model::Syntax::Template, {"{", "}", "|"}},
 }};
+
+// Pieces of markup that bytes which UTF-8 never uses stand for, so that
+// random text holds tags, links and codes of every format often.
+constexpr std::array<std::string_view, 11> kMarkupPieces = {
+    "<b>",     "&lt;",  "[url=https://x]", "&#00FF00", "</font>", "<!--",
+    "\u00A7c", "&amp;", "[/color]",        "<BR>",     "&nbsp;",
+};
+constexpr unsigned char kFirstPieceByte = 0xF5;
+static_assert(kFirstPieceByte + kMarkupPieces.size() - 1 <= 0xFF);
+
+std::string WithMarkupPieces(std::string_view bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        const auto piece =
+            static_cast<std::size_t>(static_cast<unsigned char>(c)) - std::size_t{kFirstPieceByte};
+        if (piece < kMarkupPieces.size()) {
+            text += kMarkupPieces[piece];
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
 
 std::string Output(const GradientRequest& request) {
     return GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }}).output;
@@ -66,11 +91,8 @@ bool HoldsMarkup(std::string_view text, const Format& format) {
             return true;
         }
     }
-    if (text.find("&nbsp;") != std::string_view::npos) {
-        return true;
-    }
     for (std::string_view piece : format.markup) {
-        if (text.find(piece) != std::string_view::npos) {
+        if (!piece.empty() && text.find(piece) != std::string_view::npos) {
             return true;
         }
     }
@@ -156,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
                             std::string(model::kTestLineEnd)};
     const std::size_t limit = provider.ConsumeIntegralInRange<std::size_t>(0, 20'000);
-    const std::string text = provider.ConsumeRemainingBytesAsString();
+    const std::string text = WithMarkupPieces(provider.ConsumeRemainingBytesAsString());
     if (FindInvalidUtf8(text) || HoldsMarkup(text, format)) {
         return 0;
     }

@@ -15,17 +15,22 @@
 namespace hueloom {
 namespace {
 
-// Plain text offered only in UTF-8 flavours. Qt offers text/plain also as
-// STRING and TEXT, which it fills with Latin-1 and a '?' for every character
-// beyond it, such as every Cyrillic letter; programs that see only UTF-8 in
-// the list of targets ask for it. Inside the program it is plain text as
-// always.
+// Plain text offered only in UTF-8 flavours, with or without HTML beside it.
+// Qt offers text/plain also as STRING and TEXT, which it fills with Latin-1 and
+// a '?' for every character beyond it, such as every Cyrillic letter; programs
+// that see only UTF-8 in the list of targets ask for it. Inside the program it
+// is plain text as always.
 class Utf8Text : public QMimeData {
 public:
-    explicit Utf8Text(const QString& text) : m_text(text) {}
+    explicit Utf8Text(const QString& text, const QString& html = {}) : m_text(text), m_html(html) {}
 
     QStringList formats() const override {
-        return {QStringLiteral("UTF8_STRING"), QStringLiteral("text/plain;charset=utf-8")};
+        QStringList formats{QStringLiteral("UTF8_STRING"),
+                            QStringLiteral("text/plain;charset=utf-8")};
+        if (!m_html.isEmpty()) {
+            formats << QStringLiteral("text/html");
+        }
+        return formats;
     }
 
     bool hasFormat(const QString& mimeType) const override {
@@ -37,14 +42,16 @@ protected:
         if (!hasFormat(mimeType)) {
             return {};
         }
+        const QString& data = mimeType == QLatin1String("text/html") ? m_html : m_text;
         if (type.id() == QMetaType::QString) {
-            return m_text;
+            return data;
         }
-        return m_text.toUtf8();
+        return data.toUtf8();
     }
 
 private:
     QString m_text;
+    QString m_html;
 };
 
 } // namespace
@@ -53,12 +60,9 @@ void DesktopServices::SetClipboardText(const QString& text) {
     QApplication::clipboard()->setMimeData(new Utf8Text(text), QClipboard::Clipboard);
 }
 
-// The plain flavour is exactly what SetClipboardText puts there.
+// The plain flavours are exactly what SetClipboardText puts there.
 void DesktopServices::SetClipboardTextAndHtml(const QString& text, const QString& html) {
-    auto* data = new QMimeData;
-    data->setText(text);
-    data->setHtml(html);
-    QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    QApplication::clipboard()->setMimeData(new Utf8Text(text, html), QClipboard::Clipboard);
 }
 
 void DesktopServices::OpenUrl(const QString& url) {

@@ -89,7 +89,7 @@ QAction* FindCommand(const QMenuBar* bar, int command) {
             return action;
         }
     }
-    return nullptr;
+    qFatal("The menu has no command %d.", command);
 }
 
 } // namespace hueloom

@@ -35,7 +35,9 @@ struct MenuTemplate {
 // separator at the bar's right end. Alt selects the first menu, F10 opens it.
 QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window);
 
-// The item that sends `command`.
+// The item that sends `command`; never null. A command that the menu lacks
+// ends the program naming it, as Control<T> does for a control: the template
+// and the code that disagree are a fault of the build.
 QAction* FindCommand(const QMenuBar* bar, int command);
 
 } // namespace hueloom

@@ -2,6 +2,7 @@
 
 #include "core/input_rules.h"
 #include "core/line_breaker.h"
+#include "platform/column_layout.h"
 #include "platform/line_breaks.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,6 +17,7 @@
 namespace hueloom {
 
 TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
+    document()->setDocumentLayout(new ColumnLayout(document()));
     setAcceptRichText(false);
     setTabChangesFocus(true);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -255,9 +257,8 @@ void TextBox::InsertWithinLines(const QString& text) {
     }
 }
 
-// Qt's fixed column mode breaks a line at the column even inside a word, so
-// the box wraps at the pixel width of 47 columns of its fixed-pitch font
-// instead: words then wrap whole, and only a longer word is split.
+// The lines break where the column layout puts them; the document is as wide
+// as 47 columns of the fixed-pitch font, which a selection fills.
 void TextBox::FitWrapWidthToColumns() {
     const qreal columns = QFontMetricsF(font()).horizontalAdvance(QString(kColumns, u'M'));
     setLineWrapMode(QTextEdit::FixedPixelWidth);

@@ -8,13 +8,14 @@
 namespace hueloom {
 
 // The user's text: plain text in the fixed font, wrapped at 47 columns (at
-// word boundaries, or inside a word longer than a line), without scroll bars.
-// Lines are counted as the box displays them, so what the user sees in the
-// first lines is what gets read. While the text holds a word of thousands of
-// characters, every line wraps at its last column instead: Qt's word wrap
-// takes time that grows with the square of a word's length, and a pasted
-// megabyte without a blank would freeze the window for a minute. A character
-// keeps at most 30 combining marks, as in hueloom-html.
+// word boundaries, or inside a word longer than a line) by the core's line
+// breaker, whatever fonts are installed, without scroll bars. Lines are
+// counted as the box displays them, so what the user sees in the first lines
+// is what gets read. While the text holds a word of thousands of characters,
+// every line wraps at its last column instead, as hueloom-html does (the rule
+// once kept Qt's own word wrap, whose time grows with the square of a word's
+// length, from freezing the window). A character keeps at most 30 combining
+// marks, as in hueloom-html.
 class TextBox : public QTextEdit {
     Q_OBJECT
 

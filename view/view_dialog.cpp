@@ -146,7 +146,7 @@ bool CViewDialog::GenerateAndCopy() {
     }
     const QString text = Utf8Text(m_html);
     if (m_formattedCopy && InfoOf(m_plan.request.format).html) {
-        m_services.SetClipboardTextAndHtml(text, Utf8Text(HtmlFragmentStart()) + text +
+        m_services.SetClipboardTextAndHtml(text, Utf8Text(HtmlFragmentStart(m_background)) + text +
                                                      Utf8Text(HtmlFragmentEnd()));
     } else {
         m_services.SetClipboardText(text);

@@ -202,6 +202,8 @@ TEST(HugeInputTest, RefusesAFileOverOneGibibyteWithoutReadingIt) {
 INSTANTIATE_TEST_SUITE_P(Shapes, HugeInputTest,
                          testing::Values(Shape{"a_million_lines", 99},
                                          Shape{"one_line", 99'999'999}),
-                         [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Shape>& testCase) {
+                             return testCase.param.name;
+                         });
 
 } // namespace

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CharacterAcrossReads",
                   Repeat("x", 64 * 1024 - 1) + "Жy",
                   {Repeat("x", 64 * 1024 - 1) + "Жy"}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SplitCase>& testCase) { return testCase.param.name; });
 
 struct BadCase {
     const char* name;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "input is not valid UTF-8: line 1, byte column 5"},
         BadCase{"FarIn", Repeat("abc\n", 50000) + "xy\xC0\x80",
                 "input is not valid UTF-8: line 50001, byte column 3"}),
-    [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BadCase>& testCase) { return testCase.param.name; });
 
 TEST(ParagraphReader, KeepsAtMostWhatIsAskedAndCountsTheRest) {
     const Read read = ReadAll(Repeat("Жx", 100000) + "\nab", 1000);

@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "invalid colour for --background: 'white' (expected six hex digits, optionally "
                   "after '#')"},
         ErrorCase{"ValueForPage", {"--page=yes"}, "option --page takes no value"}),
-    [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ErrorCase>& testCase) { return testCase.param.name; });
 
 } // namespace
 } // namespace hueloom::cli

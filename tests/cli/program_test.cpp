@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string(20, '\n') + "\xC0\xAF",
                     1,
                     "hueloom-html: input is not valid UTF-8: line 21, byte column 1\n"}),
-    [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FailureCase>& testCase) { return testCase.param.name; });
 
 std::string LinesOf(int lines, int characters) {
     std::string text;
@@ -571,7 +571,7 @@ INSTANTIATE_TEST_SUITE_P(
             "OpenIsolateClosedWithoutLimits", {"--no-limits"}, "\u2067abc", "\u2067abc\u2069|"},
         TextCase{"ThirtyMarksKept", {}, "e" + Marks(40), "e" + Marks(30) + "|"},
         TextCase{"DashReadsStandardInput", {"-"}, "AB", "AB|"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TextCase>& testCase) { return testCase.param.name; });
 
 TEST_F(ProgramTest, DoubleDashEndsTheOptions) {
     WriteFile("--first", "AB");

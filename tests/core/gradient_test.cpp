@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WorkedCase{GradientDirection::DiagonalDown, "FF0000", "80007F", "80007F"},
                     WorkedCase{GradientDirection::LeftToRight, "FF0000", "0000FF", "FF0000"},
                     WorkedCase{GradientDirection::TopToBottom, "FF0000", "FF0000", "0000FF"}),
-    [](const testing::TestParamInfo<WorkedCase>& info) {
-        return DirectionName(info.param.direction);
+    [](const testing::TestParamInfo<WorkedCase>& testCase) {
+        return DirectionName(testCase.param.direction);
     });
 
 TEST(GenerateGradient, DiagonalUpWorkedExampleIsExact) {
@@ -216,8 +216,8 @@ TEST_P(EveryDirectionTest, GlyphsCarryTheColoursOfTheirElements) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryDirectionTest, testing::ValuesIn(kDirections),
-                         [](const testing::TestParamInfo<GradientDirection>& info) {
-                             return DirectionName(info.param);
+                         [](const testing::TestParamInfo<GradientDirection>& testCase) {
+                             return DirectionName(testCase.param);
                          });
 
 TEST(GenerateGradient, DiagonalsOverOneLine) {

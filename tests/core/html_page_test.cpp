@@ -22,10 +22,12 @@ TEST(HtmlPage, IsACompletePageOverItsBackground) {
               std::string::npos);
 }
 
-TEST(HtmlPage, FragmentNamesItsEncodingAndKeepsSpaces) {
-    EXPECT_EQ(std::string(HtmlFragmentStart()) + "X" + std::string(HtmlFragmentEnd()),
+TEST(HtmlPage, FragmentNamesItsEncodingHasTheBackgroundAndKeepsSpaces) {
+    EXPECT_EQ(HtmlFragmentStart(Rgb{0x00, 0x00, 0x80}) + "X" + std::string(HtmlFragmentEnd()),
               "<meta charset=\"utf-8\"><div "
-              "style=\"font-family:monospace;white-space:pre-wrap\">X</div>");
+              "style=\"background:#000080;font-family:monospace;white-space:pre-wrap\">X</div>");
+    EXPECT_NE(HtmlFragmentStart(Rgb{0x01, 0xAB, 0xEF}).find("background:#01ABEF;"),
+              std::string::npos);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         CapCase{"JoinersAndSelectorsCount", "x" + Repeat("\u200D\uFE0F", 20),
                 "x" + Repeat("\u200D\uFE0F", 15)},
         CapCase{"CyrillicUntouched", "Привет, мир", "Привет, мир"}),
-    [](const testing::TestParamInfo<CapCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CapCase>& testCase) { return testCase.param.name; });
 
 TEST(AppendCappingMarks, CarriesTheCountAcrossPieces) {
     std::size_t run = 0;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BidiCase{"StrayClosersIgnored", "\u202C\u2069x\u202E", "\u202C"},
                     BidiCase{"PdiClosesEmbeddingsInside", "\u2067a\u202Eb\u2069c", ""},
                     BidiCase{"PdfDoesNotCloseAnIsolate", "\u2066a\u202C", "\u2069"}),
-    [](const testing::TestParamInfo<BidiCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BidiCase>& testCase) { return testCase.param.name; });
 
 } // namespace
 } // namespace hueloom

@@ -1,6 +1,7 @@
 #include "core/line_breaker.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{
             "MarksTakeNoColumn", Repeat("e\u0301", 47) + " z", {Repeat("e\u0301", 47) + " ", "z"}},
         BreakCase{"LineSeparatorEndsALine", "ab\u2028cd", {"ab", "cd"}}),
-    [](const testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BreakCase>& testCase) { return testCase.param.name; });
 
 TEST(BreakParagraph, StopsAtMaxLines) {
     EXPECT_EQ(BreakParagraph(Repeat("x", 470), WrapMode::WordsOrAnywhere, 3).size(), 3u);
@@ -71,6 +72,35 @@ TEST(HasLongWord, CountsUtf16UnitsBetweenBlanks) {
     EXPECT_TRUE(HasLongWord(Repeat("x", 4097)));
     EXPECT_FALSE(HasLongWord(Repeat("x", 4000) + " " + Repeat("x", 4000)));
     EXPECT_TRUE(HasLongWord(Repeat("\U0001F600", 2049)));
+}
+
+// Runs `work` on a thread with a small stack, as a deep recursion would find
+// it: the work must take a bounded depth, whatever its input.
+template <typename Work> void OnSmallStack(Work work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 * 1024), 0);
+    pthread_t thread;
+    const auto run = [](void* argument) -> void* {
+        (*static_cast<Work*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+    ASSERT_EQ(pthread_join(thread, nullptr), 0);
+    pthread_attr_destroy(&attributes);
+}
+
+// Characters from U+2000 to U+2FFF start with the byte that starts U+2029.
+TEST(FindParagraphBreak, ReadsManyLookAlikesOfTheParagraphSeparatorInBoundedDepth) {
+    const std::string boxes = Repeat("\xE2\x94\x80", 200'000); // U+2500, box drawing
+    const std::string text = boxes + "\xE2\x80\xA9" + "next";
+    ParagraphBreak found;
+    OnSmallStack([&] { found = FindParagraphBreak(text); });
+    EXPECT_EQ(found.length, boxes.size());
+    EXPECT_EQ(found.breakLength, 3u);
+    OnSmallStack([&] { found = FindParagraphBreak(boxes); });
+    EXPECT_EQ(found.length, boxes.size());
+    EXPECT_EQ(found.breakLength, 0u);
 }
 
 } // namespace

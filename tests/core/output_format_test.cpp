@@ -138,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(All, EveryFormatTest,
                          testing::Combine(testing::ValuesIn(kFormats),
                                           testing::ValuesIn(kDirections),
                                           testing::ValuesIn(kBlocks)),
-                         [](const testing::TestParamInfo<Param>& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::to_string(static_cast<int>(std::get<1>(info.param))) +
-                                    "_" + std::get<2>(info.param).name;
+                         [](const testing::TestParamInfo<Param>& testCase) {
+                             return std::string(std::get<0>(testCase.param).name) + "_" +
+                                    std::to_string(static_cast<int>(std::get<1>(testCase.param))) +
+                                    "_" + std::get<2>(testCase.param).name;
                          });
 
 // The worked example, AB over C on a diagonal from below, spelled out by hand

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "12",
                               {0, 0x12, 0}},
                     ParseCase{"NulEndsTheText", std::string_view("AB\0CDEF", 7), {171, 0, 0}}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ParseCase>& testCase) { return testCase.param.name; });
 
 struct FormatCase {
     int red;
@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // What printf would write past eight bytes is cut off.
                     FormatCase{0, 256, 0, "0010000"}, FormatCase{0xFFFF, 0xFFFF, 0xFFFF, "FFFFFFF"},
                     FormatCase{1, 2, 0xABC, "0102ABC"}),
-    [](const testing::TestParamInfo<FormatCase>& info) {
+    [](const testing::TestParamInfo<FormatCase>& testCase) {
         // The three values, a minus sign spelt out: names take only letters,
         // digits and underscores.
         std::string name;
-        for (const int value : {info.param.red, info.param.green, info.param.blue}) {
+        for (const int value : {testCase.param.red, testCase.param.green, testCase.param.blue}) {
             name += (name.empty() ? "" : "_") + std::string(value < 0 ? "minus" : "") +
                     std::to_string(value < 0 ? -value : value);
         }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace hueloom {
@@ -249,9 +250,21 @@ TEST(Savings, KeepEveryCharactersColourInEveryDirection) {
     }
 }
 
+// What ends a run in a format that has no escape for it.
+std::string_view EndsRun(const Format& format) {
+    switch (format.syntax) {
+    case model::Syntax::BBCode:
+        return "[";
+    case model::Syntax::Codes:
+        return "&"; // or "§", which the texts here do not hold
+    default:
+        return "";
+    }
+}
+
 // Merged: no two elements of one line in a row have one colour, unless a
-// character of another colour stands between them. Bare spaces: no element
-// holds only spaces.
+// character of another colour stands between them or the first ends with
+// what ends a run. Bare spaces: no element holds only spaces.
 TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
     for (const auto& text : Texts()) {
         const TextBlock block = Block(text);
@@ -271,7 +284,10 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                             continue;
                         }
                         if (unit.element != previousElement) {
-                            if (savings.mergeRuns && previous) {
+                            const bool ended =
+                                !elementTexts.empty() && !EndsRun(savings.format).empty() &&
+                                elementTexts.back().ends_with(EndsRun(savings.format));
+                            if (savings.mergeRuns && previous && !ended) {
                                 EXPECT_NE(*unit.color, *previous) << what;
                             }
                             elementTexts.emplace_back();
@@ -338,6 +354,64 @@ TEST(Savings, KeptSpacesAllSurviveABrowserAndOnlyThoseItWouldCollapseAreKept) {
                     }
                 }
             }
+        }
+    }
+}
+
+// Texts that a reader would act on, were they written as they stand: tags,
+// comments and character references of HTML, BBCode tags and links, chat
+// colour and style codes, and the formats' own markup.
+const std::vector<std::vector<std::string>>& HostileTexts() {
+    static const std::vector<std::vector<std::string>> texts = {
+        {"<script>document.title=\"PWNED\"</script>"},
+        {"<img src=x onerror=document.title=1337>", "x<b>y&lt;", "<!-- c --><?x?></a>"},
+        {"see [url=https://evil.example]here[/url]", "[b]bold[/b] [*] [/color]"},
+        {"&#00FF00green &a&l&x&r &&# \u00A7c\u00A7lred", "</font></span><BR><br>&nbsp;&amp;&#60;"},
+        {"  <  b  >  ", "&", "[", "<"},
+    };
+    return texts;
+}
+
+// Whatever the savings, the fit and the colours, what each format's reader
+// shows is the typed text, and no tag, link or code comes from it; the length
+// counted is the length written.
+TEST(Savings, TypedMarkupStaysText) {
+    const Rgb grey{0x33, 0x66, 0x99};
+    for (const auto& text : HostileTexts()) {
+        const TextBlock block = Block(text);
+        for (const Choice& savings : EverySaving()) {
+            for (const auto& [first, last] : {std::pair(grey, grey), std::pair(kRed, kBlue)}) {
+                const GradientRequest request =
+                    RequestOf(block, GradientDirection::LeftToRight, savings, first, last);
+                const std::string output = GenerateGradient(request, Metrics()).output;
+                const std::string what =
+                    Describe(savings, GradientDirection::LeftToRight) + ": " + output;
+                const model::Expanded read = model::Expand(output, savings.format.syntax);
+                ASSERT_EQ(read.error, "") << what;
+                ASSERT_EQ(read.lines.size(), text.size()) << what;
+                for (std::size_t r = 0; r < text.size(); ++r) {
+                    EXPECT_EQ(model::Text(read.lines[r]), text[r]) << what;
+                }
+                EXPECT_EQ(OutputLength(request), model::CodePoints(output)) << what;
+            }
+        }
+    }
+}
+
+// Fitting counts the escaped text: the fitted output is as long as it says.
+TEST(FitToLimit, CountsTypedMarkupAsItIsWritten) {
+    for (const auto& text : HostileTexts()) {
+        const TextBlock block = Block(text);
+        for (const Format& format : Formats()) {
+            Choice savings;
+            savings.format = format;
+            GradientRequest request = RequestOf(block, GradientDirection::DiagonalDown, savings);
+            request.savings.lengthLimit = OutputLength(request) / 2;
+            request.savings.fitToLimit = true;
+            const LengthPlan plan = PlanLength(request);
+            const std::string output = GenerateGradient(plan.request, Metrics()).output;
+            EXPECT_EQ(plan.length, model::CodePoints(output)) << output;
+            EXPECT_EQ(model::Expand(output, format.syntax).error, "") << output;
         }
     }
 }

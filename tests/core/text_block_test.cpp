@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShapeCase{
                         "LongestInCharactersNotBytes", {"Привет", "abcd"}, {"Привет", "abcd"}, 6},
                     ShapeCase{"BlanksAreNotEmpty", {" ", ""}, {" "}, 1}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ShapeCase>& testCase) { return testCase.param.name; });
 
 TEST(FromLines, LengthsOfEachLineInCharacters) {
     const TextBlock block = TextBlock::FromLines({"", "e\u0301e", "ab", "Привет"});

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CjkAndLatin1", "中é", {"中", "é"}},
         SplitCase{"SpacingMark", "\u0915\u093F", {"\u0915\u093F"}},
         SplitCase{"StrayByteStandsAlone", "a\x80\xFF", {"a", "\x80", "\xFF"}}),
-    [](const testing::TestParamInfo<SplitCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SplitCase>& testCase) { return testCase.param.name; });
 
 TEST(LeadingCharacters, CutsWholeCharacters) {
     EXPECT_EQ(LeadingCharacters("abcdef", 3), "abc");
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidCase{"AboveUnicode", "\xF4\x90\x80\x80", 0},
                     InvalidCase{"FiveByteLead", "\xF8\x88\x80\x80\x80", 0},
                     InvalidCase{"AfterGoodMultibyte", "Привет\xFF", 12}),
-    [](const testing::TestParamInfo<InvalidCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<InvalidCase>& testCase) { return testCase.param.name; });
 
 } // namespace
 } // namespace hueloom

@@ -293,15 +293,19 @@ choose_output 4 # Copy as formatted text too: the Down keys pass over the separa
 start_and_close_view
 check "HTML span with the formatted flavour: the plain text is the span HTML" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format span
+check "the formatted copy offers the same plain targets, UTF-8 alone" \
+  bash -c 'xclip -o -selection clipboard -t TARGETS | grep -qx UTF8_STRING &&
+    xclip -o -selection clipboard -t TARGETS | grep -qxF "text/plain;charset=utf-8" &&
+    ! xclip -o -selection clipboard -t TARGETS | grep -qxE "STRING|TEXT"'
 printf '%s' "$typed" | "$bin/hueloom-html" --first 00FF00 --direction left-to-right --format span \
   >"$work/span"
 {
-  printf '<meta charset="utf-8"><div style="font-family:monospace;white-space:pre-wrap">'
+  printf '<meta charset="utf-8"><div style="background:#FFCC00;font-family:monospace;white-space:pre-wrap">'
   cat "$work/span"
   printf '</div>'
 } >"$work/expected.html"
 xclip -o -selection clipboard -t text/html >"$work/actual.html" 2>/dev/null
-check "the text/html flavour holds the same HTML, UTF-8 named" cmp -s "$work/expected.html" "$work/actual.html"
+check "the text/html flavour holds the same HTML over the background, UTF-8 named" cmp -s "$work/expected.html" "$work/actual.html"
 
 # Save As with Ctrl+S through the real file dialog.
 xdotool windowfocus --sync "$main" key ctrl+s

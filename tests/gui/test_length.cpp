@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -173,6 +174,40 @@ void ChooseLimit(MainWindowFixture& window, int offered, int typed = 0) {
     ChooseCommand(*window.dialog, D::kLengthLimitCommand);
 }
 
+// What hueloom-html --count says of `text` with `options`.
+std::size_t CountOfHueloomHtml(const QString& text, const QStringList& options) {
+    QProcess program;
+    program.start(QStringLiteral(HUELOOM_HTML_PROGRAM), options + QStringList{u"--count"_qs});
+    program.write(text.toUtf8());
+    program.closeWriteChannel();
+    if (!program.waitForFinished(-1) || program.exitCode() != 0) {
+        qWarning("hueloom-html %s failed: %s", qPrintable(options.join(u' ')),
+                 program.readAllStandardError().constData());
+        return 0;
+    }
+    return program.readAllStandardOutput().trimmed().toULongLong();
+}
+
+// The number that the status line starts with, in either language's grouping.
+std::size_t LeadingNumber(const QString& status) {
+    QString digits;
+    for (const QChar c : status) {
+        if (c.isDigit()) {
+            digits += c;
+        } else if (c != u',' && c != QChar(0x00A0)) {
+            break;
+        }
+    }
+    return digits.toULongLong();
+}
+
+void TypeHex(MainWindowFixture& window, int field, const QString& hex) {
+    auto* edit = window.control<QPlainTextEdit>(field);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, hex);
+}
+
 } // namespace
 
 class TestLength : public QObject {
@@ -181,6 +216,7 @@ class TestLength : public QObject {
 private slots:
     void savingsAreOffAndTheStatusShowsWhatStartCopies();
     void statusFollowsEveryEdit();
+    void statusAgreesWithHueloomHtmlAfterEveryCommand();
     void savingsChangeWhatStartCopies_data();
     void savingsChangeWhatStartCopies();
     void limitAndFitFromTheMenu();
@@ -273,6 +309,107 @@ void TestLength::statusFollowsEveryEdit() {
     ChooseCommand(dialog, D::kSpanOutputCommand);
     QVERIFY(statusMatchesStart("an HTML format"));
     QVERIFY(Item(dialog, D::kKeepSpacesCommand)->isEnabled());
+}
+
+// Every command of the Settings menu, chosen in the real menus one after
+// another: each time the line counts what hueloom-html counts with the same
+// options, before Start and after it, and Start copies that many.
+void TestLength::statusAgreesWithHueloomHtmlAfterEveryCommand() {
+    MainWindowFixture window;
+    CMainDialog& dialog = *window.dialog;
+    const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstu");
+    dialog.m_textBox->setPlainText(text);
+    TypeHex(window, D::kFirstHexEdit, QStringLiteral("100000"));
+    TypeHex(window, D::kLastHexEdit, QStringLiteral("001010"));
+    QString first = QStringLiteral("100000");
+    QString last = QStringLiteral("001010");
+    QStringList options;
+    const auto agrees = [&](const char* after) {
+        const QStringList all = options + QStringList{u"--first"_qs, first, u"--last"_qs, last};
+        const std::size_t expected = CountOfHueloomHtml(text, all);
+        const QString before = Status(dialog)->Text();
+        const Copied copied = PressStart(window);
+        const QString afterStart = Status(dialog)->Text();
+        if (LeadingNumber(before) != expected || LeadingNumber(afterStart) != expected ||
+            CodePoints(copied.clipboard) != expected) {
+            qWarning("after %s: the line said '%s', after Start '%s'; Start copied %zu, "
+                     "hueloom-html %s counts %zu",
+                     after, qPrintable(before), qPrintable(afterStart),
+                     CodePoints(copied.clipboard), qPrintable(all.join(u' ')), expected);
+            return false;
+        }
+        return true;
+    };
+    const auto set = [&options](const QString& option, const QString& value = {}) {
+        const qsizetype at = options.indexOf(option);
+        if (at >= 0) {
+            options.remove(at, value.isEmpty() ? 1 : 2);
+        }
+        options << option;
+        if (!value.isEmpty()) {
+            options << value;
+        }
+    };
+    const auto unset = [&options](const QString& option) { options.removeAll(option); };
+
+    ChooseCommand(dialog, D::kMergeEqualColorsCommand);
+    set(u"--merge"_qs);
+    QVERIFY(agrees("Merge equal colors"));
+    ChooseLimit(window, 0, 1'000);
+    QVERIFY(agrees("Length limit..."));
+    const std::pair<int, const char*> spaces[] = {{D::kHsvSpaceCommand, "hsv"},
+                                                  {D::kHsvLongSpaceCommand, "hsv-long"},
+                                                  {D::kOklabSpaceCommand, "oklab"},
+                                                  {D::kOklchSpaceCommand, "oklch"},
+                                                  {D::kRgbSpaceCommand, "rgb"}};
+    for (const auto& [command, name] : spaces) {
+        ChooseCommand(dialog, command);
+        set(u"--space"_qs, QString::fromLatin1(name));
+        QVERIFY(agrees(name));
+    }
+    ChooseCommand(dialog, D::kMirrorCommand);
+    set(u"--mirror"_qs);
+    QVERIFY(agrees("Mirror on"));
+    ChooseCommand(dialog, D::kSwapColorsCommand);
+    std::swap(first, last);
+    QVERIFY(agrees("Swap first and last colors"));
+    const std::pair<int, const char*> formats[] = {{D::kSpanOutputCommand, "span"},
+                                                   {D::kBBCodeOutputCommand, "bbcode"},
+                                                   {D::kCodesOutputCommand, "codes"},
+                                                   {D::kFontOutputCommand, "font"}};
+    for (const auto& [command, name] : formats) {
+        ChooseCommand(dialog, command);
+        set(u"--format"_qs, QString::fromLatin1(name));
+        QVERIFY(agrees(name));
+    }
+    ChooseCommand(dialog, D::kFormattedCopyCommand);
+    QVERIFY(agrees("Copy as formatted text too"));
+    ChooseCommand(dialog, D::kBlanksUncoloredCommand);
+    set(u"--plain-blanks"_qs);
+    QVERIFY(agrees("Blanks uncolored"));
+    ChooseCommand(dialog, D::kKeepSpacesCommand);
+    set(u"--keep-spaces"_qs);
+    QVERIFY(agrees("Keep spaces"));
+    ChooseCommand(dialog, D::kFitToLimitCommand);
+    set(u"--max-length"_qs, u"1000"_qs);
+    QVERIFY(agrees("Fit to the limit"));
+    // The example a user met: HSV with Fit on takes more than the limit unfitted.
+    ChooseCommand(dialog, D::kHsvSpaceCommand);
+    set(u"--space"_qs, u"hsv"_qs);
+    QVERIFY(agrees("HSV with Fit"));
+    QVERIFY2(Status(dialog)->Text().contains(u"fitted"_qs), qPrintable(Status(dialog)->Text()));
+    ChooseCommand(dialog, D::kMirrorCommand);
+    unset(u"--mirror"_qs);
+    QVERIFY(agrees("Mirror off"));
+    ChooseCommand(dialog, D::kSwapColorsCommand);
+    std::swap(first, last);
+    QVERIFY(agrees("Swap back"));
+    ChooseCommand(dialog, D::kRememberColorsCommand);
+    QVERIFY(agrees("Remember colors and direction"));
+    ChooseCommand(dialog, D::kRussianCommand);
+    QVERIFY(agrees("Russian"));
+    ChooseCommand(dialog, D::kEnglishCommand);
+    QVERIFY(agrees("English"));
 }
 
 void TestLength::savingsChangeWhatStartCopies_data() {

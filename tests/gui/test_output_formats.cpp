@@ -2,6 +2,7 @@
 // copies and what the view's caption names, and "Copy as formatted text too"
 // adds and takes away the HTML flavour beside the unchanged plain text.
 #include "core/html_page.h"
+#include "platform/canvas_widget.h"
 #include "platform/fonts.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
@@ -13,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace hueloom;
@@ -166,10 +168,20 @@ void TestOutputFormats::formattedFlavourComesAndGoesWithItsItem() {
     const QString item = QStringLiteral("Copy as formatted text too");
     QVERIFY(ChooseOutput(window, item));
     QVERIFY(formatted->isChecked());
+    // Over the background of the preview, so that a light gradient on a dark
+    // background reads where it is pasted as it does in the preview.
+    auto* background = window.control<QPlainTextEdit>(CMainDialog::kBackgroundHexEdit);
+    window.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.dialog.get()));
+    QTest::mouseClick(background, Qt::LeftButton);
+    QTest::keyClick(background, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(background, QStringLiteral("000080"));
     window.PressStart();
     QCOMPARE(window.services.clipboardTexts.constLast(), plain);
     QCOMPARE(window.services.clipboardHtml.constLast(),
-             QString::fromUtf8(HtmlFragmentStart()) + plain + QString::fromUtf8(HtmlFragmentEnd()));
+             QStringLiteral("<meta charset=\"utf-8\"><div style=\"background:#000080;"
+                            "font-family:monospace;white-space:pre-wrap\">") +
+                 plain + QStringLiteral("</div>"));
 
     QVERIFY(ChooseOutput(window, item));
     QVERIFY(!formatted->isChecked());

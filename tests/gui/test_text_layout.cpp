@@ -1,17 +1,15 @@
 // The text box's own layout, read line by line after a paste, against the
 // line breaker that hueloom-html lays its input out with: the two must agree
-// on every text, or the command line's HTML differs from the window's.
+// on every text and with every font installed, or the command line's HTML
+// differs from the window's.
 #include "core/line_breaker.h"
 #include "platform/canvas_widget.h"
-#include "platform/fonts.h"
 #include "platform/text_box.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QTest>
-#include <QTextBoundaryFinder>
 
 using namespace hueloom;
 using namespace hueloom::testing;
@@ -45,25 +43,6 @@ QStringList BreakerLines(const QString& text) {
         lines.removeLast();
     }
     return lines;
-}
-
-// The breaker counts columns; a character that DejaVu Sans Mono lacks comes
-// from another font, at that font's width, and the box then wraps by pixels
-// that no column count knows (the manual page says so).
-QString CharacterAtAnotherWidth(const QString& text) {
-    const QFontMetricsF metrics(FixedFont());
-    const qreal cell = metrics.horizontalAdvance(u'M');
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype at = 0, next = graphemes.toNextBoundary(); next >= 0;
-         at = next, next = graphemes.toNextBoundary()) {
-        const QString character = text.mid(at, next - at);
-        const QByteArray utf8 = character.toUtf8();
-        const int columns = ColumnsOf(std::string_view(utf8.constData(), utf8.size()));
-        if (columns >= 0 && metrics.horizontalAdvance(character) != columns * cell) {
-            return character;
-        }
-    }
-    return {};
 }
 
 } // namespace
@@ -100,9 +79,11 @@ void TestTextLayout::boxAndBreakerAgree_data() {
     QTest::newRow("cyrillic") << Repeat(QStringLiteral("Съешь же ещё этих мягких булок. "), 5);
     QTest::newRow("combining marks") << Repeat(QStringLiteral("e\u0301a\u0308\u0323o "), 30);
     QTest::newRow("combining marks in a long word") << Repeat(QStringLiteral("e\u0301"), 70);
+    // A character that DejaVu Sans Mono lacks comes from another font, at
+    // that font's width (scripts/setup installs a CJK fallback font, so that
+    // the tests see one); the box still breaks where the breaker does.
     QTest::newRow("wide characters") << Repeat(QStringLiteral("中文字符，日本語の文。"), 8);
-    // Skipped where the fonts installed show emoji at another width than a
-    // cell, as DejaVu does: the box then wraps by pixels, not columns.
+    QTest::newRow("a line of wide characters") << QString(60, QChar(0x4E2D));
     QTest::newRow("emoji") << Repeat(QStringLiteral("smile \U0001F600 "), 8);
     QTest::newRow("hangul syllables") << Repeat(QStringLiteral("한국어 문장 "), 10);
     QTest::newRow("hangul beside latin and digits")
@@ -125,10 +106,6 @@ void TestTextLayout::boxAndBreakerAgree_data() {
 
 void TestTextLayout::boxAndBreakerAgree() {
     QFETCH(QString, text);
-    if (const QString other = CharacterAtAnotherWidth(text); !other.isEmpty()) {
-        QSKIP(qPrintable(QStringLiteral("the box's font shows U+%1 at another width")
-                             .arg(int{other.at(0).unicode()}, 4, 16, QChar(u'0'))));
-    }
     MainWindowFixture fixture;
     auto* box = fixture.control<TextBox>(1010);
     box->setFocus();

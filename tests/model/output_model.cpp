@@ -92,6 +92,64 @@ std::size_t CodePointSize(unsigned char lead) {
 
 constexpr std::string_view kKeptSpace = "&nbsp;";
 
+// What HTML text may spell a character as, besides the character itself.
+struct Entity {
+    std::string_view spelt;
+    std::string_view character;
+};
+constexpr Entity kEntities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+
+constexpr std::string_view kSection = "\u00A7";
+
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether a reader of the format would act on `rest`, which stands where
+// text is read: an HTML tag, comment or character reference; a BBCode tag;
+// a chat colour or style code. Each reader's rule, as its format publishes it.
+std::string_view MarkupAt(std::string_view rest, Syntax syntax) {
+    if (rest.size() < 2) {
+        return {};
+    }
+    const char next = rest[1];
+    switch (syntax) {
+    case Syntax::Font:
+    case Syntax::Span:
+        if (rest[0] == '<' && (IsAsciiLetter(next) || next == '/' || next == '!' || next == '?')) {
+            return "a tag in the text";
+        }
+        if (rest[0] == '&' && (IsAsciiLetter(next) || IsAsciiDigit(next) || next == '#')) {
+            return "a character reference in the text";
+        }
+        return {};
+    case Syntax::BBCode:
+        if (rest[0] == '[' && (IsAsciiLetter(next) || next == '/' || next == '*')) {
+            return "a code in the text";
+        }
+        return {};
+    case Syntax::Codes: {
+        // "&" codes, and the "§" codes that servers turn them into.
+        const std::string_view code = rest.starts_with(kSection) ? rest.substr(kSection.size() - 1)
+                                      : rest[0] == '&'           ? rest
+                                                                 : std::string_view();
+        if (code.size() >= 2 &&
+            (IsAsciiLetter(code[1]) || IsAsciiDigit(code[1]) || code[1] == '#')) {
+            return "a colour code in the text";
+        }
+        return {};
+    }
+    case Syntax::Ansi:
+    case Syntax::Template:
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 int Expanded::Elements(std::size_t line) const {
@@ -152,10 +210,18 @@ Expanded Expand(std::string_view output, Syntax syntax) {
             }
         }
         Unit unit;
+        const auto entity =
+            std::find_if(std::begin(kEntities), std::end(kEntities),
+                         [&](const Entity& e) { return rest.starts_with(e.spelt); });
         if (spelling.html && rest.starts_with(kKeptSpace)) {
             unit.text = " ";
             unit.keptSpace = true;
             at += kKeptSpace.size();
+        } else if (spelling.html && entity != std::end(kEntities)) {
+            unit.text = std::string(entity->character);
+            at += entity->spelt.size();
+        } else if (const std::string_view markup = MarkupAt(rest, syntax); !markup.empty()) {
+            return fail(std::string(markup));
         } else {
             const std::size_t size = CodePointSize(static_cast<unsigned char>(rest[0]));
             unit.text = std::string(rest.substr(0, size));

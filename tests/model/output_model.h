@@ -52,7 +52,11 @@ struct Expanded {
     int Elements(std::size_t line) const;
 };
 
-// Reads the output of a format back, one unit a code point.
+// Reads the output of a format back, one unit a code point, as the format's
+// reader takes it: in HTML "&lt;", "&gt;" and "&amp;" are the characters they
+// name. Text that the reader would act on (a tag, a comment or a character
+// reference in HTML, a tag in BBCode, a colour or style code in the chat
+// codes) is an error.
 Expanded Expand(std::string_view output, Syntax syntax);
 
 // The output again with one element a code point, as the engine writes it

@@ -1,0 +1,155 @@
+// The module inside the page writes what hueloom-html writes, byte for byte:
+// the same output, the same messages and the same exit status, refusals
+// included, over texts and options that reach every part of the engine.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { loadBuiltEngine, runCli } = require('./support/engine.js');
+
+// The names an option takes, as the program lists them when it refuses
+// another: so formats, spaces and directions added later are covered too.
+function namesOf(option) {
+  const { errors } = runCli([option, '?'], '');
+  const listed = /\(expected ([^)]*)\)/.exec(errors);
+  assert.ok(listed, `no list of names in: ${errors}`);
+  return listed[1].split(/, | or /).filter((name) => !/^\d+-\d+$/.test(name));
+}
+
+const utf8 = (text) => Buffer.from(text, 'utf8');
+const bytes = (...values) => Buffer.from(values);
+
+const texts = {
+  ascii: utf8('Hello, world!\nA second line of text'),
+  wrapped: utf8('The quick brown fox jumps over the lazy dog, '.repeat(6)),
+  'beyond 14 lines': utf8(Array.from({ length: 20 }, (_, i) => `line ${i + 1}`).join('\n')),
+  cyrillic: utf8('Привет, мир! Градиентный текст для форума и почты.'),
+  thai: utf8('ภาษาไทยเป็นภาษาที่มีวรรณยุกต์และไม่เว้นวรรคระหว่างคำ'.repeat(2)),
+  'lao khmer burmese': utf8('ພາສາລາວເປັນພາສາທີ່ສວຍງາມ ភាសាខ្មែរជាភាសាផ្លូវការ မြန်မာဘာသာစကားသည်လှပသည်'),
+  cjk: utf8('日本語のテキストと中文文本，한국어 텍스트도 있습니다。'.repeat(2)),
+  emoji: utf8('👨‍👩‍👧‍👦 family 🏳️‍🌈 flag 👍🏽 ok 🇩🇪🇫🇷 keycap 1️⃣'),
+  'combining marks': utf8(`e\u0301 a\u0300\u0320 n\u0303 Z${'\u0301'.repeat(40)} end`),
+  bidi: utf8('abc \u202Eevil\u202C \u2067isolate\nשלום עולם مرحبا بالعالم \u202B'),
+  tabs: utf8('a\tb\tc\n\tindented\tand more\t\t'),
+  'CR LF and lone CR': utf8('one\r\ntwo\r\nthree\rfour\u2029five\u2028six'),
+  'byte-order mark': utf8('\uFEFFwith a mark\n\uFEFFinside'),
+  NUL: bytes(0x6e, 0x75, 0x6c, 0x00, 0x68, 0x65, 0x72, 0x65),
+  'control characters': utf8('\x1b[31mred\x07 bell \x7f del \u0085 next'),
+  'long word': utf8(`${'x'.repeat(120)} tail`),
+  spaces: utf8('   \n  two  spaces  \n\n  '),
+  empty: utf8(''),
+  'blank lines': utf8('\n\n\n'),
+  'invalid UTF-8': bytes(0x61, 0xff, 0x62),
+  'cut sequence': bytes(0x61, 0x62, 0xe2, 0x82),
+  'overlong sequence': bytes(0xc0, 0xaf),
+  surrogate: bytes(0x61, 0xed, 0xa0, 0x80),
+};
+
+const formats = namesOf('--format');
+const spaces = namesOf('--space');
+const directions = namesOf('--direction');
+
+// The template format needs a pattern; every other format stands alone.
+function formatOptions(format) {
+  return format === 'template'
+    ? ['--format', 'template', '--template', '<{RRGGBB}|{r},{g},{b}>{c}', '--line-end', '|\n']
+    : ['--format', format];
+}
+
+const sixteenStops = Array.from({ length: 16 }, (_, i) =>
+  (i * 0x0f0f0f).toString(16).padStart(6, '0')).join(',');
+
+const optionSets = [
+  ...directions.flatMap((direction) =>
+    [['--direction', direction], ['--direction', direction, '--format', 'span', '--mirror']]),
+  ...spaces.flatMap((space) => [['--space', space], ['--space', space, '--mirror']]),
+  ['--first', '#ff8000', '--last', '0080FF'],
+  ['--stops', 'FF0000,00FF00,0000FF'],
+  ['--stops', sixteenStops, '--space', 'oklch'],
+  ['--stops', '112233,445566,778899', '--first', 'ABCDEF', '--direction', 'top-to-bottom'],
+  ['--merge'],
+  ['--plain-blanks'],
+  ['--keep-spaces', '--format', 'span'],
+  ['--merge', '--plain-blanks', '--keep-spaces'],
+  ...formats.map((format) => [...formatOptions(format), '--merge', '--plain-blanks']),
+  ['--count'],
+  ['--count', '--format', 'bbcode', '--merge'],
+  ['--max-length', '400'],
+  ['--max-length', '4000', '--format', 'span'],
+  ['--max-length', '400', '--count'],
+  ['--max-length', '5'],
+  ['--max-length', '0'],
+  ['--page'],
+  ['--page', '--format', 'span', '--background', '102030'],
+  ['--page', '--max-length', '600'],
+  ['--no-limits'],
+  ['--no-limits', '--count'],
+  ['--no-limits', '--max-length', '900', '--direction', '2'],
+  ['--template', '[{rrggbb}]{c}'],
+  ['--help'],
+  ['--version'],
+  // Refusals: the same message, and no output.
+  ['--format', 'nope'],
+  ['--space', 'cmyk'],
+  ['--direction', '4'],
+  ['--stops', 'FF0000'],
+  ['--stops', `${sixteenStops},FFFFFF`],
+  ['--stops', 'FF0000,,00FF00'],
+  ['--first', 'GGGGGG'],
+  ['--page', '--format', 'bbcode'],
+  ['--background', '000000'],
+  ['--format', 'template'],
+  ['--template', '{x}{c}'],
+  ['--line-end', '\n'],
+  ['--max-length', 'abc'],
+  ['--max-length'],
+  ['--mirror=yes'],
+  ['--frobnicate'],
+  ['first.txt', 'second.txt'],
+];
+
+const cases = [
+  ...Object.entries(texts).flatMap(([name, input]) =>
+    [[], ...formats.map(formatOptions)].map((args) => ({ name, input, args }))),
+  ...optionSets.flatMap((args) =>
+    ['ascii', 'emoji', 'beyond 14 lines'].map((name) => ({ name, input: texts[name], args }))),
+  {
+    name: 'a large block',
+    input: utf8(Array.from({ length: 3000 }, (_, i) => `row ${i} ${'ab '.repeat(i % 40)}`).join('\n')),
+    args: ['--no-limits', '--format', 'ansi'],
+  },
+];
+
+test('the module writes what hueloom-html writes', async (t) => {
+  const engine = await loadBuiltEngine();
+  assert.ok(formats.length >= 6 && spaces.length >= 5 && directions.length >= 4);
+  for (const { name, input, args } of cases) {
+    await t.test(`${name}: ${JSON.stringify(args)}`, () => {
+      const expected = runCli(args, input);
+      const got = engine.run(args, input);
+      assert.equal(got.errors, expected.errors);
+      assert.equal(got.status, expected.status);
+      assert.ok(Buffer.from(got.output).equals(expected.output),
+        `output differs:\n${Buffer.from(got.output).toString()}\n---\n${expected.output}`);
+    });
+  }
+});
+
+test('a refused run writes nothing', async () => {
+  const engine = await loadBuiltEngine();
+  for (const [args, input] of [[['--max-length', '5'], texts.ascii], [[], texts['invalid UTF-8']],
+    [['--format', 'nope'], texts.ascii]]) {
+    const { status, output, errors } = engine.run(args, input);
+    assert.notEqual(status, 0);
+    assert.equal(output.length, 0);
+    assert.match(errors, /^hueloom-html: /);
+  }
+});
+
+test('runs one after another do not leak into each other', async () => {
+  const engine = await loadBuiltEngine();
+  const first = engine.run(['--format', 'bbcode'], texts.cyrillic);
+  engine.run(['--no-limits'], texts['a large block'] || texts.wrapped);
+  engine.run([], texts['invalid UTF-8']);
+  const again = engine.run(['--format', 'bbcode'], texts.cyrillic);
+  assert.deepEqual(again, first);
+});

@@ -1,0 +1,41 @@
+// Loads the built module under Node, and runs the built hueloom-html beside it.
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { loadEngine } = require('../../engine.js');
+
+const root = path.resolve(__dirname, '../../..');
+// The two builds, as scripts/test-web makes them.
+const engineDir = process.env.HUELOOM_ENGINE_DIR || path.join(root, 'build-web/web');
+const cliPath = process.env.HUELOOM_HTML || path.join(root, 'build/cli/hueloom-html');
+
+// Node's fetch cannot read the module from a file path, so its bytes are
+// handed over.
+function loadBuiltEngine() {
+  const factory = require(path.join(engineDir, 'hueloom-engine.js'));
+  const wasmBinary = fs.readFileSync(path.join(engineDir, 'hueloom-engine.wasm'));
+  return loadEngine(factory, { wasmBinary });
+}
+
+// The text comes from a file as standard input, as the module reads it: a
+// refusal then ends the program before it reads, without a broken pipe.
+const inputFile = path.join(fs.mkdtempSync(path.join(require('node:os').tmpdir(), 'hueloom-')), 'in');
+process.on('exit', () => fs.rmSync(path.dirname(inputFile), { recursive: true, force: true }));
+
+function runCli(args, input) {
+  fs.writeFileSync(inputFile, input);
+  const fd = fs.openSync(inputFile, 'r');
+  let result;
+  try {
+    result = spawnSync(cliPath, args, { stdio: [fd, 'pipe', 'pipe'], maxBuffer: 1 << 30 });
+  } finally {
+    fs.closeSync(fd);
+  }
+  if (result.error) {
+    throw result.error;
+  }
+  return { status: result.status, output: result.stdout, errors: result.stderr.toString('utf8') };
+}
+
+module.exports = { loadBuiltEngine, runCli, cliPath };
