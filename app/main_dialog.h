@@ -113,7 +113,7 @@ private:
     void ConnectOutputCommands(const QMenuBar* menu);
     void ReadRememberedOutput();
     void OnSaveAs();
-    QByteArray SavedBytes(const LengthPlan& plan) const;
+    QByteArray SavedBytes(const LengthPlan& plan, bool picture) const;
 
     // Gradient commands and remembered choices.
     void SetUpGradientCommands();

@@ -3,6 +3,7 @@
 #include "app/main_dialog.h"
 #include "core/gradient.h"
 #include "core/html_page.h"
+#include "core/svg_picture.h"
 #include "platform/atomic_file.h"
 #include "platform/services.h"
 
@@ -11,18 +12,36 @@
 
 namespace hueloom {
 
+namespace {
+
+// A name that ends in ".svg", whatever its case, asks for a picture.
+bool NamesAPicture(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 // HTML is saved as a page over the window's background, so that the file
-// opens in a browser as the preview looks; other formats as the bare text.
-QByteArray CMainDialog::SavedBytes(const LengthPlan& plan) const {
+// opens in a browser as the preview looks; other formats as the bare text;
+// an SVG picture as the preview draws the text, over the same background.
+QByteArray CMainDialog::SavedBytes(const LengthPlan& plan, bool picture) const {
     std::string output;
-    const bool html = InfoOf(m_outputFormat).html;
+    // Fitted into the length limit, as Start copies it and the preview shows it.
+    GradientRequest request = plan.request;
+    if (picture) {
+        request.format = OutputFormatId::Svg;
+        output = SvgPictureStart(request.text, {m_backgroundColor, false});
+    }
+    const bool html = InfoOf(request.format).html;
     if (html) {
         output = HtmlPageStart(m_backgroundColor);
     }
-    // Fitted into the length limit, as Start copies it.
-    WriteGradient(plan.request, output);
+    WriteGradient(request, output);
     if (html) {
         output += HtmlPageEnd();
+    }
+    if (picture) {
+        output += SvgPictureEnd();
     }
     return QByteArray(output.data(), static_cast<qsizetype>(output.size()));
 }
@@ -44,13 +63,16 @@ void CMainDialog::OnSaveAs() {
         m_lastSavePath.isEmpty() ? QDir::homePath() : QFileInfo(m_lastSavePath).path();
     const QString suggested = QDir(folder).filePath(html ? QStringLiteral("hueloom.html")
                                                          : QStringLiteral("hueloom.txt"));
-    const QString path = m_services.AskSaveFileName(this, tr("Save As"), suggested,
-                                                    html ? tr("Web pages (*.html *.htm)")
-                                                         : tr("Text files (*.txt)"));
+    //: A file type in the Save As dialog, after the type of the output.
+    const QString pictures = tr("SVG pictures (*.svg)");
+    const QString path = m_services.AskSaveFileName(
+        this, tr("Save As"), suggested,
+        (html ? tr("Web pages (*.html *.htm)") : tr("Text files (*.txt)")) + QStringLiteral(";;") +
+            pictures);
     if (path.isEmpty()) {
         return;
     }
-    const QString error = WriteFileAtomically(path, SavedBytes(plan));
+    const QString error = WriteFileAtomically(path, SavedBytes(plan, NamesAPicture(path)));
     if (!error.isEmpty()) {
         m_services.ShowWarning(this, tr("Save As"),
                                //: %1 is the file, %2 the reason the system gives.

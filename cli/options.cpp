@@ -200,6 +200,9 @@ bool* FlagOf(Options& options, std::string_view name) {
     if (name == "--page") {
         return &options.page;
     }
+    if (name == "--transparent") {
+        return &options.transparent;
+    }
     if (name == "--help" || name == "-h") {
         return &options.help;
     }
@@ -240,8 +243,19 @@ std::string CheckTogether(Options& options, const Given& given) {
     if (options.page && !InfoOf(format).html) {
         return "--page needs an HTML format (font or span), not " + name;
     }
-    if (given.background && !options.page) {
-        return "--background is the colour of a page and goes with --page";
+    const bool picture = format == OutputFormatId::Svg;
+    if (given.background && !options.page && !picture) {
+        return "--background is the colour of a page or a picture and goes with --page or "
+               "--format svg";
+    }
+    if (options.transparent && !picture) {
+        return "--transparent goes with --format svg, not " + name;
+    }
+    if (options.transparent && given.background) {
+        return "--transparent leaves out the background that --background sets";
+    }
+    if (picture && options.noLimits) {
+        return "--format svg draws the window's 14 lines and does not go with --no-limits";
     }
     return {};
 }
@@ -280,6 +294,8 @@ std::string UsageText() {
            "                     codes     chat colour codes &#RRGGBBc\n"
            "                     ansi      24-bit colour escapes, to show in a terminal\n"
            "                     template  the pattern of --template\n"
+           "                     svg       an SVG picture: one line of text a row, each\n"
+           "                               character in its colour, the text as its title\n"
            "  --template P     each character as P: {c} the character (once), {RRGGBB}\n"
            "                   or {rrggbb} its colour, {r} {g} {b} in decimal, {{ and }}\n"
            "                   braces; chooses --format template\n"
@@ -287,9 +303,11 @@ std::string UsageText() {
            "                   line feed); T is taken as it is, so write $'<br>\\n' in bash\n"
            "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
            "                   spaces kept\n"
-           "  --background HEX the page's background colour (default " +
+           "  --background HEX the background colour of the page or the picture (default " +
            Hex(kDefaultBackgroundColor) +
-           ", as in the window)\n"
+           ",\n"
+           "                   as in the window)\n"
+           "  --transparent    an SVG picture without a background\n"
            "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
            "  --merge          one element for neighbours of a line that share a colour\n"
            "  --plain-blanks   no element for a space, only the space itself\n"

@@ -19,7 +19,8 @@ struct Options {
     bool version = false;
     std::string inputPath;                    // standard input when empty or "-"
     bool page = false;                        // an HTML format as a complete page
-    Rgb background = kDefaultBackgroundColor; // the page's, as in the window
+    Rgb background = kDefaultBackgroundColor; // the page's or picture's, as in the window
+    bool transparent = false;                 // a picture without a background
 };
 
 struct ParsedOptions {

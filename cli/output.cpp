@@ -1,7 +1,5 @@
 #include "cli/output.h"
 
-#include "core/html_page.h"
-
 #include <cerrno>
 #include <cstring>
 
@@ -14,10 +12,10 @@ struct WriteFailed {
     int error;
 };
 
-// Runs `write` with a flush that writes to `stream`, inside a page when there
-// is a page background; returns why writing failed, or an empty text.
+// Runs `write` with a flush that writes to `stream`, inside `around`; returns
+// why writing failed, or an empty text.
 template <typename Write>
-std::string WriteTo(std::FILE* stream, std::optional<Rgb> pageBackground, Write&& write) {
+std::string WriteTo(std::FILE* stream, const Around& around, Write&& write) {
     std::string output;
     const auto flush = [stream](std::string& text) {
         if (std::fwrite(text.data(), 1, text.size(), stream) != text.size()) {
@@ -26,13 +24,9 @@ std::string WriteTo(std::FILE* stream, std::optional<Rgb> pageBackground, Write&
         text.clear();
     };
     try {
-        if (pageBackground) {
-            output = HtmlPageStart(*pageBackground);
-        }
+        output = around.start;
         write(output, flush);
-        if (pageBackground) {
-            output += HtmlPageEnd();
-        }
+        output += around.end;
         flush(output);
     } catch (const WriteFailed& failure) {
         return std::strerror(failure.error);
@@ -45,17 +39,15 @@ std::string WriteTo(std::FILE* stream, std::optional<Rgb> pageBackground, Write&
 
 } // namespace
 
-std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageBackground,
-                        std::FILE* stream) {
-    return WriteTo(stream, pageBackground, [&](std::string& output, const auto& flush) {
+std::string WriteOutput(const GradientRequest& request, const Around& around, std::FILE* stream) {
+    return WriteTo(stream, around, [&](std::string& output, const auto& flush) {
         WriteGradient(request, output, flush);
     });
 }
 
-std::string WriteOutput(const GradientRequest& request, std::optional<Rgb> pageBackground,
-                        BlockShape shape, const std::function<StreamedLine(int)>& lineAt,
-                        std::FILE* stream) {
-    return WriteTo(stream, pageBackground, [&](std::string& output, const auto& flush) {
+std::string WriteOutput(const GradientRequest& request, const Around& around, BlockShape shape,
+                        const std::function<StreamedLine(int)>& lineAt, std::FILE* stream) {
+    return WriteTo(stream, around, [&](std::string& output, const auto& flush) {
         WriteGradient(request, shape, lineAt, output, flush);
     });
 }

@@ -8,6 +8,7 @@
 #include "core/html_page.h"
 #include "core/input_rules.h"
 #include "core/line_breaker.h"
+#include "core/svg_picture.h"
 #include "core/utf8_text.h"
 #include "hueloom_version.h"
 
@@ -72,9 +73,16 @@ int WriteText(std::string_view text) {
     return 0;
 }
 
-// The background of the page that the output goes into, if it goes into one.
-std::optional<Rgb> PageOf(const Options& options) {
-    return options.page ? std::optional(options.background) : std::nullopt;
+// The page or picture that the output of `request` goes into, if any.
+Around AroundOf(const Options& options, const GradientRequest& request) {
+    if (options.page) {
+        return {HtmlPageStart(options.background), HtmlPageEnd()};
+    }
+    if (request.format == OutputFormatId::Svg) {
+        return {SvgPictureStart(request.text, {options.background, options.transparent}),
+                SvgPictureEnd()};
+    }
+    return {};
 }
 
 int Finish(const std::string& failure) {
@@ -85,25 +93,23 @@ int Finish(const std::string& failure) {
     return 0;
 }
 
-// The characters that the page around the output takes, if there is one.
-std::size_t PageLength(const Options& options) {
-    if (!options.page) {
-        return 0;
-    }
-    const std::string around = HtmlPageStart(options.background) + std::string(HtmlPageEnd());
-    return static_cast<std::size_t>(std::count_if(around.begin(), around.end(), [](char byte) {
+// The characters that the page or picture around the output takes.
+std::size_t AroundLength(const Around& around) {
+    const std::string text = around.start + std::string(around.end);
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
         return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
     }));
 }
 
 // Writes the request's output, or only its length, fitted into --max-length
-// when that is given; the page around it, if any, counts too. The length is
-// worked out only when it is asked for: it takes a walk of its own.
+// when that is given; the page or picture around it, if any, counts too. The
+// length is worked out only when it is asked for: it takes a walk of its own.
 int Emit(const Options& options, GradientRequest request) {
+    const Around around = AroundOf(options, request);
     if (!options.count && !request.savings.fitToLimit) {
-        return Finish(WriteOutput(request, PageOf(options), stdout));
+        return Finish(WriteOutput(request, around, stdout));
     }
-    const std::size_t page = PageLength(options);
+    const std::size_t page = AroundLength(around);
     const std::optional<std::size_t> limit = request.savings.lengthLimit;
     if (limit) {
         request.savings.lengthLimit = *limit - std::min(*limit, page);
@@ -116,7 +122,7 @@ int Emit(const Options& options, GradientRequest request) {
         return kExitTooLong;
     }
     return options.count ? WriteText(std::to_string(plan.length + page) + "\n")
-                         : Finish(WriteOutput(plan.request, PageOf(options), stdout));
+                         : Finish(WriteOutput(plan.request, around, stdout));
 }
 
 // The lines of the text box: the kept paragraphs wrapped, the first 14 of them.
@@ -232,7 +238,7 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
         return kExitFailure;
     }
     if (survey.shape.lineCount == 0) {
-        return Finish(WriteOutput(options.gradient, PageOf(options), stdout));
+        return Finish(WriteOutput(options.gradient, AroundOf(options, options.gradient), stdout));
     }
     File heldStream;
     if (rereadable) {
@@ -274,7 +280,8 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
                                      BlockLimits::Unlimited());
             return Emit(options, std::move(request));
         }
-        return Finish(WriteOutput(options.gradient, PageOf(options), survey.shape, lineAt, stdout));
+        return Finish(WriteOutput(options.gradient, AroundOf(options, options.gradient),
+                                  survey.shape, lineAt, stdout));
     } catch (const InputChanged&) {
         Complain(second.error().empty() ? InputName(options) + " changed while it was read"
                                         : second.error());

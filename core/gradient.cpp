@@ -61,6 +61,18 @@ template <typename Spelling> constexpr bool kClosingVaries = requires {
 template <typename Spelling> constexpr bool kShowsOtherwise = requires(std::string_view c) {
     Spelling::Shown(c);
 };
+template <typename Spelling> constexpr bool kHasLineStart = requires {
+    Spelling::kLineStartSize;
+};
+
+// What comes before each line, at most; nothing for most spellings.
+template <typename Spelling> constexpr std::size_t LineStartRoom() {
+    if constexpr (kHasLineStart<Spelling>) {
+        return Spelling::kLineStartSize;
+    } else {
+        return 0;
+    }
+}
 
 // The room of a closing: its fixed text, or the most a varying one takes.
 template <typename Spelling> constexpr std::size_t ClosingRoom() {
@@ -85,8 +97,8 @@ template <typename Spelling> std::string_view LineEndOf(const Spelling& spelling
     }
 }
 
-// The longest a character can become: U+FFFD for a control of one byte.
-constexpr std::size_t kLargestGrowth = 2;
+// The longest a character can become: "&amp;" for an ampersand.
+constexpr std::size_t kLargestGrowth = 4;
 
 // The length of a text that varies; nothing, and no room, for a fixed one.
 template <bool Varies> struct TextLength { std::uint8_t size = 0; };
@@ -226,6 +238,15 @@ public:
             m_pos = Copy(m_pos, entry.suffix.data(), entry.suffixLength.size);
         } else {
             m_pos = Copy(m_pos, Spelling::kClosing.data(), Spelling::kClosing.size());
+        }
+    }
+
+    void LineStart(int line) {
+        if constexpr (kHasLineStart<Spelling>) {
+            Reserve(Spelling::kLineStartSize);
+            std::array<char, Spelling::kLineStartSize> start;
+            const std::size_t size = Spelling::LineStart(line, start);
+            m_pos = Copy(m_pos, start.data(), size);
         }
     }
 
@@ -378,6 +399,12 @@ public:
         Text(ShownAs<Spelling>(character));
         Close(entry);
     }
+    void LineStart(int line) {
+        if constexpr (kHasLineStart<Spelling>) {
+            std::array<char, Spelling::kLineStartSize> start;
+            m_length += CodePoints({start.data(), Spelling::LineStart(line, start)});
+        }
+    }
     void LineEnd(std::string_view closers) { m_length += CodePoints(closers) + m_lineEndLength; }
 
     std::size_t Length() const { return m_length; }
@@ -397,17 +424,18 @@ private:
 };
 
 // The one procedure behind every direction, format and caller: reports each
-// character with the cached entry of its colour and its line's text, then
-// each line's end with the line's text; stops early when the line end says
-// so. `lineAt(r)` gives line r and its length in characters. With a colour
-// step n, the character at position k takes the colour of position n * (k / n).
+// line's start with its index, each character with the cached entry of its
+// colour and its line's text, then each line's end with the line's text;
+// stops early when the line end says so. `lineAt(r)` gives line r and its length in characters.
+// With a colour step n, the character at position k takes the colour of position n * (k / n).
 // Flattened, so that a character's callbacks, colour lookup and writing are one
 // loop with its state in registers; what is rare (a new colour, more room)
 // stays out of line.
-template <typename Spelling, typename LineAt, typename OnCharacter, typename OnLineEnd>
+template <typename Spelling, typename LineAt, typename OnLineStart, typename OnCharacter,
+          typename OnLineEnd>
 [[gnu::flatten]] void WalkLines(const GradientRequest& request, const Spelling& spelling,
-                                BlockShape shape, LineAt&& lineAt, OnCharacter&& onCharacter,
-                                OnLineEnd&& onLineEnd) {
+                                BlockShape shape, LineAt&& lineAt, OnLineStart&& onLineStart,
+                                OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
@@ -423,6 +451,7 @@ template <typename Spelling, typename LineAt, typename OnCharacter, typename OnL
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
+        onLineStart(r);
         ForEachCharacter(text, length, [&](std::string_view character) {
             const ColorEntry<Spelling>& entry =
                 degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
@@ -452,9 +481,10 @@ template <typename Spelling, typename Writer, typename LineAt, typename OnCharac
           typename OnLineEnd>
 void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
                 LineAt&& lineAt, Writer& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    const auto onLineStart = [&writer](int r) { writer.LineStart(r); };
     if (!AnySaving(request.savings)) {
         WalkLines(
-            request, spelling, shape, lineAt,
+            request, spelling, shape, lineAt, onLineStart,
             [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view) {
                 writer.Element(entry, character);
                 onCharacter(character, entry.color);
@@ -468,7 +498,7 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
     detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request),
                                                                  Spelling::kInRun);
     WalkLines(
-        request, spelling, shape, lineAt,
+        request, spelling, shape, lineAt, onLineStart,
         [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view line) {
             emitter.Character(entry, ShownAs<Spelling>(character), character.end() == line.end());
             onCharacter(character, entry.color);
@@ -532,7 +562,7 @@ std::size_t OutputSize(const TextBlock& block, const Spelling& spelling) {
     const std::size_t growth = kShowsOtherwise<Spelling> ? kLargestGrowth : 0;
     std::size_t size = CharacterCount(block) * (kElementMarkup<Spelling> + growth);
     for (const std::string& line : block.lines()) {
-        size += line.size() + LineEndOf(spelling).size();
+        size += LineStartRoom<Spelling>() + line.size() + LineEndOf(spelling).size();
     }
     return size;
 }

@@ -1,6 +1,8 @@
 #include "core/output_format.h"
 
+#include "core/picture_grid.h"
 #include "core/utf8_text.h"
+#include "core/xml_text.h"
 
 #include <string>
 
@@ -83,6 +85,33 @@ std::size_t AnsiSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out
 
 std::string_view AnsiSpelling::ShownChecked(std::string_view character) {
     return IsControlCharacter(character) ? kReplacementCharacter : character;
+}
+
+std::size_t SvgSpelling::LineStart(int line, std::array<char, kLineStartSize>& out) {
+    constexpr std::string_view kBefore = "<text x=\"";
+    constexpr std::string_view kBetween = "\" y=\"";
+    // Chromium keeps the blanks of a text only where the text itself says so.
+    constexpr std::string_view kAfter = "\" xml:space=\"preserve\">";
+    const long long y = kPictureMargin + kBaseline + static_cast<long long>(line) * kLineAdvance;
+    const std::string x = std::to_string(kPictureMargin);
+    const std::string baseline = std::to_string(y);
+    char* end = std::copy(kBefore.begin(), kBefore.end(), out.data());
+    end = std::copy(x.begin(), x.end(), end);
+    end = std::copy(kBetween.begin(), kBetween.end(), end);
+    end = std::copy(baseline.begin(), baseline.end(), end);
+    end = std::copy(kAfter.begin(), kAfter.end(), end);
+    return static_cast<std::size_t>(end - out.data());
+}
+
+std::string_view SvgSpelling::Shown(std::string_view character) {
+    if (!NeedsXmlEscape(character)) {
+        return character;
+    }
+    // Each thread's own: the writer copies the text before the next character.
+    thread_local std::string escaped;
+    escaped.clear();
+    AppendXmlText(escaped, character);
+    return escaped;
 }
 
 std::size_t TemplateSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out) const {

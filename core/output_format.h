@@ -14,7 +14,7 @@
 namespace hueloom {
 
 // The formats the output can be written in; Font is the default.
-enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template };
+enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template, Svg };
 
 // How a format spells a coloured character and a line end. The walk over the
 // block knows nothing else of the format: it caches each colour's opening once
@@ -32,7 +32,10 @@ enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template };
 //   kClosingVaries    Closing(color, out) writes the closing of `color` to
 //                     out[0, kClosingSize) and returns its bytes;
 //   LineEnd()         instead of kLineEnd, from the spelling's own value;
-//   Shown(character)  what a character is written as, when not itself.
+//   Shown(character)  what a character is written as, when not itself; the
+//                     view it returns is read before the next call;
+//   LineStart(line, out)  writes what comes before line `line` (from 0) to
+//                     out[0, kLineStartSize) and returns its bytes.
 
 //
 // Every spelling also says how it keeps the text inert where characters share
@@ -157,6 +160,23 @@ private:
     static std::string_view ShownChecked(std::string_view character);
 };
 
+inline constexpr std::string_view kTspanOpen = "<tspan fill=\"#";
+
+// One "<text>" a line on the preview's grid, each character in
+// "<tspan fill="#rrggbb">c</tspan>", for the inside of an SVG document
+// (core/svg_picture.h). Blanks are kept, and a character is written as XML
+// text, so that nothing typed can become markup.
+struct SvgSpelling : HexOpening<kTspanOpen, false, kSpanAfterColor> {
+    static constexpr std::string_view kClosing = "</tspan>";
+    // Every character is XML text already, alone or in a run (Shown).
+    static constexpr RunSafety kInRun{};
+    static constexpr std::string_view kLineEnd = "</text>\n";
+    static constexpr std::size_t kLineStartSize = 64;
+
+    static std::size_t LineStart(int line, std::array<char, kLineStartSize>& out);
+    static std::string_view Shown(std::string_view character);
+};
+
 // The user's pattern around each character and the user's line end; each
 // side of {c} is filled in once per colour.
 class TemplateSpelling {
@@ -186,13 +206,14 @@ struct OutputFormatInfo {
     bool html;
 };
 
-inline constexpr std::array<OutputFormatInfo, 6> kOutputFormats = {{
+inline constexpr std::array<OutputFormatInfo, 7> kOutputFormats = {{
     {OutputFormatId::Font, "font", true},
     {OutputFormatId::Span, "span", true},
     {OutputFormatId::BBCode, "bbcode", false},
     {OutputFormatId::Codes, "codes", false},
     {OutputFormatId::Ansi, "ansi", false},
     {OutputFormatId::Template, "template", false},
+    {OutputFormatId::Svg, "svg", false},
 }};
 
 // The format the user calls `name`, or nothing.
@@ -217,6 +238,8 @@ decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& u
         return use(AnsiSpelling{});
     case OutputFormatId::Template:
         return use(TemplateSpelling{user});
+    case OutputFormatId::Svg:
+        return use(SvgSpelling{});
     }
     throw std::invalid_argument("unknown output format");
 }

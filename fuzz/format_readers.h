@@ -44,6 +44,10 @@ inline Grammar GrammarOf(model::Spelling spelling) {
         return {"\x1b[38;2;", ColorField::Decimal, "m", "", "\x1b[0m\n"};
     case model::Spelling::Template:
         return {"{", ColorField::HexLower, "}", "", kReadableTemplateLineEnd};
+    case model::Spelling::Svg:
+        // Each line starts with an element of its own, which no grammar here
+        // spells: the picture tests read SVG with an XML parser instead.
+        return {};
     }
     return {};
 }

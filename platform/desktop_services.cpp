@@ -10,10 +10,18 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace hueloom {
 namespace {
+
+// "png" of "PNG pictures (*.png *.PNG)".
+QString FirstSuffix(const QString& filter) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\*\\.([^ )]+)")).match(filter);
+    return match.captured(1);
+}
 
 // Plain text offered only in UTF-8 flavours, with or without HTML beside it.
 // Qt offers text/plain also as STRING and TEXT, which it fills with Latin-1 and
@@ -88,6 +96,10 @@ QString DesktopServices::AskSaveFileName(QWidget* parent, const QString& caption
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(QFileInfo(suggestedPath).suffix());
+    // A name typed without a suffix takes that of the type chosen last.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& chosen) { dialog.setDefaultSuffix(FirstSuffix(chosen)); });
     dialog.selectFile(suggestedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};

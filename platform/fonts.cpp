@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include "core/picture_grid.h"
+
 namespace hueloom {
 
 QFont DialogFont() {
@@ -13,7 +15,7 @@ QFont FixedFont() {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
-    font.setPixelSize(13);
+    font.setPixelSize(kFixedFontPixels);
     return font;
 }
 

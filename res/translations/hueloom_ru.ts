@@ -124,6 +124,11 @@
         <translation>Текстовые файлы (*.txt)</translation>
     </message>
     <message>
+        <source>SVG pictures (*.svg)</source>
+        <extracomment>A file type in the Save As dialog, after the type of the output.</extracomment>
+        <translation>Рисунки SVG (*.svg)</translation>
+    </message>
+    <message>
         <source>%1 could not be saved: %2.
 Nothing on the disk was changed.</source>
         <extracomment>%1 is the file, %2 the reason the system gives.</extracomment>

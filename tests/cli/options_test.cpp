@@ -241,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
             "TwoFiles", {"a.txt", "b.txt"}, "unexpected argument 'b.txt' (only one file is read)"},
         ErrorCase{"UnknownFormat",
                   {"--format", "html"},
-                  "unknown format for --format: 'html' (expected font, span, bbcode, codes, ansi "
-                  "or template)"},
+                  "unknown format for --format: 'html' (expected font, span, bbcode, codes, ansi, "
+                  "template or svg)"},
         ErrorCase{"FormatNameInOtherCase",
                   {"--format=ANSI"},
-                  "unknown format for --format: 'ANSI' (expected font, span, bbcode, codes, ansi "
-                  "or template)"},
+                  "unknown format for --format: 'ANSI' (expected font, span, bbcode, codes, ansi, "
+                  "template or svg)"},
         ErrorCase{"TemplateWithoutPattern",
                   {"--format", "template"},
                   "--format template needs --template PATTERN"},
@@ -272,7 +272,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "--page needs an HTML format (font or span), not template"},
         ErrorCase{"BackgroundWithoutPage",
                   {"--background", "FFFFFF"},
-                  "--background is the colour of a page and goes with --page"},
+                  "--background is the colour of a page or a picture and goes with --page or "
+                  "--format svg"},
+        ErrorCase{"TransparentText",
+                  {"--transparent", "--format", "bbcode"},
+                  "--transparent goes with --format svg, not bbcode"},
+        ErrorCase{"TransparentOverABackground",
+                  {"--format", "svg", "--transparent", "--background", "000000"},
+                  "--transparent leaves out the background that --background sets"},
+        ErrorCase{"PictureOfEveryLine",
+                  {"--format", "svg", "--no-limits"},
+                  "--format svg draws the window's 14 lines and does not go with --no-limits"},
         ErrorCase{"BadBackground",
                   {"--page", "--background", "white"},
                   "invalid colour for --background: 'white' (expected six hex digits, optionally "

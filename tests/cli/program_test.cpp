@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "AB",
                     2,
                     "hueloom-html: unknown format for --format: 'html' (expected font, span, "
-                    "bbcode, codes, ansi or template)" +
+                    "bbcode, codes, ansi, template or svg)" +
                         std::string(kTryHelp)},
         FailureCase{"PageOfANonHtmlFormat",
                     {"--format", "bbcode", "--page"},

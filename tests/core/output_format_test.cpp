@@ -58,6 +58,7 @@ const std::vector<FormatCase> kFormats = {
      "<span title=\"{r} {g} {b}\" style=\"color:#{rrggbb};font:bold\">{c}"
      "</span><!-- {RRGGBB} {r},{g},{b} .......................... -->",
      ""},
+    {"svg", OutputFormatId::Svg, Spelling::Svg, "", ""},
 };
 
 const std::vector<GradientDirection> kDirections = {
@@ -180,7 +181,44 @@ INSTANTIATE_TEST_SUITE_P(
         Spelled{OutputFormatId::Ansi, "", "",
                 "\x1b[38;2;128;0;127mA\x1b[38;2;0;0;255mB\x1b[0m\n\x1b[38;2;255;0;0mC\x1b[0m\n"},
         Spelled{OutputFormatId::Template, "{{{c}:{r}.{g}.{b}}}", "<br>\n",
-                "{A:128.0.127}{B:0.0.255}<br>\n{C:255.0.0}<br>\n"}));
+                "{A:128.0.127}{B:0.0.255}<br>\n{C:255.0.0}<br>\n"},
+        Spelled{OutputFormatId::Svg, "", "",
+                "<text x=\"4\" y=\"16\" xml:space=\"preserve\"><tspan fill=\"#80007f\">A</tspan>"
+                "<tspan fill=\"#0000ff\">B</tspan></text>\n"
+                "<text x=\"4\" y=\"31\" xml:space=\"preserve\"><tspan fill=\"#ff0000\">C</tspan>"
+                "</text>\n"}));
+
+// Nothing typed becomes markup or breaks the document: the reserved
+// characters are entities wherever they stand in a character (also after a
+// prepended mark, which joins them into one), CDATA's end is plain text, and
+// what XML cannot hold is U+FFFD. Merged runs escape the same way.
+TEST(SvgFormat, WritesEveryCharacterAsXmlText) {
+    GradientRequest request;
+    request.text = Block({"<&>\u0600<]]>\x01\x1b\uFFFE\t"});
+    const Rgb teal{0x00, 0x80, 0x80};
+    request.stops = {teal, teal};
+    request.format = OutputFormatId::Svg;
+    const std::vector<std::string> written = {"&lt;", "&amp;",  "&gt;",   "\u0600&lt;", "]", "]",
+                                              "&gt;", "\uFFFD", "\uFFFD", "\uFFFD",     "\t"};
+    const std::string open = "<tspan fill=\"#008080\">";
+    std::string each;
+    std::string merged = open;
+    for (const std::string& character : written) {
+        each += open + character + "</tspan>";
+        merged += character;
+    }
+    merged += "</tspan>";
+    for (const bool merge : {false, true}) {
+        request.savings.mergeRuns = merge;
+        std::string svg;
+        WriteGradient(request, svg);
+        EXPECT_EQ(svg, "<text x=\"4\" y=\"16\" xml:space=\"preserve\">" + (merge ? merged : each) +
+                           "</text>\n");
+        // Counted as written, in code points: U+0600 takes two bytes and
+        // each U+FFFD three.
+        EXPECT_EQ(OutputLength(request), svg.size() - 1 - 3 * 2);
+    }
+}
 
 // A text cannot drive the terminal: every control but tab shows as U+FFFD,
 // in its own colour, and only in the terminal format.

@@ -3,12 +3,14 @@
 // not at all.
 #include "app/length_options.h"
 #include "core/html_page.h"
+#include "model/output_model.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/text_box.h"
 #include "support/expected_html.h"
 #include "support/file_size_limit.h"
 #include "support/menu_driver.h"
+#include "support/svg_reader.h"
 #include "support/window_driver.h"
 
 #include <QApplication>
@@ -21,6 +23,9 @@ using namespace hueloom;
 using hueloom::testing::ChooseFromMenu;
 using hueloom::testing::ExpectedOutput;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::ReadSvg;
+using hueloom::testing::SvgPicture;
+using hueloom::testing::SvgRun;
 
 namespace {
 
@@ -70,6 +75,8 @@ private slots:
     void savesWhatStartWouldCopy_data();
     void savesWhatStartWouldCopy();
     void pageTakesTheWindowsBackground();
+    void svgNameSavesThePicture_data();
+    void svgNameSavesThePicture();
     void cancelSavesNothing();
     void failedWriteKeepsTheOldFileAndSaysWhy_data();
     void failedWriteKeepsTheOldFileAndSaysWhy();
@@ -83,7 +90,8 @@ void TestSaveAs::savesWhatStartWouldCopy_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
     const QString html = QStringLiteral("hueloom.html");
-    const QString pages = QStringLiteral("Web pages (*.html *.htm)");
+    const QString pages = QStringLiteral("Web pages (*.html *.htm);;SVG pictures (*.svg)");
+    const QString texts = QStringLiteral("Text files (*.txt);;SVG pictures (*.svg)");
     QTest::newRow("HTML font, menu")
         << Way::Menu << QStringLiteral("HTML font") << OutputFormatId::Font << html << pages;
     QTest::newRow("HTML font, Ctrl+S")
@@ -91,11 +99,10 @@ void TestSaveAs::savesWhatStartWouldCopy_data() {
     QTest::newRow("HTML span, Ctrl+S")
         << Way::Shortcut << QStringLiteral("HTML span") << OutputFormatId::Span << html << pages;
     QTest::newRow("BBCode, menu") << Way::Menu << QStringLiteral("BBCode") << OutputFormatId::BBCode
-                                  << QStringLiteral("hueloom.txt")
-                                  << QStringLiteral("Text files (*.txt)");
+                                  << QStringLiteral("hueloom.txt") << texts;
     QTest::newRow("Chat codes, Ctrl+S")
         << Way::Shortcut << QStringLiteral("Chat codes") << OutputFormatId::Codes
-        << QStringLiteral("hueloom.txt") << QStringLiteral("Text files (*.txt)");
+        << QStringLiteral("hueloom.txt") << texts;
 }
 
 void TestSaveAs::savesWhatStartWouldCopy() {
@@ -141,6 +148,59 @@ void TestSaveAs::pageTakesTheWindowsBackground() {
     QVERIFY(SaveAs(window, Way::Menu));
     QCOMPARE(Contents(window.services.savePath),
              Page(Rgb{0x33, 0x66, 0x99}, ExpectedOutput(kLines, OutputFormatId::Font)));
+}
+
+void TestSaveAs::svgNameSavesThePicture_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("merge");
+    QTest::newRow("HTML font") << QStringLiteral("HTML font") << QStringLiteral("picture.svg")
+                               << false;
+    QTest::newRow("BBCode, upper-case suffix, merged")
+        << QStringLiteral("BBCode") << QStringLiteral("PICTURE.SVG") << true;
+}
+
+// Whatever Start copies, a name ending in .svg gets the picture: the text as
+// its title, over the window's background, each character in the colour of
+// the model's gradient (default colours, diagonal up, 3 lines, the longest 5).
+void TestSaveAs::svgNameSavesThePicture() {
+    QFETCH(QString, output);
+    QFETCH(QString, name);
+    QFETCH(bool, merge);
+    QTemporaryDir folder;
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(kText);
+    QVERIFY(ChooseFromMenu(window.dialog.get(),
+                           {QStringLiteral("Settings"), QStringLiteral("Output"), output}));
+    if (merge) {
+        QVERIFY(ChooseFromMenu(window.dialog.get(),
+                               {QStringLiteral("Settings"), QStringLiteral("Length"),
+                                QStringLiteral("Merge equal colors")}));
+    }
+    window.services.savePath = folder.filePath(name);
+    QVERIFY(SaveAs(window, Way::Menu));
+    const SvgPicture picture = ReadSvg(Contents(window.services.savePath));
+    QVERIFY2(picture.error.isEmpty(), qPrintable(picture.error));
+    QCOMPARE(picture.version, QStringLiteral("1.1"));
+    QCOMPARE(picture.title, kText);
+    QCOMPARE(picture.background, QStringLiteral("#ffcc00"));
+    QCOMPARE(picture.lines.size(), 3);
+    const model::Color first{0xFF, 0, 0};
+    const model::Color last{0, 0, 0xFF};
+    for (qsizetype r = 0; r < picture.lines.size(); ++r) {
+        const QString line = kText.split(QLatin1Char('\n')).at(r);
+        QCOMPARE(picture.lines.at(r).Text(), line);
+        qsizetype i = 0;
+        for (const SvgRun& run : picture.lines.at(r).runs) {
+            for (qsizetype j = 0; j < run.text.size(); ++j, ++i) {
+                const model::Place place = *model::PlaceOf(0, r, i, line.size(), 3, 5);
+                const model::Color color = model::GradientColor(first, last, place.k, place.d);
+                QCOMPARE(run.fill,
+                         QString::asprintf("#%02x%02x%02x", color.red, color.green, color.blue));
+            }
+        }
+    }
+    QVERIFY(window.services.warnings.isEmpty());
 }
 
 void TestSaveAs::cancelSavesNothing() {

@@ -2,20 +2,22 @@
 // the output to a PNG, and the pixels read back say that every character shows
 // in its colour on its own row, that a page shows its background and that it
 // keeps runs of spaces.
+#include "headless_chromium.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <algorithm>
 #include <map>
-#include <unistd.h>
 #include <vector>
 
 namespace {
+
+using hueloom::testing::FindChromium;
+using hueloom::testing::Screenshot;
 
 // Left to right from FF0000 to 0000FF over five columns: each column has its
 // own colour, the same on every row, and none of them has any green, so no
@@ -39,16 +41,6 @@ constexpr int kScale = 4;
 
 QString ProgramPath() {
     return QStringLiteral(HUELOOM_HTML_PROGRAM);
-}
-
-QString Chromium() {
-    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty()) {
-            return path;
-        }
-    }
-    return {};
 }
 
 // The colour of each character of each row that leaves pixels (spaces leave none).
@@ -138,7 +130,7 @@ private:
 };
 
 void TestBrowserRender::initTestCase() {
-    m_chromium = Chromium();
+    m_chromium = FindChromium();
     if (m_chromium.isEmpty()) {
         QSKIP("Chromium is not installed (scripts/setup installs it where Debian has it): "
               "the outputs are not rendered in a browser");
@@ -166,35 +158,7 @@ QImage TestBrowserRender::Render(const QByteArray& html) {
         return {};
     }
     page.close();
-    QStringList arguments = {
-        QStringLiteral("--headless"),
-        QStringLiteral("--disable-gpu"),
-        QStringLiteral("--disable-quic"),
-        QStringLiteral("--no-first-run"),
-        QStringLiteral("--disable-background-networking"),
-        QStringLiteral("--disable-component-update"),
-        QStringLiteral("--disable-sync"),
-        QStringLiteral("--hide-scrollbars"),
-        QStringLiteral("--user-data-dir=") + stem + QStringLiteral(".profile"),
-        QStringLiteral("--force-device-scale-factor=%1").arg(kScale),
-        QStringLiteral("--window-size=240,160"),
-        QStringLiteral("--screenshot=") + stem + QStringLiteral(".png"),
-        QUrl::fromLocalFile(page.fileName()).toString(),
-    };
-    // Chromium refuses to run as root inside its sandbox.
-    if (geteuid() == 0) {
-        arguments.prepend(QStringLiteral("--no-sandbox"));
-    }
-    QProcess browser;
-    browser.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    browser.setStandardOutputFile(QProcess::nullDevice());
-    browser.start(m_chromium, arguments);
-    if (!browser.waitForFinished(60000)) {
-        browser.kill();
-        browser.waitForFinished();
-        return {};
-    }
-    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    return Screenshot(m_chromium, page.fileName(), stem, 240, 160, kScale);
 }
 
 // Every row of ink holds the colours of its row's characters, from the left

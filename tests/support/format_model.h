@@ -22,7 +22,7 @@ struct Cell {
 
 using Line = std::vector<Cell>;
 
-enum class Spelling { Font, Span, BBCode, Codes, Ansi, Template };
+enum class Spelling { Font, Span, BBCode, Codes, Ansi, Template, Svg };
 
 struct Format {
     Spelling spelling = Spelling::Font;
@@ -85,6 +85,30 @@ inline std::string FillPattern(std::string_view pattern, const Cell& cell) {
     return out;
 }
 
+// A character as XML text: the three reserved characters as entities, and
+// what XML 1.0 cannot hold (the controls as above, U+FFFE, U+FFFF) as U+FFFD.
+inline std::string XmlText(std::string_view character) {
+    std::string out;
+    for (std::size_t i = 0; i < character.size();) {
+        const auto lead = static_cast<unsigned char>(character[i]);
+        const std::size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view unit = character.substr(i, size);
+        i += size;
+        if (unit == "<") {
+            out += "&lt;";
+        } else if (unit == "&") {
+            out += "&amp;";
+        } else if (unit == ">") {
+            out += "&gt;";
+        } else if (IsControl(unit) || unit == "\xEF\xBF\xBE" || unit == "\xEF\xBF\xBF") {
+            out += "\xEF\xBF\xBD";
+        } else {
+            out += unit;
+        }
+    }
+    return out;
+}
+
 inline std::string SpellCell(const Format& format, const Cell& cell) {
     const std::string& c = cell.character;
     switch (format.spelling) {
@@ -101,6 +125,8 @@ inline std::string SpellCell(const Format& format, const Cell& cell) {
                Decimal(cell.color.blue) + "m" + (IsControl(c) ? "\xEF\xBF\xBD" : c);
     case Spelling::Template:
         return FillPattern(format.pattern, cell);
+    case Spelling::Svg:
+        return "<tspan fill=\"#" + Hex(cell.color, false) + "\">" + XmlText(c) + "</tspan>";
     }
     return {};
 }
@@ -118,16 +144,28 @@ inline std::string LineEnd(const Format& format) {
         return "\x1b[0m\n";
     case Spelling::Template:
         return format.lineEnd;
+    case Spelling::Svg:
+        return "</text>\n";
     }
     return {};
 }
 
 // `closers`, when given, holds for each line what ends its open bidirectional
 // controls, written before the line's end (a rule of its own, not of a format).
+// What comes before line r: in SVG its own text element, its baseline 15
+// pixels below the last one's and the first 16 pixels from the top.
+inline std::string LineStart(const Format& format, std::size_t r) {
+    if (format.spelling != Spelling::Svg) {
+        return {};
+    }
+    return "<text x=\"4\" y=\"" + std::to_string(16 + 15 * r) + "\" xml:space=\"preserve\">";
+}
+
 inline std::string Spell(const Format& format, const std::vector<Line>& lines,
                          const std::vector<std::string>& closers = {}) {
     std::string out;
     for (std::size_t r = 0; r < lines.size(); ++r) {
+        out += LineStart(format, r);
         for (const Cell& cell : lines[r]) {
             out += SpellCell(format, cell);
         }
