@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace hueloom {
@@ -335,32 +336,51 @@ std::size_t SequenceLength(char lead) {
 }
 
 // Calls `each` with every character of a line of `length` characters of
-// well-formed UTF-8. A line with as many bytes as characters is one byte per
+// well-formed UTF-8, while it returns true; returns whether it went through
+// the whole line. A line with as many bytes as characters is one byte per
 // character; one with as many code points as characters is one code point per
 // character, each as long as its first byte says; only the rest needs
 // Unicode's character boundaries.
-template <typename Each> void ForEachCharacter(std::string_view line, int length, Each&& each) {
+template <typename Each> bool ForEachCharacter(std::string_view line, int length, Each&& each) {
     const char* const bytes = line.data();
     const std::size_t size = line.size();
     const auto characters = static_cast<std::size_t>(length);
     if (characters == size) {
         for (std::size_t i = 0; i < size; ++i) {
-            each(std::string_view(bytes + i, 1));
+            if (!each(std::string_view(bytes + i, 1))) {
+                return false;
+            }
         }
-        return;
+        return true;
     }
     if (characters == CodePoints(line)) {
         for (std::size_t i = 0; i < size;) {
             const std::size_t next = std::min(i + SequenceLength(bytes[i]), size);
-            each(std::string_view(bytes + i, next - i));
+            if (!each(std::string_view(bytes + i, next - i))) {
+                return false;
+            }
             i = next;
         }
-        return;
+        return true;
     }
     CharacterCursor cursor(line);
     for (std::string_view character = cursor.Next(); !character.empty();
          character = cursor.Next()) {
-        each(character);
+        if (!each(character)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What a caller's look at one character says: go on, unless it says to stop.
+template <typename OnCharacter>
+bool GoesOn(OnCharacter& onCharacter, std::string_view character, Rgb color) {
+    if constexpr (std::is_void_v<decltype(onCharacter(character, color))>) {
+        onCharacter(character, color);
+        return true;
+    } else {
+        return onCharacter(character, color);
     }
 }
 
@@ -385,6 +405,7 @@ public:
             size = entry.prefixLength.size;
         }
         m_length += CodePoints({entry.prefix.data(), size});
+        ++m_elements;
     }
     void Text(std::string_view text) { m_length += CodePoints(text); }
     void Close(const ColorEntry<Spelling>& entry) {
@@ -408,6 +429,7 @@ public:
     void LineEnd(std::string_view closers) { m_length += CodePoints(closers) + m_lineEndLength; }
 
     std::size_t Length() const { return m_length; }
+    std::size_t Elements() const { return m_elements; }
 
 private:
     static std::size_t FixedClosingLength() {
@@ -421,16 +443,17 @@ private:
     static inline const std::size_t kClosingLength = FixedClosingLength();
     std::size_t m_lineEndLength;
     std::size_t m_length = 0;
+    std::size_t m_elements = 0;
 };
 
 // The one procedure behind every direction, format and caller: reports each
 // line's start with its index, each character with the cached entry of its
 // colour and its line's text, then each line's end with the line's text;
-// stops early when the line end says so. `lineAt(r)` gives line r and its length in characters.
-// With a colour step n, the character at position k takes the colour of position n * (k / n).
-// Flattened, so that a character's callbacks, colour lookup and writing are one
-// loop with its state in registers; what is rare (a new colour, more room)
-// stays out of line.
+// stops early when a character or the line end says so. `lineAt(r)` gives
+// line r and its length in characters. With a colour step n, the character
+// at position k takes the colour of position n * (k / n). Flattened, so that
+// a character's callbacks, colour lookup and writing are one loop with its
+// state in registers; what is rare (a new colour, more room) stays out of line.
 template <typename Spelling, typename LineAt, typename OnLineStart, typename OnCharacter,
           typename OnLineEnd>
 [[gnu::flatten]] void WalkLines(const GradientRequest& request, const Spelling& spelling,
@@ -452,13 +475,13 @@ template <typename Spelling, typename LineAt, typename OnLineStart, typename OnC
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
         onLineStart(r);
-        ForEachCharacter(text, length, [&](std::string_view character) {
+        const bool whole = ForEachCharacter(text, length, [&](std::string_view character) {
             const ColorEntry<Spelling>& entry =
                 degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
-            onCharacter(entry, character, text);
             k += course.kPerCharacter;
+            return onCharacter(entry, character, text);
         });
-        if (!onLineEnd(text)) {
+        if (!whole || !onLineEnd(text)) {
             return;
         }
     }
@@ -476,7 +499,8 @@ detail::SavingsChoice ChoiceOf(const GradientRequest& request) {
 
 // Walks the lines into `writer`: one element a character, or through the
 // savings; `onCharacter` and `onLineEnd` see each character and line end after
-// it is written, and the line end says whether to go on.
+// it is written, and the line end (or a character, where it returns a bool)
+// says whether to go on.
 template <typename Spelling, typename Writer, typename LineAt, typename OnCharacter,
           typename OnLineEnd>
 void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
@@ -487,7 +511,7 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
             request, spelling, shape, lineAt, onLineStart,
             [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view) {
                 writer.Element(entry, character);
-                onCharacter(character, entry.color);
+                return GoesOn(onCharacter, character, entry.color);
             },
             [&](std::string_view text) {
                 writer.LineEnd(BidiClosers(text));
@@ -501,7 +525,7 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
         request, spelling, shape, lineAt, onLineStart,
         [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view line) {
             emitter.Character(entry, ShownAs<Spelling>(character), character.end() == line.end());
-            onCharacter(character, entry.color);
+            return GoesOn(onCharacter, character, entry.color);
         },
         [&](std::string_view text) {
             emitter.LineEnd(BidiClosers(text));
@@ -584,6 +608,50 @@ void PlacePens(std::vector<PreviewGlyph>& glyphs, const std::vector<int>& lineLe
     }
 }
 
+// Counts the request's output, stopping as soon as it is longer than `cap`.
+template <typename Spelling>
+LengthCounter<Spelling> Count(const GradientRequest& request, const Spelling& spelling,
+                              std::size_t cap) {
+    LengthCounter<Spelling> counter(spelling);
+    const auto within = [&counter, cap] { return counter.Length() <= cap; };
+    WriteBlock(
+        request, spelling, counter, [&](std::string_view, Rgb) { return within(); }, within);
+    return counter;
+}
+
+// The markup of one element, in code points.
+template <typename Spelling>
+std::size_t MarkupLength(const Spelling& spelling, const ColorEntry<Spelling>& entry) {
+    LengthCounter<Spelling> counter(spelling);
+    counter.Open(entry);
+    counter.Close(entry);
+    return counter.Length();
+}
+
+// A length that no colour step of the merged request goes below, from its
+// one-colour count `oneColor`: every step writes the same text and line ends,
+// and at least the elements of one colour (which only line ends and the
+// ends of runs divide), each with at least the shortest markup of any colour
+// of the gradient. Where every colour's markup is as long, that is the
+// one-colour length itself.
+template <typename Spelling>
+std::size_t ShortestLength(const GradientRequest& merged, const Spelling& spelling,
+                           const LengthCounter<Spelling>& oneColor) {
+    if constexpr (!kOpeningVaries<Spelling> && !kClosingVaries<Spelling>) {
+        return oneColor.Length();
+    } else {
+        const int span = merged.colorStep - 1;
+        ColorTable<Spelling> colors(spelling, merged, span);
+        const std::size_t first = MarkupLength(spelling, colors.First());
+        std::size_t fewest = first;
+        // A span of 0 has no gradient: every character takes the first colour.
+        for (int k = 0; span > 0 && k <= span; ++k) {
+            fewest = std::min(fewest, MarkupLength(spelling, colors.At(k)));
+        }
+        return oneColor.Length() - oneColor.Elements() * (first - fewest);
+    }
+}
+
 } // namespace
 
 Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
@@ -650,11 +718,7 @@ void WriteGradient(const GradientRequest& request, BlockShape shape,
 std::size_t OutputLength(const GradientRequest& request, std::size_t cap) {
     return WithSpelling(request.format, request.userTemplate,
                         [&]<typename Spelling>(Spelling spelling) {
-                            LengthCounter<Spelling> counter(spelling);
-                            WriteBlock(
-                                request, spelling, counter, [](std::string_view, Rgb) {},
-                                [&] { return counter.Length() <= cap; });
-                            return counter.Length();
+                            return Count(request, spelling, cap).Length();
                         });
 }
 
@@ -664,15 +728,16 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
     const int span = block.lineCount() == 0
                          ? 0
                          : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
-    // Where the markup of a colour is as long as any other's, one colour for
-    // the whole text is the shortest the output can be.
-    const bool oneColorIsShortest =
-        WithSpelling(request.format, request.userTemplate, []<typename Spelling>(Spelling) {
-            return !kOpeningVaries<Spelling> && !kClosingVaries<Spelling>;
-        });
     GradientRequest merged = request;
     merged.savings.mergeRuns = true;
-    return FitIntoLimit(std::max(span, 0) + 1, limit, oneColorIsShortest,
+    const int oneColorStep = std::max(span, 0) + 1;
+    merged.colorStep = oneColorStep;
+    const auto [oneColorLength, shortest] = WithSpelling(
+        request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+            const LengthCounter<Spelling> oneColor = Count(merged, spelling, SIZE_MAX);
+            return std::pair(oneColor.Length(), ShortestLength(merged, spelling, oneColor));
+        });
+    return FitIntoLimit(oneColorStep, limit, oneColorLength, shortest,
                         [&](int step, std::size_t cap) {
                             merged.colorStep = step;
                             return OutputLength(merged, cap);

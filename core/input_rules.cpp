@@ -53,9 +53,22 @@ void AppendCappingMarks(std::string_view text, std::size_t& run, std::string& ou
 }
 
 void ReplaceNuls(std::string& text) {
-    for (std::size_t at = text.find('\0'); at != std::string::npos; at = text.find('\0', at)) {
-        text.replace(at, 1, kReplacementCharacter);
-        at += kReplacementCharacter.size();
+    const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
+    if (nuls == 0) {
+        return;
+    }
+    // Grown once and filled from the end, so that every byte moves once:
+    // replacing each NUL where it stands moves the rest of the text each time.
+    std::size_t read = text.size();
+    text.resize(text.size() + nuls * (kReplacementCharacter.size() - 1));
+    for (std::size_t write = text.size(); read > 0;) {
+        const char byte = text[--read];
+        if (byte == '\0') {
+            write -= kReplacementCharacter.size();
+            text.replace(write, kReplacementCharacter.size(), kReplacementCharacter);
+        } else {
+            text[--write] = byte;
+        }
     }
 }
 
@@ -66,23 +79,25 @@ std::string BidiClosers(std::string_view line) {
     }
     enum class Opened { Embedding, Isolate };
     std::vector<Opened> open;
-    ForEachCodePoint(line, [&open](char32_t codePoint, std::string_view) {
+    // So that a PDI with no isolate open looks through none of the embeddings.
+    std::size_t isolates = 0;
+    ForEachCodePoint(line, [&open, &isolates](char32_t codePoint, std::string_view) {
         if ((codePoint >= 0x202A && codePoint <= 0x202B) ||
             (codePoint >= 0x202D && codePoint <= 0x202E)) {
             open.push_back(Opened::Embedding);
         } else if (codePoint >= 0x2066 && codePoint <= 0x2068) {
             open.push_back(Opened::Isolate);
+            ++isolates;
         } else if (codePoint == 0x202C) {
             // A PDF closes an embedding opened inside the current isolate only.
             if (!open.empty() && open.back() == Opened::Embedding) {
                 open.pop_back();
             }
-        } else if (codePoint == 0x2069) {
+        } else if (codePoint == 0x2069 && isolates > 0) {
             // A PDI closes its isolate and whatever was opened inside it.
             const auto isolate = std::find(open.rbegin(), open.rend(), Opened::Isolate);
-            if (isolate != open.rend()) {
-                open.erase(std::prev(isolate.base()), open.end());
-            }
+            open.erase(std::prev(isolate.base()), open.end());
+            --isolates;
         }
     });
     std::string closers;

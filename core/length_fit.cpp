@@ -4,11 +4,11 @@
 
 namespace hueloom {
 
-Fitting FitIntoLimit(int oneColorStep, std::size_t limit, bool oneColorIsShortest,
-                     const LengthAtStep& lengthAt) {
+Fitting FitIntoLimit(int oneColorStep, std::size_t limit, std::size_t oneColorLength,
+                     std::size_t shortest, const LengthAtStep& lengthAt) {
     Fitting fitting;
-    fitting.oneColorLength = lengthAt(oneColorStep, SIZE_MAX);
-    if (oneColorIsShortest && fitting.oneColorLength > limit) {
+    fitting.oneColorLength = oneColorLength;
+    if (shortest > limit) {
         return fitting;
     }
     for (int step = 1; step <= oneColorStep; ++step) {

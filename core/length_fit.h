@@ -18,12 +18,12 @@ struct Fitting {
 using LengthAtStep = std::function<std::size_t(int step, std::size_t cap)>;
 
 // Finds the smallest step n from 1 to `oneColorStep` (the step from which the
-// whole text takes one colour) whose output is at most `limit` long. Lengths
-// do not fall steadily as n grows, so every step is tried in turn; each count
-// stops once it passes the limit. When one colour is the shortest an output
-// can be (`oneColorIsShortest`), a text that is too long even then is turned
-// down after a single count.
-Fitting FitIntoLimit(int oneColorStep, std::size_t limit, bool oneColorIsShortest,
-                     const LengthAtStep& lengthAt);
+// whole text takes one colour, where the output is `oneColorLength` long)
+// whose output is at most `limit` long. Lengths do not fall steadily as n
+// grows, so every step is tried in turn; each count stops once it passes the
+// limit. No step's output is shorter than `shortest`, so a limit below it is
+// turned down without a count.
+Fitting FitIntoLimit(int oneColorStep, std::size_t limit, std::size_t oneColorLength,
+                     std::size_t shortest, const LengthAtStep& lengthAt);
 
 } // namespace hueloom

@@ -63,6 +63,12 @@ TEST(ReplaceNuls, EachNulBecomesTheReplacementCharacter) {
     std::string text("a\0b\0\0", 5);
     ReplaceNuls(text);
     EXPECT_EQ(text, "a\uFFFDb\uFFFD\uFFFD");
+    std::string many = std::string(1000, '\0') + "x" + std::string(1000, '\0');
+    ReplaceNuls(many);
+    EXPECT_EQ(many, Repeat("\uFFFD", 1000) + "x" + Repeat("\uFFFD", 1000));
+    std::string none = "abc";
+    ReplaceNuls(none);
+    EXPECT_EQ(none, "abc");
 }
 
 struct BidiCase {
@@ -87,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BidiCase{"InnermostFirst", "\u2066a\u202Bb", "\u202C\u2069"},
                     BidiCase{"StrayClosersIgnored", "\u202C\u2069x\u202E", "\u202C"},
                     BidiCase{"PdiClosesEmbeddingsInside", "\u2067a\u202Eb\u2069c", ""},
-                    BidiCase{"PdfDoesNotCloseAnIsolate", "\u2066a\u202C", "\u2069"}),
+                    BidiCase{"PdfDoesNotCloseAnIsolate", "\u2066a\u202C", "\u2069"},
+                    BidiCase{"PdiWithNoIsolateOpen", "\u202Ea\u2069\u202Bb", "\u202C\u202C"}),
     [](const testing::TestParamInfo<BidiCase>& testCase) { return testCase.param.name; });
 
 } // namespace

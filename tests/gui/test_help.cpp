@@ -194,24 +194,63 @@ void TestHelp::shippedPagesShowInTheirLanguage_data() {
     QTest::addColumn<QStringList>("passages");
     QTest::addColumn<QStringList>("wrong");
     // What the program really does: the exit question's buttons as they read,
-    // the keys that end it at once, the box's last line, the keyboard, and
-    // where the copied HTML outlives the program.
+    // the keys that end it at once, the box's last line, the keyboard, where
+    // the copied HTML outlives the program, every command of the menus, what
+    // is remembered and where, and the command line's options. Neither page
+    // may still say that nothing is kept or that every start is in English.
+    const QStringList commands = Texts({"Files > Save As...",
+                                        "Settings > Output",
+                                        "HTML span",
+                                        "BBCode",
+                                        "Chat codes",
+                                        "Copy as formatted text too",
+                                        "Settings > Gradient > Color space",
+                                        "OKLCh",
+                                        "Mirror",
+                                        "Swap first and last colors",
+                                        "Remember colors and direction",
+                                        "Settings > Length",
+                                        "Merge equal colors",
+                                        "Blanks uncolored",
+                                        "Keep spaces",
+                                        "Length limit...",
+                                        "Fit to the limit",
+                                        "Hueloom.conf",
+                                        "--stops",
+                                        "--space",
+                                        "--mirror",
+                                        "--format",
+                                        "--template",
+                                        "--page",
+                                        "--background",
+                                        "--merge",
+                                        "--plain-blanks",
+                                        "--keep-spaces",
+                                        "--max-length",
+                                        "--count",
+                                        "--version"});
     QTest::newRow("English") << "Hueloom_Eng.HLP"
                              << "Hueloom 4.0 Help"
                              << Texts({"at most 47 characters", "answer Yes",
                                        "Enter on a round button, a slider or the closed "
                                        "direction list also ends Hueloom at once",
-                                       "refused", "Using the keyboard", "F10", "clipboard manager"})
-                             << Texts({"anything below the fourteenth line is left out"});
-    QTest::newRow("Russian") << "Hueloom_Rus.HLP"
-                             << "Справка Hueloom 4.0"
-                             << Texts({"не больше 47 символов", "ответьте «Да»",
-                                       "Enter на круглой кнопке, ползунке или закрытом "
-                                       "списке направлений тоже сразу закрывает Hueloom",
-                                       "не принимает", "Работа с клавиатуры", "F10",
-                                       "менеджер буфера обмена"})
-                             << Texts({"«Yes»",
-                                       "всё, что ниже четырнадцатой строки, не учитывается"});
+                                       "refused", "Using the keyboard", "F10", "clipboard manager",
+                                       "The status line", "Remembered settings"}) +
+                                    commands
+                             << Texts({"anything below the fourteenth line is left out",
+                                       "Hueloom always starts in English", "Hueloom saves nothing",
+                                       "every run starts with the same colours"});
+    QTest::newRow("Russian")
+        << "Hueloom_Rus.HLP"
+        << "Справка Hueloom 4.0"
+        << Texts({"не больше 47 символов", "ответьте «Да»",
+                  "Enter на круглой кнопке, ползунке или закрытом "
+                  "списке направлений тоже сразу закрывает Hueloom",
+                  "не принимает", "Работа с клавиатуры", "F10", "менеджер буфера обмена",
+                  "Строка состояния", "Запоминаемые настройки"}) +
+               commands
+        << Texts({"«Yes»", "всё, что ниже четырнадцатой строки, не учитывается",
+                  "Hueloom всегда запускается на английском", "Hueloom ничего не сохраняет"});
 }
 
 // The pages that the build puts beside the program, as a run from the build
