@@ -2,7 +2,6 @@
 // swap) and the choices the program remembers between runs. Nothing here runs
 // unless the user chooses it or has chosen it before: with no settings kept,
 // start-up is exactly as it always was.
-#include "app/language_tag.h"
 #include "app/main_dialog.h"
 #include "app/remembered_settings.h"
 #include "core/gradient_direction.h"
@@ -28,6 +27,14 @@ std::array<std::string_view, kColorSpaces.size()> SpaceNames() {
     return names;
 }
 
+std::array<std::string_view, kLanguages.size()> LanguageSettingNames() {
+    std::array<std::string_view, kLanguages.size()> names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = kLanguages[i].settingName;
+    }
+    return names;
+}
+
 std::vector<std::string_view> DirectionNames() {
     std::vector<std::string_view> names;
     for (const DirectionInfo& row : Directions()) {
@@ -38,13 +45,13 @@ std::vector<std::string_view> DirectionNames() {
 
 } // namespace
 
-// The five spaces are one group of radio items; mirror and remember are
+// The spaces are one group of radio items; mirror and remember are
 // check items that the template leaves unmarked.
 void CMainDialog::SetUpGradientCommands() {
     auto* spaces = new QActionGroup(this);
     spaces->setExclusive(true);
-    for (const int command : kSpaceCommands) {
-        QAction* item = FindCommand(m_menu, command);
+    for (const ColorSpace space : kColorSpaces) {
+        QAction* item = FindCommand(m_menu, SpaceCommandOf(space));
         item->setCheckable(true);
         spaces->addAction(item);
     }
@@ -53,15 +60,19 @@ void CMainDialog::SetUpGradientCommands() {
 }
 
 void CMainDialog::ReadRememberedSettings() {
-    if (ReadChoice(m_settings, setting_keys::kLanguage, kLanguageNames) == 1) {
-        OnRussian();
+    if (const auto language =
+            ReadChoice(m_settings, setting_keys::kLanguage, LanguageSettingNames())) {
+        // The first is on already.
+        if (*language != 0) {
+            OnLanguage(kLanguages[*language]);
+        }
     }
     if (const auto space = ReadChoice(m_settings, setting_keys::kSpace, SpaceNames())) {
         m_colorSpace = kColorSpaces[*space];
     }
     m_mirror = ReadFlag(m_settings, setting_keys::kMirror).value_or(false);
     m_rememberColors = ReadFlag(m_settings, setting_keys::kRememberColors).value_or(false);
-    FindCommand(m_menu, kSpaceCommands[static_cast<std::size_t>(m_colorSpace)])->setChecked(true);
+    FindCommand(m_menu, SpaceCommandOf(m_colorSpace))->setChecked(true);
     FindCommand(m_menu, kMirrorCommand)->setChecked(m_mirror);
     FindCommand(m_menu, kRememberColorsCommand)->setChecked(m_rememberColors);
     ReadRememberedOutput();
@@ -94,7 +105,8 @@ void CMainDialog::ReadRememberedColors() {
 }
 
 void CMainDialog::RememberLanguage() {
-    WriteChoice(m_settings, setting_keys::kLanguage, kLanguageNames[IsRussian(m_language) ? 1 : 0]);
+    WriteChoice(m_settings, setting_keys::kLanguage,
+                LanguageTagged(m_language.toStdString()).settingName);
 }
 
 void CMainDialog::OnColorSpace(ColorSpace space) {

@@ -1,7 +1,6 @@
-// The interface language: English or Russian, switched at once by the two
-// commands of the Settings menu. English and Russian share one code path; the
-// Russian texts come from the embedded translation.
-#include "app/language_tag.h"
+// The interface language, switched at once by the items of Settings >
+// Language, one for each row of kLanguages; every language shares one code
+// path, and the texts of all but the first come from its embedded translation.
 #include "app/main_dialog.h"
 #include "core/gradient_direction.h"
 #include "platform/canvas_widget.h"
@@ -21,25 +20,29 @@
 
 namespace hueloom {
 
+// The language of the code's own texts, as start-up sets it.
 void CMainDialog::OnEnglish() {
-    SetLanguage(kEnglishTag, kEnglishCommand, kRussianCommand);
+    OnLanguage(kLanguages.front());
 }
 
-void CMainDialog::OnRussian() {
-    SetLanguage(kRussianTag, kRussianCommand, kEnglishCommand);
-}
-
-// Runs every step also when the language does not change.
-void CMainDialog::SetLanguage(const char* tag, int ownCommand, int otherCommand) {
-    FindCommand(m_menu, ownCommand)->setChecked(true);
-    FindCommand(m_menu, otherCommand)->setChecked(false);
-    if (m_language != QLatin1String(tag)) {
-        m_language = QLatin1String(tag);
+// Runs every step also when the language does not change: the mark on its
+// item alone, its translations in, every other one out.
+void CMainDialog::OnLanguage(const LanguageInfo& language) {
+    FindCommand(m_menu, language.command)->setChecked(true);
+    for (const LanguageInfo& other : kLanguages) {
+        if (&other != &language) {
+            FindCommand(m_menu, other.command)->setChecked(false);
+        }
     }
-    for (QTranslator* translator : {&m_russianTranslator, &m_qtRussianTranslator}) {
-        QCoreApplication::removeTranslator(translator);
-        if (IsRussian(m_language)) {
-            QCoreApplication::installTranslator(translator);
+    if (m_language != QLatin1String(language.tag)) {
+        m_language = QLatin1String(language.tag);
+    }
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        for (QTranslator* translator : {&m_translators[i].own, &m_translators[i].qt}) {
+            QCoreApplication::removeTranslator(translator);
+            if (&kLanguages[i] == &language && kLanguages[i].translation) {
+                QCoreApplication::installTranslator(translator);
+            }
         }
     }
     // The captions at once, as the command's own step; the LanguageChange

@@ -1,6 +1,5 @@
 #include "app/main_dialog.h"
 
-#include "app/language_tag.h"
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
 #include "core/input_rules.h"
@@ -74,15 +73,21 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services), m_settings(settings), m_icon(icon) {
-    // Embedded at build time; the language commands install it for Russian.
-    if (!m_russianTranslator.load(QStringLiteral(":/i18n/hueloom_ru.qm"))) {
-        qWarning("The Russian translation is missing from the program.");
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        const LanguageInfo& language = kLanguages[i];
+        // Embedded at build time; the language commands install it.
+        if (language.translation &&
+            !m_translators[i].own.load(QString::fromLatin1(language.translation))) {
+            qWarning("The %s translation is missing from the program.", language.menuText);
+        }
+        // Qt's own texts, such as the question's Yes and No, where the system
+        // has them; without them those buttons stay in English.
+        if (language.qtLocale) {
+            (void)m_translators[i].qt.load(QLocale(QString::fromLatin1(language.qtLocale)),
+                                           QStringLiteral("qtbase"), QStringLiteral("_"),
+                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        }
     }
-    // Qt's own texts, such as the question's Yes and No, where the system has
-    // them; without them those buttons stay in English.
-    (void)m_qtRussianTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"),
-                                     QStringLiteral("_"),
-                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     CanvasClient client =
         SetUpCanvasClient(this, kMainDialogTemplate, BuildMenuBar(kMainMenu, this));
     m_canvas = std::move(client.canvas);
@@ -132,7 +137,7 @@ void CMainDialog::OnInitDialog() {
     OnColorRadio();
     m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     TieLabelsToControls();
-    m_language = QLatin1String(kEnglishTag);
+    m_language = QLatin1String(kLanguages.front().tag);
     OnEnglish();
     m_directionList->setCurrentIndex(0);
     // Only what the user chose in an earlier run changes any of the above.
@@ -150,17 +155,16 @@ void CMainDialog::ConnectEvents() {
     connect(Control<QPushButton>(m_clientArea, kStartButton), &QAbstractButton::clicked, this,
             &CMainDialog::OnStart);
     QMenuBar* menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
-    connect(FindCommand(menu, kEnglishCommand), &QAction::triggered, this, &CMainDialog::OnEnglish);
-    connect(FindCommand(menu, kRussianCommand), &QAction::triggered, this, &CMainDialog::OnRussian);
-    // After the language commands, which start-up also runs: only the user's
-    // choice is remembered.
-    for (const int command : {kEnglishCommand, kRussianCommand}) {
-        connect(FindCommand(menu, command), &QAction::triggered, this,
-                &CMainDialog::RememberLanguage);
+    // Each language, then its remembering, which start-up does not run: only
+    // the user's choice is remembered.
+    for (const LanguageInfo& language : kLanguages) {
+        QAction* item = FindCommand(menu, language.command);
+        connect(item, &QAction::triggered, this, [this, &language] { OnLanguage(language); });
+        connect(item, &QAction::triggered, this, &CMainDialog::RememberLanguage);
     }
-    for (std::size_t i = 0; i < kColorSpaces.size(); ++i) {
-        connect(FindCommand(menu, kSpaceCommands[i]), &QAction::triggered, this,
-                [this, space = kColorSpaces[i]] { OnColorSpace(space); });
+    for (const ColorSpace space : kColorSpaces) {
+        connect(FindCommand(menu, SpaceCommandOf(space)), &QAction::triggered, this,
+                [this, space] { OnColorSpace(space); });
     }
     connect(FindCommand(menu, kMirrorCommand), &QAction::triggered, this, &CMainDialog::OnMirror);
     connect(FindCommand(menu, kSwapColorsCommand), &QAction::triggered, this,

@@ -6,10 +6,12 @@
 #include "core/rgb.h"
 #include "platform/canvas.h"
 #include "res/control_ids.h"
+#include "res/languages.h"
 
 #include <QDialog>
 #include <QIcon>
 #include <QTranslator>
+#include <array>
 #include <memory>
 
 class QComboBox;
@@ -98,8 +100,7 @@ private:
 
     // Language and menu commands.
     void OnEnglish();
-    void OnRussian();
-    void SetLanguage(const char* tag, int ownCommand, int otherCommand);
+    void OnLanguage(const LanguageInfo& language);
     void retranslateUi();
     void TieLabelsToControls();
     void RebuildDirectionList();
@@ -156,8 +157,12 @@ private:
     // Set by a slider move so that the hex text it writes is not parsed back.
     bool m_ignoreNextHexUpdate = false;
     QIcon m_icon;
-    QTranslator m_russianTranslator;
-    QTranslator m_qtRussianTranslator;
+    // Each language's translations of our texts and of Qt's own, by its row.
+    struct Translators {
+        QTranslator own;
+        QTranslator qt;
+    };
+    std::array<Translators, kLanguages.size()> m_translators;
     ColorSpace m_colorSpace = ColorSpace::Rgb;
     bool m_mirror = false;
     bool m_rememberColors = false;

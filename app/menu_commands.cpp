@@ -1,6 +1,5 @@
 #include "about/about_dialog.h"
 #include "about/about_settings.h"
-#include "app/language_tag.h"
 #include "app/main_dialog.h"
 #include "platform/services.h"
 #include "res/templates.h"
@@ -20,16 +19,14 @@ void CMainDialog::OnExit() {
 }
 
 void CMainDialog::OnHelp() {
-    m_services.ShowHelp(this, IsRussian(m_language) ? QStringLiteral("Hueloom_Rus.HLP")
-                                                    : QStringLiteral("Hueloom_Eng.HLP"));
+    m_services.ShowHelp(this,
+                        QString::fromLatin1(LanguageTagged(m_language.toStdString()).helpFile));
 }
 
-// The tag picks the template; the Russian texts of "About_R" are there while
-// the Russian translation is installed, which is exactly while the tag is
-// "RUSSIA".
+// The tag picks the template; the texts of a language's template are there
+// while its translation is installed, which is exactly while the tag is its.
 void CMainDialog::OnAbout() {
-    CAboutDialog about(IsRussian(m_language) ? kAboutRussianTemplate : kAboutEnglishTemplate, this,
-                       m_services);
+    CAboutDialog about(*LanguageTagged(m_language.toStdString()).about, this, m_services);
     about.m_homePageLink.m_linkTarget = QString::fromUtf8(kHomePageTarget);
     about.m_authorLink.m_linkTarget = QString::fromUtf8(kMailTarget);
     about.exec();

@@ -6,28 +6,27 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QSignalBlocker>
-#include <array>
+#include <vector>
 
 namespace hueloom {
 namespace {
 
-struct OutputCommand {
-    int command;
-    OutputFormatId format;
-};
-
-constexpr OutputCommand kOutputCommands[] = {
-    {CMainDialog::kFontOutputCommand, OutputFormatId::Font},
-    {CMainDialog::kSpanOutputCommand, OutputFormatId::Span},
-    {CMainDialog::kBBCodeOutputCommand, OutputFormatId::BBCode},
-    {CMainDialog::kCodesOutputCommand, OutputFormatId::Codes},
-};
+// The formats of Settings > Output, in the order of its items.
+std::vector<OutputFormatId> OfferedFormats() {
+    std::vector<OutputFormatId> formats;
+    for (const OutputFormatInfo& format : kOutputFormats) {
+        if (format.menuText != nullptr) {
+            formats.push_back(format.id);
+        }
+    }
+    return formats;
+}
 
 // The names the window's formats are remembered by, in the order of the items.
-std::array<std::string_view, std::size(kOutputCommands)> OutputFormatNames() {
-    std::array<std::string_view, std::size(kOutputCommands)> names;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        names[i] = InfoOf(kOutputCommands[i].format).name;
+std::vector<std::string_view> OutputFormatNames() {
+    std::vector<std::string_view> names;
+    for (const OutputFormatId format : OfferedFormats()) {
+        names.push_back(InfoOf(format).name);
     }
     return names;
 }
@@ -35,9 +34,9 @@ std::array<std::string_view, std::size(kOutputCommands)> OutputFormatNames() {
 } // namespace
 
 void CMainDialog::ConnectOutputCommands(const QMenuBar* menu) {
-    for (const OutputCommand& each : kOutputCommands) {
-        connect(FindCommand(menu, each.command), &QAction::triggered, this,
-                [this, format = each.format] { OnOutputFormat(format); });
+    for (const OutputFormatId format : OfferedFormats()) {
+        connect(FindCommand(menu, OutputCommandOf(format)), &QAction::triggered, this,
+                [this, format] { OnOutputFormat(format); });
     }
     connect(FindCommand(menu, kFormattedCopyCommand), &QAction::toggled, this,
             &CMainDialog::OnFormattedCopy);
@@ -60,9 +59,8 @@ void CMainDialog::OnFormattedCopy(bool on) {
 // user is written.
 void CMainDialog::ReadRememberedOutput() {
     if (const auto format = ReadChoice(m_settings, setting_keys::kFormat, OutputFormatNames())) {
-        const OutputCommand& chosen = kOutputCommands[*format];
-        m_outputFormat = chosen.format;
-        FindCommand(m_menu, chosen.command)->setChecked(true);
+        m_outputFormat = OfferedFormats()[*format];
+        FindCommand(m_menu, OutputCommandOf(m_outputFormat))->setChecked(true);
     }
     if (ReadFlag(m_settings, setting_keys::kFormattedCopy).value_or(false)) {
         QAction* item = FindCommand(m_menu, kFormattedCopyCommand);

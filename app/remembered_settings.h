@@ -30,10 +30,6 @@ inline constexpr QLatin1StringView kBackgroundColor("backgroundColor");
 inline constexpr QLatin1StringView kDirection("direction");
 } // namespace setting_keys
 
-// The names a remembered language is written as, by the order of the commands:
-// English, Russian.
-inline constexpr std::string_view kLanguageNames[] = {"english", "russian"};
-
 // Each reader gives nothing when the key is missing or holds anything but what
 // its writer writes, so that a damaged or hostile file reads as the defaults.
 

@@ -45,6 +45,23 @@ std::string_view WholeCharacters(std::string_view text, std::size_t limit) {
     return text.substr(0, end);
 }
 
+// Mixes `bytes` into `digest`, eight at a time (FNV-1a's prime on words):
+// enough to tell a changed file from the same one, at the pace of reading.
+std::uint64_t Mix(std::uint64_t digest, std::string_view bytes) {
+    constexpr std::uint64_t kPrime = 0x100000001B3;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        digest = (digest ^ word) * kPrime;
+        digest ^= digest >> 29;
+    }
+    for (; at < bytes.size(); ++at) {
+        digest = (digest ^ static_cast<unsigned char>(bytes[at])) * kPrime;
+    }
+    return (digest ^ bytes.size()) * kPrime;
+}
+
 } // namespace
 
 ParagraphReader::ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy)
@@ -63,6 +80,7 @@ bool ParagraphReader::Fill() {
     }
     m_atEnd = count < chunk.size();
     m_bytesRead += count;
+    m_digest = Mix(m_digest, std::string_view(chunk.data(), count));
     if (m_copy != nullptr) {
         m_copy->Append(std::string_view(chunk.data(), count));
     }

@@ -37,6 +37,9 @@ public:
     const std::string& error() const { return m_error; }
     // How many bytes have been read so far.
     std::uintmax_t bytesRead() const { return m_bytesRead; }
+    // A hash of the bytes read so far, so that two readings of one file can
+    // tell whether they read the same bytes.
+    std::uint64_t digest() const { return m_digest; }
 
 private:
     bool Fill();
@@ -59,6 +62,7 @@ private:
     std::size_t m_line = 1; // where the checked text ends, for messages
     std::size_t m_column = 1;
     std::uintmax_t m_bytesRead = 0;
+    std::uint64_t m_digest = 0;
 };
 
 } // namespace hueloom::cli

@@ -1,6 +1,9 @@
 #include "cli/options.h"
 
 #include "cli/printable.h"
+#include "core/color_space.h"
+#include "core/gradient_direction.h"
+#include "core/output_format.h"
 #include "core/stop_gradient.h"
 
 #include <algorithm>
@@ -41,13 +44,54 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::string FormatNames() {
-    std::string names;
-    for (std::size_t index = 0; index < kOutputFormats.size(); ++index) {
-        names += index == 0 ? "" : index + 1 == kOutputFormats.size() ? " or " : ", ";
-        names += kOutputFormats[index].name;
+// "a, b or c".
+template <typename Names> std::string Listed(const Names& names) {
+    std::string listed;
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        listed += index == 0 ? "" : index + 1 == names.size() ? " or " : ", ";
+        listed += names[index];
     }
-    return names;
+    return listed;
+}
+
+// The names of the formats, or of the HTML ones alone.
+std::string FormatNames(bool htmlOnly = false) {
+    std::vector<std::string_view> names;
+    for (const OutputFormatInfo& format : kOutputFormats) {
+        if (format.html || !htmlOnly) {
+            names.push_back(format.name);
+        }
+    }
+    return Listed(names);
+}
+
+std::string SpaceNames() {
+    std::vector<std::string_view> names;
+    for (const ColorSpaceInfo& space : kColorSpaceTable) {
+        names.push_back(space.name);
+    }
+    return Listed(names);
+}
+
+// The digits of the positions, then the names.
+std::string DirectionNames() {
+    std::vector<std::string_view> names;
+    for (const DirectionInfo& direction : Directions()) {
+        names.push_back(direction.name);
+    }
+    return "0-" + std::to_string(names.size() - 1) + ", " + Listed(names);
+}
+
+// One line of help for each format, its name in a column of its own.
+std::string FormatUsage() {
+    constexpr std::size_t kNameColumn = 10;
+    std::string lines;
+    for (const OutputFormatInfo& format : kOutputFormats) {
+        std::string name(format.name);
+        name.resize(std::max(kNameColumn, name.size() + 1), ' ');
+        lines += "                     " + name + std::string(format.usage) + "\n";
+    }
+    return lines;
 }
 
 // Which of the options that only mean something beside others were given.
@@ -153,8 +197,8 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
     if (name == "--space") {
         const std::optional<ColorSpace> space = ColorSpaceFromName(value);
         if (!space) {
-            return "invalid colour space for --space: " + Quoted(value) +
-                   " (expected rgb, hsv, hsv-long, oklab or oklch)";
+            return "invalid colour space for --space: " + Quoted(value) + " (expected " +
+                   SpaceNames() + ")";
         }
         options.gradient.colorSpace = *space;
         return {};
@@ -172,8 +216,8 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
     if (name == "--direction") {
         const std::optional<GradientDirection> direction = DirectionNamed(value);
         if (!direction) {
-            return "invalid direction for --direction: " + Quoted(value) +
-                   " (expected 0-3, diagonal-up, diagonal-down, left-to-right or top-to-bottom)";
+            return "invalid direction for --direction: " + Quoted(value) + " (expected " +
+                   DirectionNames() + ")";
         }
         options.gradient.direction = *direction;
         return {};
@@ -241,7 +285,7 @@ std::string CheckTogether(Options& options, const Given& given) {
                " goes with --format template, not " + name;
     }
     if (options.page && !InfoOf(format).html) {
-        return "--page needs an HTML format (font or span), not " + name;
+        return "--page needs an HTML format (" + FormatNames(true) + "), not " + name;
     }
     const bool picture = format == OutputFormatId::Svg;
     if (given.background && !options.page && !picture) {
@@ -287,15 +331,8 @@ std::string UsageText() {
            "  --space NAME     how the colours between two stops are mixed: rgb (default,\n"
            "                   the integer formula), hsv, hsv-long, oklab or oklch\n"
            "  --mirror         run there and back: first to last colour and back again\n"
-           "  --format F       how each character is written:\n"
-           "                     font      HTML <font color=RRGGBB>c</font>, <BR> (default)\n"
-           "                     span      HTML <span style=\"color:#rrggbb\">c</span>, <br>\n"
-           "                     bbcode    forum BBCode [color=#RRGGBB]c[/color]\n"
-           "                     codes     chat colour codes &#RRGGBBc\n"
-           "                     ansi      24-bit colour escapes, to show in a terminal\n"
-           "                     template  the pattern of --template\n"
-           "                     svg       an SVG picture: one line of text a row, each\n"
-           "                               character in its colour, the text as its title\n"
+           "  --format F       how each character is written:\n" +
+           FormatUsage() +
            "  --template P     each character as P: {c} the character (once), {RRGGBB}\n"
            "                   or {rrggbb} its colour, {r} {g} {b} in decimal, {{ and }}\n"
            "                   braces; chooses --format template\n"

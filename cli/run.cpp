@@ -238,7 +238,8 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
         return kExitFailure;
     }
     if (survey.shape.lineCount == 0) {
-        return Finish(WriteOutput(options.gradient, AroundOf(options, options.gradient), stdout));
+        // Counted and fitted as any text is: the page around it counts.
+        return Emit(options, options.gradient);
     }
     File heldStream;
     if (rereadable) {
@@ -255,15 +256,37 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
         input = heldStream.get();
     }
     ParagraphReader second(input, InputName(options));
+    // After the last line, the rest must be the empty lines the first pass
+    // saw, and then the same bytes must have been read: a file that changed
+    // in any way, also in what was read already, is not written as if whole.
+    const auto checkRest = [&] {
+        Paragraph rest;
+        while (second.Next(rest)) {
+            if (rest.characters > 0) {
+                throw InputChanged{};
+            }
+        }
+        struct stat now {};
+        if (!second.error().empty() || second.bytesRead() != first.bytesRead() ||
+            second.digest() != first.digest() ||
+            (rereadable && (fstat(fileno(input), &now) != 0 || now.st_size != status.st_size ||
+                            now.st_mtim.tv_sec != status.st_mtim.tv_sec ||
+                            now.st_mtim.tv_nsec != status.st_mtim.tv_nsec))) {
+            throw InputChanged{};
+        }
+    };
     Paragraph paragraph;
-    const auto lineAt = [&](int) {
+    const auto lineAt = [&](int r) {
         if (!second.Next(paragraph)) {
             throw InputChanged{};
         }
         ReplaceNuls(paragraph.text);
         const auto length = static_cast<int>(paragraph.characters);
-        if (length > survey.shape.longestLine) {
+        if (length > survey.shape.longestLine || (length == 0 && r + 1 == survey.shape.lineCount)) {
             throw InputChanged{};
+        }
+        if (r + 1 == survey.shape.lineCount) {
+            checkRest();
         }
         return StreamedLine{paragraph.text, length};
     };

@@ -8,9 +8,6 @@ namespace hueloom {
 
 namespace {
 
-constexpr std::array<std::string_view, kColorSpaces.size()> kColorSpaceNames = {
-    "rgb", "hsv", "hsv-long", "oklab", "oklch"};
-
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 
 double ToUnit(std::uint8_t channel) {
@@ -32,13 +29,13 @@ double NormalisedHue(double degrees) {
 } // namespace
 
 std::string_view ColorSpaceName(ColorSpace space) {
-    return kColorSpaceNames[static_cast<std::size_t>(space)];
+    return kColorSpaceTable[static_cast<std::size_t>(space)].name;
 }
 
 std::optional<ColorSpace> ColorSpaceFromName(std::string_view name) {
-    for (std::size_t index = 0; index < kColorSpaceNames.size(); ++index) {
-        if (kColorSpaceNames[index] == name) {
-            return kColorSpaces[index];
+    for (const ColorSpaceInfo& row : kColorSpaceTable) {
+        if (row.name == name) {
+            return row.space;
         }
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "core/rgb.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -17,11 +18,45 @@ enum class ColorSpace {
     Oklch,   // OKLCh, hue the shorter way round
 };
 
-inline constexpr std::array kColorSpaces = {ColorSpace::Rgb, ColorSpace::Hsv, ColorSpace::HsvLong,
-                                            ColorSpace::Oklab, ColorSpace::Oklch};
+// A new space goes last, and becomes the last here.
+inline constexpr ColorSpace kLastColorSpace = ColorSpace::Oklch;
 
-// The name on the command line and in the settings: "rgb", "hsv", "hsv-long",
-// "oklab", "oklch".
+// One row per space, at the position of its value: the name on the command
+// line and in the settings, and the item of Settings > Gradient > Color space
+// (menu texts stay English). The first is the default.
+struct ColorSpaceInfo {
+    ColorSpace space;
+    std::string_view name;
+    const char* menuText;
+};
+
+inline constexpr std::array<ColorSpaceInfo, 5> kColorSpaceTable = {{
+    {ColorSpace::Rgb, "rgb", "&RGB"},
+    {ColorSpace::Hsv, "hsv", "&HSV"},
+    {ColorSpace::HsvLong, "hsv-long", "HSV, the &long way"},
+    {ColorSpace::Oklab, "oklab", "&OKLab"},
+    {ColorSpace::Oklch, "oklch", "OKL&Ch"},
+}};
+
+static_assert([] {
+    for (std::size_t i = 0; i < kColorSpaceTable.size(); ++i) {
+        if (static_cast<std::size_t>(kColorSpaceTable[i].space) != i) {
+            return false;
+        }
+    }
+    return static_cast<std::size_t>(kLastColorSpace) + 1 == kColorSpaceTable.size();
+}());
+
+// Every space, in the table's order.
+inline constexpr auto kColorSpaces = [] {
+    std::array<ColorSpace, kColorSpaceTable.size()> spaces{};
+    for (std::size_t i = 0; i < spaces.size(); ++i) {
+        spaces[i] = kColorSpaceTable[i].space;
+    }
+    return spaces;
+}();
+
+// The name on the command line and in the settings.
 std::string_view ColorSpaceName(ColorSpace space);
 std::optional<ColorSpace> ColorSpaceFromName(std::string_view name);
 

@@ -132,8 +132,7 @@ std::optional<OutputFormatId> FormatNamed(std::string_view name) {
 }
 
 const OutputFormatInfo& InfoOf(OutputFormatId id) {
-    return *std::find_if(kOutputFormats.begin(), kOutputFormats.end(),
-                         [id](const OutputFormatInfo& info) { return info.id == id; });
+    return kOutputFormats[static_cast<std::size_t>(id)];
 }
 
 } // namespace hueloom

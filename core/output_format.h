@@ -15,6 +15,8 @@ namespace hueloom {
 
 // The formats the output can be written in; Font is the default.
 enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template, Svg };
+// A new id goes last, and becomes the last here.
+inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::Svg;
 
 // How a format spells a coloured character and a line end. The walk over the
 // block knows nothing else of the format: it caches each colour's opening once
@@ -198,23 +200,69 @@ private:
     const UserTemplate& m_user;
 };
 
-// One row per format: its id, the name the user gives it, and whether it is
-// HTML (and so can stand in a page).
+// The texts of a row that a window shows are found by Qt's lupdate through
+// this marker; core/ itself never includes Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
+// One row per format, from which everything else that names it is derived:
+// the name the user gives it (--format, and the settings), whether it is HTML
+// (and so can stand in a page), hueloom-html's help line, and, for a format
+// the window offers, the item of Settings > Output and the view's caption. A
+// caption is two pieces, the format's name drawn in green and the rest, each
+// looked up in the view's translation context; a piece that is the same in
+// every language is plain text.
 struct OutputFormatInfo {
     OutputFormatId id;
     std::string_view name;
     bool html;
+    std::string_view usage;
+    const char* menuText = nullptr; // none: only hueloom-html writes it
+    const char* captionName = nullptr;
+    const char* captionRest = nullptr;
 };
 
+inline constexpr const char* kHtmlCopied =
+    //: Follows "HTML" in the view's caption, so it starts with a blank.
+    QT_TRANSLATE_NOOP("hueloom::CViewDialog", " code has been copied to the Clipboard!");
+
+// In the order of Settings > Output; the first is the default.
 inline constexpr std::array<OutputFormatInfo, 7> kOutputFormats = {{
-    {OutputFormatId::Font, "font", true},
-    {OutputFormatId::Span, "span", true},
-    {OutputFormatId::BBCode, "bbcode", false},
-    {OutputFormatId::Codes, "codes", false},
-    {OutputFormatId::Ansi, "ansi", false},
-    {OutputFormatId::Template, "template", false},
-    {OutputFormatId::Svg, "svg", false},
+    {OutputFormatId::Font, "font", true, "HTML <font color=RRGGBB>c</font>, <BR> (default)",
+     "HTML &font", "HTML", kHtmlCopied},
+    // Both HTML formats keep the caption of HTML.
+    {OutputFormatId::Span, "span", true, "HTML <span style=\"color:#rrggbb\">c</span>, <br>",
+     "HTML &span", "HTML", kHtmlCopied},
+    {OutputFormatId::BBCode, "bbcode", false, "forum BBCode [color=#RRGGBB]c[/color]", "&BBCode",
+     "BBCode",
+     //: Follows "BBCode", drawn in another colour; starts with a blank.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " has been copied to the Clipboard!")},
+    {OutputFormatId::Codes, "codes", false, "chat colour codes &#RRGGBBc", "&Chat codes",
+     //: Colour codes of game-server chats; drawn first, in green.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"),
+     //: Follows "Chat codes", drawn in another colour; starts with a blank.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!")},
+    {OutputFormatId::Ansi, "ansi", false, "24-bit colour escapes, to show in a terminal"},
+    {OutputFormatId::Template, "template", false, "the pattern of --template"},
+    {OutputFormatId::Svg, "svg", false,
+     "an SVG picture: one line of text a row, each\n"
+     "                               character in its colour, the text as its title"},
 }};
+
+// Every id has its row, at the id's position; a format the window offers has
+// its item and both pieces of its caption.
+static_assert([] {
+    for (std::size_t i = 0; i < kOutputFormats.size(); ++i) {
+        const OutputFormatInfo& row = kOutputFormats[i];
+        const bool offered = row.menuText != nullptr;
+        if (static_cast<std::size_t>(row.id) != i || offered != (row.captionName != nullptr) ||
+            offered != (row.captionRest != nullptr)) {
+            return false;
+        }
+    }
+    return static_cast<std::size_t>(kLastOutputFormat) + 1 == kOutputFormats.size();
+}());
 
 // The format the user calls `name`, or nothing.
 std::optional<OutputFormatId> FormatNamed(std::string_view name);

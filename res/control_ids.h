@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/color_space.h"
+#include "core/output_format.h"
+
 namespace hueloom {
 
 // The ids of the controls that code addresses, as the templates give them;
@@ -24,6 +27,18 @@ enum ControlId : int {
     kTextPrompt = 1013,
 };
 
+// The items that the rows of a table make: each row's command is its table's
+// first command plus the row's position, so a new row needs no id of its own.
+inline constexpr int kFirstOutputCommand = 40100; // core/output_format.h, by OutputFormatId
+inline constexpr int kFirstSpaceCommand = 40200;  // core/color_space.h, by ColorSpace
+
+constexpr int OutputCommandOf(OutputFormatId format) {
+    return kFirstOutputCommand + static_cast<int>(format);
+}
+constexpr int SpaceCommandOf(ColorSpace space) {
+    return kFirstSpaceCommand + static_cast<int>(space);
+}
+
 // The commands of the main window's menu 106.
 enum MenuCommand : int {
     kExitCommand = 40001,
@@ -31,33 +46,26 @@ enum MenuCommand : int {
     kAboutCommand = 40003,
     kEnglishCommand = 40004,
     kRussianCommand = 40005,
-    // Settings > Color space, in the order of kColorSpaces, then the other
-    // gradient commands.
-    kRgbSpaceCommand = 40161,
-    kHsvSpaceCommand = 40162,
-    kHsvLongSpaceCommand = 40163,
-    kOklabSpaceCommand = 40164,
-    kOklchSpaceCommand = 40165,
     kMirrorCommand = 40166,
     kSwapColorsCommand = 40167,
     kRememberColorsCommand = 40168,
     kSaveAsCommand = 40020,
-    kFontOutputCommand = 40021,
-    kSpanOutputCommand = 40022,
-    kBBCodeOutputCommand = 40023,
-    kCodesOutputCommand = 40024,
     kFormattedCopyCommand = 40025,
     kMergeEqualColorsCommand = 40031,
     kBlanksUncoloredCommand = 40032,
     kKeepSpacesCommand = 40033,
     kLengthLimitCommand = 40034,
     kFitToLimitCommand = 40035,
+    // Names of some rows' items, for the tests that choose them.
+    kRgbSpaceCommand = SpaceCommandOf(ColorSpace::Rgb),
+    kHsvSpaceCommand = SpaceCommandOf(ColorSpace::Hsv),
+    kHsvLongSpaceCommand = SpaceCommandOf(ColorSpace::HsvLong),
+    kOklabSpaceCommand = SpaceCommandOf(ColorSpace::Oklab),
+    kOklchSpaceCommand = SpaceCommandOf(ColorSpace::Oklch),
+    kFontOutputCommand = OutputCommandOf(OutputFormatId::Font),
+    kSpanOutputCommand = OutputCommandOf(OutputFormatId::Span),
+    kBBCodeOutputCommand = OutputCommandOf(OutputFormatId::BBCode),
+    kCodesOutputCommand = OutputCommandOf(OutputFormatId::Codes),
 };
-
-// The items of Settings > Color space, by the position of their space in
-// kColorSpaces.
-inline constexpr MenuCommand kSpaceCommands[] = {kRgbSpaceCommand, kHsvSpaceCommand,
-                                                 kHsvLongSpaceCommand, kOklabSpaceCommand,
-                                                 kOklchSpaceCommand};
 
 } // namespace hueloom

@@ -1,12 +1,18 @@
+#include "res/languages.h"
 #include "res/templates.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace hueloom {
 namespace {
 
+using Kind = MenuItemKind;
+
 // The menu texts keep one form in every interface language. Both languages
-// start marked; start-up leaves the mark on English alone. The output starts
-// as the HTML of <font> elements, copied as plain text only.
-const MenuEntry kEntries[] = {
+// start marked; start-up leaves the mark on the first alone.
+constexpr MenuEntry kBeforeLanguages[] = {
     {0, "Files", 0, false, false},
     {1, "Save &As...", kSaveAsCommand, false, false, "Ctrl+S"},
     {1, "Exit", kExitCommand, false, false},
@@ -15,41 +21,74 @@ const MenuEntry kEntries[] = {
     // ones has a letter, unique within its pop-up.
     {0, "Settings", 0, false, false},
     {1, "Language", 0, false, false},
-    {2, "English", kEnglishCommand, true, false},
-    {2, "Russian", kRussianCommand, true, false},
+};
+constexpr MenuEntry kBeforeSpaces[] = {
     // The window makes the spaces one group of radio items, and Mirror and
-    // Remember check items, all unmarked but RGB until the settings are read.
+    // Remember check items, all unmarked but the first space until the
+    // settings are read.
     {1, "&Gradient", 0, false, false},
     {2, "&Color space", 0, false, false},
-    {3, "&RGB", kRgbSpaceCommand, true, false},
-    {3, "&HSV", kHsvSpaceCommand, false, false},
-    {3, "HSV, the &long way", kHsvLongSpaceCommand, false, false},
-    {3, "&OKLab", kOklabSpaceCommand, false, false},
-    {3, "OKL&Ch", kOklchSpaceCommand, false, false},
+};
+constexpr MenuEntry kBeforeFormats[] = {
     {2, "&Mirror", kMirrorCommand, false, false},
     {2, "&Swap first and last colors", kSwapColorsCommand, false, false},
     {2, "&Remember colors and direction", kRememberColorsCommand, false, false},
+    // The output starts as the first format, copied as plain text only.
     {1, "&Output", 0, false, false},
-    {2, "HTML &font", kFontOutputCommand, true, false, nullptr, MenuItemKind::Radio},
-    {2, "HTML &span", kSpanOutputCommand, false, false, nullptr, MenuItemKind::Radio},
-    {2, "&BBCode", kBBCodeOutputCommand, false, false, nullptr, MenuItemKind::Radio},
-    {2, "&Chat codes", kCodesOutputCommand, false, false, nullptr, MenuItemKind::Radio},
-    {2, nullptr, 0, false, false, nullptr, MenuItemKind::Separator},
-    {2, "Copy as formatted &text too", kFormattedCopyCommand, false, false, nullptr,
-     MenuItemKind::Check},
+};
+constexpr MenuEntry kAfterFormats[] = {
+    {2, nullptr, 0, false, false, nullptr, Kind::Separator},
+    {2, "Copy as formatted &text too", kFormattedCopyCommand, false, false, nullptr, Kind::Check},
     // Savings and the length limit, all off until the user chooses them.
     {1, "&Length", 0, false, false},
-    {2, "&Merge equal colors", kMergeEqualColorsCommand, false, false, nullptr,
-     MenuItemKind::Check},
-    {2, "&Blanks uncolored", kBlanksUncoloredCommand, false, false, nullptr, MenuItemKind::Check},
-    {2, "&Keep spaces", kKeepSpacesCommand, false, false, nullptr, MenuItemKind::Check},
-    {2, nullptr, 0, false, false, nullptr, MenuItemKind::Separator},
+    {2, "&Merge equal colors", kMergeEqualColorsCommand, false, false, nullptr, Kind::Check},
+    {2, "&Blanks uncolored", kBlanksUncoloredCommand, false, false, nullptr, Kind::Check},
+    {2, "&Keep spaces", kKeepSpacesCommand, false, false, nullptr, Kind::Check},
+    {2, nullptr, 0, false, false, nullptr, Kind::Separator},
     {2, "Length &limit...", kLengthLimitCommand, false, false},
-    {2, "&Fit to the limit", kFitToLimitCommand, false, false, nullptr, MenuItemKind::Check},
+    {2, "&Fit to the limit", kFitToLimitCommand, false, false, nullptr, Kind::Check},
     {0, "Help", 0, false, true},
     {1, "Help", kHelpCommand, false, false},
     {1, "About", kAboutCommand, false, false},
 };
+
+constexpr std::size_t kOfferedFormats =
+    std::count_if(kOutputFormats.begin(), kOutputFormats.end(),
+                  [](const OutputFormatInfo& format) { return format.menuText != nullptr; });
+
+// The fixed entries with an item for each space and each offered format
+// between them, each at its table's position.
+constexpr auto kEntries = [] {
+    std::array<MenuEntry, std::size(kBeforeLanguages) + kLanguages.size() +
+                              std::size(kBeforeSpaces) + kColorSpaceTable.size() +
+                              std::size(kBeforeFormats) + kOfferedFormats +
+                              std::size(kAfterFormats)>
+        entries{};
+    auto* end =
+        std::copy(std::begin(kBeforeLanguages), std::end(kBeforeLanguages), entries.begin());
+    for (const LanguageInfo& language : kLanguages) {
+        *end++ = {2, language.menuText, language.command, true, false};
+    }
+    end = std::copy(std::begin(kBeforeSpaces), std::end(kBeforeSpaces), end);
+    for (const ColorSpaceInfo& space : kColorSpaceTable) {
+        *end++ = {3, space.menuText, SpaceCommandOf(space.space), space.space == ColorSpace{},
+                  false};
+    }
+    end = std::copy(std::begin(kBeforeFormats), std::end(kBeforeFormats), end);
+    for (const OutputFormatInfo& format : kOutputFormats) {
+        if (format.menuText != nullptr) {
+            *end++ = {2,
+                      format.menuText,
+                      OutputCommandOf(format.id),
+                      format.id == OutputFormatId{},
+                      false,
+                      nullptr,
+                      Kind::Radio};
+        }
+    }
+    std::copy(std::begin(kAfterFormats), std::end(kAfterFormats), end);
+    return entries;
+}();
 
 } // namespace
 

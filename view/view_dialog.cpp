@@ -71,22 +71,11 @@ void CViewDialog::DrawFrame() {
     m_canvas->Rectangle(5, 5, right - 5, bottom - 65, kWhite, ToColorRef(m_background));
 }
 
-// The caption's two pieces for what was copied: the name of the format, and
-// the rest. Both HTML formats keep the caption of HTML.
+// The caption's two pieces for what was copied, from the format's row.
 QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
-    switch (format) {
-    case OutputFormatId::BBCode:
-        //: Follows "BBCode", drawn in another colour; starts with a blank.
-        return {QStringLiteral("BBCode"), tr(" has been copied to the Clipboard!")};
-    case OutputFormatId::Codes:
-        return {//: Colour codes of game-server chats; drawn first, in green.
-                tr("Chat codes"),
-                //: Follows "Chat codes", drawn in another colour; starts with a blank.
-                tr(" have been copied to the Clipboard!")};
-    default:
-        //: Follows "HTML" in the view's caption, so it starts with a blank.
-        return {QStringLiteral("HTML"), tr(" code has been copied to the Clipboard!")};
-    }
+    const OutputFormatInfo& row = InfoOf(format);
+    Q_ASSERT(row.captionName != nullptr);
+    return {tr(row.captionName), tr(row.captionRest)};
 }
 
 // The caption says that the output was copied only when it was; a run with

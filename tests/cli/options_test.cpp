@@ -70,6 +70,23 @@ TEST(ParseOptions, FormatsByName) {
     }
 }
 
+// A row added to a table reaches the help: every format with its line, every
+// space and direction by its name.
+TEST(Usage, NamesEveryRow) {
+    const std::string_view usage = Usage();
+    for (const OutputFormatInfo& info : kOutputFormats) {
+        EXPECT_NE(usage.find(std::string(info.name) + " "), std::string_view::npos) << info.name;
+        EXPECT_NE(usage.find(info.usage), std::string_view::npos) << info.name;
+    }
+    for (const ColorSpace space : kColorSpaces) {
+        EXPECT_NE(usage.find(ColorSpaceName(space)), std::string_view::npos)
+            << ColorSpaceName(space);
+    }
+    for (const DirectionInfo& direction : Directions()) {
+        EXPECT_NE(usage.find(direction.name), std::string_view::npos) << direction.name;
+    }
+}
+
 TEST(ParseOptions, TemplateAndItsLineEnd) {
     using Kind = TemplatePiece::Kind;
     const ParsedOptions parsed = Parse({"--template", "<{RRGGBB}>{c}", "--line-end", ""});

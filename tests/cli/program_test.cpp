@@ -481,6 +481,89 @@ TEST_F(ProgramTest, CountAndMaxLengthTakeEveryLineWithNoLimits) {
     }
 }
 
+// An empty or blank text is counted and held to the limit with and without
+// limits alike: the page around no text counts too.
+TEST_F(ProgramTest, CountAndMaxLengthOfNoTextAreTheSameWithNoLimits) {
+    for (const std::string input : {"", "\n\n"}) {
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{"--count"}, std::vector<std::string>{"--page", "--count"},
+              std::vector<std::string>{"--page", "--max-length", "10"},
+              std::vector<std::string>{"--page", "--max-length", "1000"}}) {
+            std::vector<std::string> unlimited = arguments;
+            unlimited.insert(unlimited.begin(), "--no-limits");
+            const Outcome within = Run(arguments, input);
+            const Outcome without = Run(unlimited, input);
+            const std::string what = arguments.back() + " on \"" + input + "\"";
+            EXPECT_EQ(without.status, within.status) << what;
+            EXPECT_EQ(without.out, within.out) << what;
+            EXPECT_EQ(without.err, within.err) << what;
+        }
+    }
+    EXPECT_EQ(Run({"--no-limits", "--count"}).out, "0\n");
+    EXPECT_EQ(Run({"--no-limits", "--page", "--max-length", "10"}, "\n\n").status, 3);
+}
+
+// A file that changes between the two passes of --no-limits: the output
+// goes into a pipe that is not read until the change is made, so the first
+// pass is over (it writes nothing) and the second has read no further than
+// its first pieces, far from the end, where the change is.
+struct Change {
+    const char* name;
+    std::string tail; // what the file ends in afterwards
+};
+
+class ChangingFileTest : public ProgramTest, public testing::WithParamInterface<Change> {};
+
+TEST_P(ChangingFileTest, FailsWithAMessage) {
+    const std::string line = std::string(99, 'x') + "\n";
+    std::string text;
+    for (int i = 0; i < 20'000; ++i) {
+        text += line;
+    }
+    const fs::path file = WriteFile("changing.txt", text + "the last line\n");
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const std::string err = (m_dir / "stderr").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string program = HUELOOM_HTML_PROGRAM;
+    std::string noLimits = "--no-limits";
+    std::string name = file.string();
+    char* argv[] = {program.data(), noLimits.data(), name.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    char byte = 0;
+    ASSERT_EQ(read(pipe[0], &byte, 1), 1); // the second pass has begun
+    {
+        std::ofstream changed(file, std::ios::binary | std::ios::trunc);
+        changed << text << GetParam().tail;
+    }
+    std::array<char, 65536> buffer;
+    while (read(pipe[0], buffer.data(), buffer.size()) > 0) {
+    }
+    close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadFile(err), "hueloom-html: '" + name + "' changed while it was read\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangingFileTest,
+                         testing::Values(Change{"LastLineShorter", "the last\n"},
+                                         Change{"LastLineGone", ""},
+                                         Change{"SameSizeOtherBytes", "the LAST line\n"},
+                                         Change{"LastLineLonger", std::string(200, 'y') + "\n"},
+                                         Change{"AnotherLine", "the last line\nand more\n"}),
+                         [](const testing::TestParamInfo<Change>& change) {
+                             return std::string(change.param.name);
+                         });
+
 TEST_F(ProgramTest, WriteErrorsFail) {
     const Outcome full = Run({}, "AB\nC", Stdout::ToFullDisk);
     EXPECT_EQ(full.status, 1);
