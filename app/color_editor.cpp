@@ -72,10 +72,7 @@ void CMainDialog::OnHexEditUpdate() {
         m_ignoreNextHexUpdate = false;
         return;
     }
-    // One byte per character, as the field holds them; anything outside
-    // Latin-1 becomes a byte that reads as a 0 digit in its own place.
-    const QByteArray text = m_activeHexEdit->Text().left(HexField::kMaxLength).toLatin1();
-    const Rgb color = ParseHexColor(std::string_view(text.constData(), text.size()));
+    const Rgb color = m_activeHexEdit->Color();
     if (m_activeHexEdit == m_firstHexEdit) {
         m_firstColor = color;
     } else if (m_activeHexEdit == m_lastHexEdit) {

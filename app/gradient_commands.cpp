@@ -5,6 +5,7 @@
 #include "app/main_dialog.h"
 #include "app/remembered_settings.h"
 #include "core/gradient_direction.h"
+#include "core/stop_gradient.h"
 #include "platform/colors.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace hueloom {
 
@@ -88,11 +90,13 @@ void CMainDialog::ReadRememberedColors() {
     const auto last = ReadColor(m_settings, setting_keys::kLastColor);
     const auto background = ReadColor(m_settings, setting_keys::kBackgroundColor);
     const auto direction = ReadChoice(m_settings, setting_keys::kDirection, DirectionNames());
-    if (!first || !last || !background || !direction) {
+    const auto middle = ReadColors(m_settings, setting_keys::kMiddleColors, kMaxStops - 2);
+    if (!first || !last || !background || !direction || !middle) {
         return;
     }
     m_firstColor = *first;
     m_lastColor = *last;
+    m_middleStops = *middle;
     m_backgroundColor = *background;
     for (HexField* field : {m_firstHexEdit, m_lastHexEdit, m_backgroundHexEdit}) {
         const QSignalBlocker quiet(field);
@@ -121,24 +125,12 @@ void CMainDialog::OnMirror() {
     UpdateLengthStatus();
 }
 
-// The two colours change places; both fields show their new colour, and the
-// sliders, swatch and ramps follow when one of the two is being edited. The
-// fields are written quietly: their update would parse the field being edited,
-// so the status line is asked for its update here.
+// The whole list of stops turns round: the two ends change places, and the
+// stops between them go the other way.
 void CMainDialog::OnSwapColors() {
-    std::swap(m_firstColor, m_lastColor);
-    for (HexField* field : {m_firstHexEdit, m_lastHexEdit}) {
-        const QSignalBlocker quiet(field);
-        field->SetText(HexText(field == m_firstHexEdit ? m_firstColor : m_lastColor));
-    }
-    const Rgb* edited = m_activeHexEdit == m_firstHexEdit  ? &m_firstColor
-                        : m_activeHexEdit == m_lastHexEdit ? &m_lastColor
-                                                           : nullptr;
-    if (edited != nullptr) {
-        MoveTrackbarsTo(*edited);
-        DrawSwatchAndRamps(edited->red, edited->green, edited->blue, 0);
-    }
-    UpdateLengthStatus();
+    std::vector<Rgb> stops = Stops();
+    std::reverse(stops.begin(), stops.end());
+    SetStops(stops);
 }
 
 void CMainDialog::OnRememberColors() {
@@ -148,8 +140,9 @@ void CMainDialog::OnRememberColors() {
         RememberColorsAndDirection();
         return;
     }
-    for (const QLatin1StringView key : {setting_keys::kFirstColor, setting_keys::kLastColor,
-                                        setting_keys::kBackgroundColor, setting_keys::kDirection}) {
+    for (const QLatin1StringView key :
+         {setting_keys::kFirstColor, setting_keys::kLastColor, setting_keys::kBackgroundColor,
+          setting_keys::kDirection, setting_keys::kMiddleColors}) {
         m_settings.Remove(key);
     }
 }
@@ -161,6 +154,12 @@ void CMainDialog::RememberColorsAndDirection() {
     }
     WriteColor(m_settings, setting_keys::kFirstColor, m_firstColor);
     WriteColor(m_settings, setting_keys::kLastColor, m_lastColor);
+    // A two-colour gradient keeps the file as it always was.
+    if (m_middleStops.empty()) {
+        m_settings.Remove(setting_keys::kMiddleColors);
+    } else {
+        WriteColors(m_settings, setting_keys::kMiddleColors, m_middleStops);
+    }
     WriteColor(m_settings, setting_keys::kBackgroundColor, m_backgroundColor);
     if (const auto direction = DirectionAt(m_directionList->currentIndex())) {
         WriteChoice(m_settings, setting_keys::kDirection,

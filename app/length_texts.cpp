@@ -40,6 +40,15 @@ QString LengthTexts::CharactersAfter(std::size_t count) {
 }
 
 QString LengthTexts::StatusText(const LengthPlan& plan) {
+    const std::size_t colors = plan.request.stops.size();
+    if (colors <= 2) {
+        return LengthStatus(plan);
+    }
+    //: %1 is the length part of the status line; %n the number of colours, 3 to 16.
+    return tr("%1 · %n colors", nullptr, PluralCount(colors)).arg(LengthStatus(plan));
+}
+
+QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     const QString length = Characters(plan.length);
     const std::optional<std::size_t> lengthLimit = plan.request.savings.lengthLimit;
     if (!lengthLimit) {

@@ -23,10 +23,14 @@ public:
     static QString Characters(std::size_t count);
     // " characters" after a number, in the form the number takes
     static QString CharactersAfter(std::size_t count);
-    // The text of the status line.
+    // The text of the status line: the length, then how many colours the
+    // gradient has when that is more than two.
     static QString StatusText(const LengthPlan& plan);
     // What the status line is about, for a screen reader.
     static QString StatusDescription();
+
+private:
+    static QString LengthStatus(const LengthPlan& plan);
 };
 
 } // namespace hueloom

@@ -98,6 +98,7 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     AddStatusLine();
     ConnectLengthEvents();
     ReadRememberedLength();
+    ConnectStopsEvents();
 }
 
 CMainDialog::~CMainDialog() = default;
@@ -206,7 +207,7 @@ void CMainDialog::OnPaint() {
 // no text, and the view says that nothing was copied.
 GradientRequest CMainDialog::Request() const {
     GradientRequest request;
-    request.stops = {m_firstColor, m_lastColor};
+    request.stops = Stops();
     request.format = m_outputFormat;
     request.colorSpace = m_colorSpace;
     request.mirror = m_mirror;

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace hueloom {
 
 class CanvasWidget;
+class ColorStopsDialog;
 class HexField;
 class Services;
 class SettingsStore;
@@ -56,6 +57,8 @@ public:
     Rgb m_firstColor;
     Rgb m_lastColor;
     Rgb m_backgroundColor;
+    // The stops between the First and the Last color, in order; none at first.
+    std::vector<Rgb> m_middleStops;
     TextBox* m_textBox = nullptr;
     QComboBox* m_directionList = nullptr;
     QString m_language;
@@ -67,6 +70,10 @@ public:
     void OnStart();
     // What a Start now would colour, from the text box, colours and direction.
     GradientRequest Request() const;
+    // The gradient's stops from the First to the Last color, and a new list
+    // of them (2 to 16), shown in the editor and in Settings > Colors....
+    std::vector<Rgb> Stops() const;
+    void SetStops(const std::vector<Rgb>& stops);
 
     // The savings and the limit, for whoever keeps them between runs; setting
     // them marks the menu items and updates the status line.
@@ -127,6 +134,11 @@ private:
     void OnRememberColors();
     void RememberColorsAndDirection();
 
+    // Stops.
+    void ConnectStopsEvents();
+    void OnColors();
+    void SyncColorsDialog();
+
     // Length commands and the status line.
     void AddStatusLine();
     void ConnectLengthEvents();
@@ -169,6 +181,7 @@ private:
     // Where Save As wrote last, for the folder it suggests next.
     QString m_lastSavePath;
 
+    ColorStopsDialog* m_colorsDialog = nullptr;
     LengthOptions m_lengthOptions;
     StatusLine* m_statusLine = nullptr;
 };

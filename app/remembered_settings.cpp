@@ -1,6 +1,7 @@
 #include "app/remembered_settings.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <array>
 
 namespace hueloom {
@@ -14,6 +15,12 @@ QString Text(std::string_view name) {
 bool IsUpperHexColor(const QString& text) {
     static const QRegularExpression kSixDigits(QStringLiteral("^[0-9A-F]{6}$"));
     return kSixDigits.match(text).hasMatch();
+}
+
+QString HexOf(Rgb color) {
+    std::array<char, 8> hex;
+    FormatHexColor(color.red, color.green, color.blue, hex);
+    return QString::fromLatin1(hex.data());
 }
 
 } // namespace
@@ -74,9 +81,35 @@ std::optional<Rgb> ReadColor(const SettingsStore& store, QLatin1StringView key) 
 }
 
 void WriteColor(SettingsStore& store, QLatin1StringView key, Rgb color) {
-    std::array<char, 8> hex;
-    FormatHexColor(color.red, color.green, color.blue, hex);
-    store.SetValue(key, QString::fromLatin1(hex.data()));
+    store.SetValue(key, HexOf(color));
+}
+
+std::optional<std::vector<Rgb>> ReadColors(const SettingsStore& store, QLatin1StringView key,
+                                           std::size_t most) {
+    const QString value = store.Value(key);
+    std::vector<Rgb> colors;
+    if (value.isEmpty()) {
+        return colors;
+    }
+    const QStringList items = value.split(QLatin1Char(','));
+    if (static_cast<std::size_t>(items.size()) > most) {
+        return std::nullopt;
+    }
+    for (const QString& item : items) {
+        if (!IsUpperHexColor(item)) {
+            return std::nullopt;
+        }
+        colors.push_back(ParseHexColor(item.toStdString()));
+    }
+    return colors;
+}
+
+void WriteColors(SettingsStore& store, QLatin1StringView key, std::span<const Rgb> colors) {
+    QStringList items;
+    for (const Rgb color : colors) {
+        items.push_back(HexOf(color));
+    }
+    store.SetValue(key, items.join(QLatin1Char(',')));
 }
 
 } // namespace hueloom

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace hueloom {
 
@@ -27,6 +28,8 @@ inline constexpr QLatin1StringView kRememberColors("rememberColors");
 inline constexpr QLatin1StringView kFirstColor("firstColor");
 inline constexpr QLatin1StringView kLastColor("lastColor");
 inline constexpr QLatin1StringView kBackgroundColor("backgroundColor");
+// The stops between those two, in order, as "RRGGBB,RRGGBB"; empty for none.
+inline constexpr QLatin1StringView kMiddleColors("middleColors");
 inline constexpr QLatin1StringView kDirection("direction");
 } // namespace setting_keys
 
@@ -50,5 +53,11 @@ void WriteNumber(SettingsStore& store, QLatin1StringView key, int number);
 // Six upper-case hex digits, as the hex fields show a colour.
 std::optional<Rgb> ReadColor(const SettingsStore& store, QLatin1StringView key);
 void WriteColor(SettingsStore& store, QLatin1StringView key, Rgb color);
+
+// Up to `most` colours between commas, each as WriteColor writes one; a
+// missing key is no colours.
+std::optional<std::vector<Rgb>> ReadColors(const SettingsStore& store, QLatin1StringView key,
+                                           std::size_t most);
+void WriteColors(SettingsStore& store, QLatin1StringView key, std::span<const Rgb> colors);
 
 } // namespace hueloom

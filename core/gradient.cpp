@@ -126,7 +126,7 @@ public:
     ColorTable(const Spelling& spelling, const GradientRequest& request, int span)
         : m_spelling(spelling), m_gradient(request.stops, request.colorSpace, request.mirror, span),
           m_entries(std::bit_ceil(std::min(static_cast<std::size_t>(span) + 1, kMaxCachedColors))),
-          m_mask(m_entries.size() - 1) {
+          m_mask(m_entries.size() - 1), m_readable(request.readable) {
         Fill(m_firstEntry, request.first());
     }
 
@@ -149,6 +149,9 @@ private:
     }
 
     void Fill(ColorEntry& entry, Rgb color) const {
+        if (m_readable) {
+            color = ReadableColor(color, m_readable->background, m_readable->minContrast);
+        }
         entry.color = color;
         if constexpr (kOpeningVaries<Spelling>) {
             entry.prefixLength.size =
@@ -167,6 +170,7 @@ private:
     ColorEntry m_firstEntry;
     std::vector<ColorEntry> m_entries;
     std::size_t m_mask;
+    std::optional<Readability> m_readable;
 };
 
 // Writes the output through a pointer into a string it sizes ahead: a
@@ -533,16 +537,23 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
         });
 }
 
+BlockShape ShapeOf(const TextBlock& block) {
+    return {block.lineCount(), block.longestLine()};
+}
+
+// Line r of a block held whole, and its length in characters.
+auto LinesOf(const TextBlock& block) {
+    return [&block](int r) {
+        const auto line = static_cast<std::size_t>(r);
+        return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
+    };
+}
+
 template <typename Spelling, typename Writer, typename OnCharacter, typename OnLineEnd>
 void WriteBlock(const GradientRequest& request, const Spelling& spelling, Writer& writer,
                 OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const TextBlock& block = request.text;
-    const auto lineAt = [&block](int r) {
-        const auto line = static_cast<std::size_t>(r);
-        return std::pair<std::string_view, int>(block.lines()[line], block.lineLengths()[line]);
-    };
-    WriteLines(request, spelling, BlockShape{block.lineCount(), block.longestLine()}, lineAt,
-               writer, onCharacter, onLineEnd);
+    WriteLines(request, spelling, ShapeOf(block), LinesOf(block), writer, onCharacter, onLineEnd);
 }
 
 // Hands the output on to `flush` whenever it reaches a chunk, after a
@@ -681,6 +692,20 @@ GradientResult GenerateGradient(const GradientRequest& request, const PreviewMet
     });
     PlacePens(result.glyphs, request.text.lineLengths(), metrics);
     return result;
+}
+
+void ForEachColor(const GradientRequest& request,
+                  const std::function<void(std::string_view character, Rgb color)>& each) {
+    WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+        WalkLines(
+            request, spelling, ShapeOf(request.text), LinesOf(request.text), [](int) {},
+            [&each](const ColorEntry<Spelling>& entry, std::string_view character,
+                    std::string_view) {
+                each(character, entry.color);
+                return true;
+            },
+            [](std::string_view) { return true; });
+    });
 }
 
 void WriteGradient(const GradientRequest& request, std::string& out,

@@ -45,6 +45,11 @@ Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 // nothing is escaped. Glyph pens start at (10, 10).
 GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics);
 
+// Each character of the request's block with the colour the output gives it,
+// in the output's order.
+void ForEachColor(const GradientRequest& request,
+                  const std::function<void(std::string_view character, Rgb color)>& each);
+
 // The output alone, appended to `out`. With a `flush`, it is handed on in
 // pieces so that a caller can stream blocks of any size: `flush` is called
 // with the text so far (and may empty it) whenever it reaches 64 KiB, after a

@@ -3,6 +3,7 @@
 #include "core/color_space.h"
 #include "core/default_colors.h"
 #include "core/gradient_direction.h"
+#include "core/legibility.h"
 #include "core/output_format.h"
 #include "core/rgb.h"
 #include "core/text_block.h"
@@ -28,6 +29,15 @@ struct Savings {
     friend bool operator==(const Savings&, const Savings&) = default;
 };
 
+// Each colour of the gradient that falls short of `minContrast` against
+// `background`, moved until it reaches it (ReadableColor).
+struct Readability {
+    Rgb background = kDefaultBackgroundColor;
+    double minContrast = kDefaultMinContrast;
+
+    friend bool operator==(const Readability&, const Readability&) = default;
+};
+
 inline constexpr std::array<Rgb, 2> kDefaultStops{kDefaultFirstColor, kDefaultLastColor};
 
 // Everything one gradient needs: the window's Start and the command line each
@@ -46,6 +56,8 @@ struct GradientRequest {
     // One colour every `colorStep` characters: position k takes the colour of
     // position colorStep * (k / colorStep). 1 is the plain gradient.
     int colorStep = 1;
+    // None by default: every colour is the gradient's own.
+    std::optional<Readability> readable;
 
     Rgb first() const { return stops.front(); }
     Rgb last() const { return stops.back(); }

@@ -46,6 +46,11 @@ void HexField::SetText(const QString& text) {
     ShowFirstLine();
 }
 
+Rgb HexField::Color() const {
+    const QByteArray text = Text().left(kMaxLength).toLatin1();
+    return ParseHexColor(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
 void HexField::InsertWithinLimit(const QString& text) {
     QTextCursor cursor = textCursor();
     int room = kMaxLength - WindowsLength(toPlainText()) +

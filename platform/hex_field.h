@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rgb.h"
+
 #include <QPlainTextEdit>
 
 namespace hueloom {
@@ -20,6 +22,9 @@ public:
     QString Text() const;
     // Replaces the whole text; textChanged() is raised once, during the call.
     void SetText(const QString& text);
+    // The colour the text stands for, read as the codec reads it: one byte per
+    // character, anything outside Latin-1 a byte that reads as a 0 digit.
+    Rgb Color() const;
 
 signals:
     void FocusReceived();

@@ -49,6 +49,7 @@ enum MenuCommand : int {
     kMirrorCommand = 40166,
     kSwapColorsCommand = 40167,
     kRememberColorsCommand = 40168,
+    kColorsCommand = 40169,
     kSaveAsCommand = 40020,
     kFormattedCopyCommand = 40025,
     kMergeEqualColorsCommand = 40031,

@@ -33,6 +33,7 @@ constexpr MenuEntry kBeforeFormats[] = {
     {2, "&Mirror", kMirrorCommand, false, false},
     {2, "&Swap first and last colors", kSwapColorsCommand, false, false},
     {2, "&Remember colors and direction", kRememberColorsCommand, false, false},
+    {2, "C&olors...", kColorsCommand, false, false},
     // The output starts as the first format, copied as plain text only.
     {1, "&Output", 0, false, false},
 };

@@ -179,6 +179,71 @@ Nothing on the disk was changed.</source>
     </message>
 </context>
 <context>
+    <name>hueloom::ColorStopsDialog</name>
+    <message>
+        <source>Colors</source>
+        <translation>Цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Colors, from the first to the last:</source>
+        <extracomment>Above the list of the gradient&apos;s colours.</extracomment>
+        <translation>&amp;Цвета, от первого до последнего:</translation>
+    </message>
+    <message>
+        <source>Colors, from the first to the last</source>
+        <translation>Цвета, от первого до последнего</translation>
+    </message>
+    <message>
+        <source>&amp;Hex:</source>
+        <extracomment>Beside the hex field of the colour selected in the list.</extracomment>
+        <translation>&amp;Код:</translation>
+    </message>
+    <message>
+        <source>Ch&amp;oose...</source>
+        <translation>Вы&amp;брать...</translation>
+    </message>
+    <message>
+        <source>Opens a color dialog that can pick from the screen</source>
+        <translation>Открывает окно выбора цвета, которое может взять цвет с экрана</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>В&amp;верх</translation>
+    </message>
+    <message>
+        <source>Move &amp;down</source>
+        <translation>В&amp;низ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The gradient as it will be</source>
+        <translation>Градиент, каким он получится</translation>
+    </message>
+    <message>
+        <source>Hex of color %1</source>
+        <translation>Код цвета %1</translation>
+    </message>
+    <message>
+        <source>Choose color %1</source>
+        <translation>Выбрать цвет %1</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Цвет %1</translation>
+    </message>
+</context>
+<context>
     <name>hueloom::HelpViewer</name>
     <message>
         <source>Hueloom help</source>
@@ -270,6 +335,15 @@ Nothing on the disk was changed.</source>
             <numerusform> символ</numerusform>
             <numerusform> символа</numerusform>
             <numerusform> символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n colors</source>
+        <extracomment>%1 is the length part of the status line; %n the number of colours, 3 to 16.</extracomment>
+        <translation>
+            <numerusform>%1 · %n цвет</numerusform>
+            <numerusform>%1 · %n цвета</numerusform>
+            <numerusform>%1 · %n цветов</numerusform>
         </translation>
     </message>
 </context>

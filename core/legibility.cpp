@@ -1,0 +1,125 @@
+#include "core/legibility.h"
+
+#include "core/color_space.h"
+#include "core/gradient.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+namespace hueloom {
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+
+bool IsBlank(std::string_view character) {
+    return character == " " || character == "\t";
+}
+
+bool InGamut(const LinearRgb& color) {
+    constexpr double kSlack = 1e-9;
+    return std::min({color.red, color.green, color.blue}) >= -kSlack &&
+           std::max({color.red, color.green, color.blue}) <= 1 + kSlack;
+}
+
+// The colour of `color`'s OKLCh hue at `lightness`, in 8 bits; its chroma,
+// or the most of it that sRGB can show there, so that the hue stays.
+Rgb AtLightness(Oklch color, double lightness) {
+    color.lightness = lightness;
+    if (InGamut(OklabToLinearSrgb(ToOklab(color)))) {
+        return FromLinear(OklabToLinearSrgb(ToOklab(color)));
+    }
+    double inside = 0;
+    double outside = color.chroma;
+    for (int i = 0; i < 24; ++i) {
+        color.chroma = (inside + outside) / 2;
+        (InGamut(OklabToLinearSrgb(ToOklab(color))) ? inside : outside) = color.chroma;
+    }
+    color.chroma = inside;
+    return FromLinear(OklabToLinearSrgb(ToOklab(color)));
+}
+
+// The lightness nearest to the colour's own, between it and `far`, at which
+// it reaches the threshold; none when even `far` does not.
+std::optional<Rgb> MovedTowards(Oklch color, double far, Rgb background, double threshold) {
+    if (ContrastRatio(AtLightness(color, far), background) < threshold) {
+        return std::nullopt;
+    }
+    double near = color.lightness;
+    // Thirty halvings leave the lightness far finer than one 8-bit step.
+    for (int i = 0; i < 30; ++i) {
+        const double middle = (near + far) / 2;
+        (ContrastRatio(AtLightness(color, middle), background) >= threshold ? far : near) = middle;
+    }
+    return AtLightness(color, far);
+}
+
+} // namespace
+
+double RelativeLuminance(Rgb color) {
+    const LinearRgb linear = ToLinear(color);
+    return 0.2126 * linear.red + 0.7152 * linear.green + 0.0722 * linear.blue;
+}
+
+double ContrastRatio(Rgb a, Rgb b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Away from the background first: darker on a lighter background, lighter on
+// a darker one; the other way when that side has no room.
+Rgb ReadableColor(Rgb color, Rgb background, double threshold) {
+    if (ContrastRatio(color, background) >= threshold) {
+        return color;
+    }
+    const Oklch lch = ToOklch(LinearSrgbToOklab(ToLinear(color)));
+    const bool darkerFirst =
+        RelativeLuminance(color) < RelativeLuminance(background) ||
+        (RelativeLuminance(color) == RelativeLuminance(background) &&
+         ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background));
+    for (const double far : darkerFirst ? std::array{0.0, 1.0} : std::array{1.0, 0.0}) {
+        if (const std::optional<Rgb> moved = MovedTowards(lch, far, background, threshold)) {
+            return *moved;
+        }
+    }
+    return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
+}
+
+Legibility CheckLegibility(const GradientRequest& request, Rgb background, double threshold) {
+    // The gradient's own colours, and what moving each one makes of it.
+    GradientRequest unmoved = request;
+    unmoved.readable.reset();
+    std::unordered_map<std::uint32_t, Rgb> moved;
+    Legibility legibility;
+    ForEachColor(unmoved, [&](std::string_view character, Rgb color) {
+        if (IsBlank(character)) {
+            return;
+        }
+        Rgb shown = color;
+        if (request.readable) {
+            const auto [entry, added] = moved.try_emplace(ToColorRef(color), color);
+            if (added) {
+                entry->second = ReadableColor(color, request.readable->background,
+                                              request.readable->minContrast);
+            }
+            shown = entry->second;
+        }
+        ++legibility.characters;
+        legibility.darkened += shown != color;
+        const double ratio = ContrastRatio(shown, background);
+        legibility.below += ratio < threshold;
+        legibility.lowest = std::min(legibility.lowest, ratio);
+    });
+    return legibility;
+}
+
+double CutToOneDecimal(double ratio) {
+    // The small allowance keeps a ratio of exactly 2.3, stored as 2.2999..., at 2.3.
+    return std::floor(ratio * 10 + 1e-9) / 10;
+}
+
+} // namespace hueloom
