@@ -1,6 +1,6 @@
 #include "about/about_dialog.h"
 
-#include "about/about_settings.h"
+#include "hueloom_about_settings.h"
 #include "hueloom_version.h"
 #include "platform/closing_key_guard.h"
 #include "platform/dialog_template.h"

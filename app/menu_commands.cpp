@@ -1,6 +1,6 @@
 #include "about/about_dialog.h"
-#include "about/about_settings.h"
 #include "app/main_dialog.h"
+#include "hueloom_about_settings.h"
 #include "platform/services.h"
 #include "res/templates.h"
 

@@ -23,3 +23,14 @@ if(NOT HUELOOM_AUTHOR_MAIL MATCHES "^mailto:[^ \t\r\n]+$")
   message(FATAL_ERROR "HUELOOM_AUTHOR_MAIL must start with mailto: and hold no blanks")
 endif()
 string(REGEX REPLACE "^mailto:" "" HUELOOM_AUTHOR_ADDRESS "${HUELOOM_AUTHOR_MAIL}")
+
+# The About box's texts and link targets, the same in every language; each
+# goes in as the inside of a C++ string literal, beside the version.
+foreach(setting HOME_PAGE_TEXT HOME_PAGE_URL AUTHOR_NAME AUTHOR_MAIL COPYRIGHT)
+  string(REPLACE "\\" "\\\\" escaped "${HUELOOM_${setting}}")
+  string(REPLACE "\"" "\\\"" escaped "${escaped}")
+  string(REPLACE "\n" "\\n" escaped "${escaped}")
+  set(HUELOOM_${setting}_C "${escaped}")
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/about_settings.h.in
+  ${PROJECT_BINARY_DIR}/generated/hueloom_about_settings.h @ONLY)

@@ -1,4 +1,4 @@
-#include "about/about_settings.h"
+#include "hueloom_about_settings.h"
 #include "res/templates.h"
 
 #include <QtGlobal>

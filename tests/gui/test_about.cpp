@@ -1,8 +1,8 @@
 // The About box of each language and its two links: where they are, how they
 // look, and that a press opens the target.
 #include "about/about_dialog.h"
-#include "about/about_settings.h"
 #include "about/link_label.h"
+#include "hueloom_about_settings.h"
 #include "platform/canvas_widget.h"
 #include "platform/colors.h"
 #include "platform/menu_template.h"
