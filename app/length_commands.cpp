@@ -123,9 +123,12 @@ LengthPlan CMainDialog::PlanLength() const {
     return hueloom::PlanLength(Request());
 }
 
-// Keep spaces acts on the HTML formats alone, so it is offered for them alone.
+// Keep spaces and the formatted copy act on the HTML formats alone, so they
+// are offered for them alone.
 void CMainDialog::UpdateLengthStatus() {
-    FindCommand(m_menu, kKeepSpacesCommand)->setEnabled(InfoOf(m_outputFormat).html);
+    const bool html = InfoOf(m_outputFormat).html;
+    FindCommand(m_menu, kKeepSpacesCommand)->setEnabled(html);
+    FindCommand(m_menu, kFormattedCopyCommand)->setEnabled(html);
     m_statusLine->SetText(LengthTexts::StatusText(PlanLength()));
     m_statusLine->SetDescription(LengthTexts::StatusDescription());
 }

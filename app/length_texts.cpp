@@ -56,8 +56,8 @@ QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     }
     const QString limit = Number(*lengthLimit);
     if (!plan.Copies()) {
-        //: %1 is the limit; %2 the length with one colour, as in 12,345 characters.
-        return tr("Does not fit into %1: even one colour for the whole text takes %2")
+        //: %1 is the limit; %2 the length with one color, as in 12,345 characters.
+        return tr("Does not fit into %1: even one color for the whole text takes %2")
             .arg(limit, Characters(plan.fitting.oneColorLength));
     }
     if (plan.length > *lengthLimit) {
@@ -67,11 +67,12 @@ QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     }
     if (plan.fitted && plan.fitting.step > 1) {
         //: %1 is the length, as in 9,874 characters; %n the step, at least 2.
-        return tr("%1, fitted: one colour every %n characters", nullptr, plan.fitting.step)
+        return tr("%1, fitted: one color every %n characters", nullptr, plan.fitting.step)
             .arg(length);
     }
-    //: %1 is the length, as in 9,874 characters; %2 the limit.
-    return tr("%1, within the limit of %2").arg(length, limit);
+    //: %1 is the length, as in 9,874 characters; %2 how many under; %3 the limit.
+    return tr("%1, %2 under the limit of %3")
+        .arg(length, Number(*lengthLimit - plan.length), limit);
 }
 
 QString LengthTexts::StatusDescription() {

@@ -199,8 +199,19 @@ void CMainDialog::ConnectEvents() {
 void CMainDialog::OnPaint() {
     if (m_startOnFirstPaint) {
         m_startOnFirstPaint = false;
-        QMetaObject::invokeMethod(this, &CMainDialog::OnStart, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &CMainDialog::OnStartUpRun, Qt::QueuedConnection);
     }
+}
+
+// The banner is not the user's text, so a length limit kept from an earlier
+// run is not held against it: start-up copies its whole HTML, as always.
+void CMainDialog::OnStartUpRun() {
+    RememberColorsAndDirection();
+    GradientRequest request = Request();
+    request.savings.lengthLimit.reset();
+    request.savings.fitToLimit = false;
+    CViewDialog view(request, m_backgroundColor, m_services, this, m_formattedCopy);
+    view.exec();
 }
 
 // With no direction selected there is nothing to colour: the request then has

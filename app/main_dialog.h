@@ -93,6 +93,7 @@ private:
     void OnInitDialog();
     void ConnectEvents();
     void OnPaint();
+    void OnStartUpRun();
 
     // Colour editor.
     void OnColorRadio();

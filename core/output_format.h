@@ -205,6 +205,17 @@ private:
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
+#ifndef QT_TRANSLATE_NOOP3
+#define QT_TRANSLATE_NOOP3(context, text, comment)                                                 \
+    { text, comment }
+#endif
+
+// A text to translate, with the comment that tells its translations apart
+// where the same English takes more than one.
+struct TranslatableText {
+    const char* source = nullptr;
+    const char* comment = nullptr;
+};
 
 // One row per format, from which everything else that names it is derived:
 // the name the user gives it (--format, and the settings), whether it is HTML
@@ -221,28 +232,37 @@ struct OutputFormatInfo {
     const char* menuText = nullptr; // none: only hueloom-html writes it
     const char* captionName = nullptr;
     const char* captionRest = nullptr;
+    // The rest after the name for a copy over the length limit.
+    TranslatableText captionOver = {};
 };
 
 inline constexpr const char* kHtmlCopied =
     //: Follows "HTML" in the view's caption, so it starts with a blank.
     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " code has been copied to the Clipboard!");
+// One format's name (HTML, BBCode), as the Russian verb agrees with it.
+inline constexpr TranslatableText kOneCopiedOver =
+    //: Follows "HTML" or "BBCode"; %1 is how many characters over, %2 the limit.
+    QT_TRANSLATE_NOOP3("hueloom::CViewDialog", " copied, %1 over the limit of %2", "one format");
 
 // In the order of Settings > Output; the first is the default.
 inline constexpr std::array<OutputFormatInfo, 7> kOutputFormats = {{
     {OutputFormatId::Font, "font", true, "HTML <font color=RRGGBB>c</font>, <BR> (default)",
-     "HTML &font", "HTML", kHtmlCopied},
+     "HTML &font", "HTML", kHtmlCopied, kOneCopiedOver},
     // Both HTML formats keep the caption of HTML.
     {OutputFormatId::Span, "span", true, "HTML <span style=\"color:#rrggbb\">c</span>, <br>",
-     "HTML &span", "HTML", kHtmlCopied},
+     "HTML &span", "HTML", kHtmlCopied, kOneCopiedOver},
     {OutputFormatId::BBCode, "bbcode", false, "forum BBCode [color=#RRGGBB]c[/color]", "&BBCode",
      "BBCode",
      //: Follows "BBCode", drawn in another colour; starts with a blank.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " has been copied to the Clipboard!")},
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " has been copied to the Clipboard!"),
+     kOneCopiedOver},
     {OutputFormatId::Codes, "codes", false, "chat colour codes &#RRGGBBc", "&Chat codes",
      //: Colour codes of game-server chats; drawn first, in green.
      QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"),
      //: Follows "Chat codes", drawn in another colour; starts with a blank.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!")},
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!"),
+     //: Follows "Chat codes"; %1 is how many characters over, %2 the limit.
+     QT_TRANSLATE_NOOP3("hueloom::CViewDialog", " copied, %1 over the limit of %2", "chat codes")},
     {OutputFormatId::Ansi, "ansi", false, "24-bit colour escapes, to show in a terminal"},
     {OutputFormatId::Template, "template", false, "the pattern of --template"},
     {OutputFormatId::Svg, "svg", false,
@@ -251,13 +271,14 @@ inline constexpr std::array<OutputFormatInfo, 7> kOutputFormats = {{
 }};
 
 // Every id has its row, at the id's position; a format the window offers has
-// its item and both pieces of its caption.
+// its item and all pieces of its caption.
 static_assert([] {
     for (std::size_t i = 0; i < kOutputFormats.size(); ++i) {
         const OutputFormatInfo& row = kOutputFormats[i];
         const bool offered = row.menuText != nullptr;
         if (static_cast<std::size_t>(row.id) != i || offered != (row.captionName != nullptr) ||
-            offered != (row.captionRest != nullptr)) {
+            offered != (row.captionRest != nullptr) ||
+            offered != (row.captionOver.source != nullptr)) {
             return false;
         }
     }

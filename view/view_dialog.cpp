@@ -1,5 +1,6 @@
 #include "view/view_dialog.h"
 
+#include "app/length_texts.h"
 #include "core/html_page.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
@@ -71,11 +72,25 @@ void CViewDialog::DrawFrame() {
     m_canvas->Rectangle(5, 5, right - 5, bottom - 65, kWhite, ToColorRef(m_background));
 }
 
-// The caption's two pieces for what was copied, from the format's row.
+// The caption's pieces for what was copied, from the format's row: its name,
+// the rest, and the rest for a copy over the length limit (%1 how many over,
+// %2 the limit).
 QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
     const OutputFormatInfo& row = InfoOf(format);
     Q_ASSERT(row.captionName != nullptr);
-    return {tr(row.captionName), tr(row.captionRest)};
+    return {tr(row.captionName), tr(row.captionRest),
+            tr(row.captionOver.source, row.captionOver.comment)};
+}
+
+// What the caption says after the format's name: that the output was copied,
+// and by how much it is over the limit where it is (without Fit).
+QString CViewDialog::CopiedPiece(const QStringList& pieces) const {
+    const std::optional<std::size_t> limit = m_plan.request.savings.lengthLimit;
+    if (!limit || m_plan.length <= *limit) {
+        return pieces.at(1);
+    }
+    return pieces.at(2).arg(LengthTexts::Number(m_plan.length - *limit),
+                            LengthTexts::Number(*limit));
 }
 
 // The caption says that the output was copied only when it was; a run with
@@ -87,7 +102,7 @@ void CViewDialog::DrawCaption(bool copied) {
     const QFontMetrics metrics(font);
     const QStringList pieces = CaptionPieces(m_plan.request.format);
     const QString first = pieces.at(0);
-    const QString second = copied ? pieces.at(1)
+    const QString second = copied ? CopiedPiece(pieces)
                            //: The view's caption when the text box is empty.
                            : m_plan.Copies() ? tr("Nothing to copy: the Clipboard is unchanged.")
                                              //: The view's caption when even one colour for

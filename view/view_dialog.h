@@ -37,6 +37,7 @@ private:
     bool GenerateAndCopy();
     void DrawCaption(bool copied);
     static QStringList CaptionPieces(OutputFormatId format);
+    QString CopiedPiece(const QStringList& pieces) const;
 
     // The request as fitted; the glyphs of a run point into its text, so the
     // view keeps it.

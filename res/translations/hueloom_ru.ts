@@ -177,6 +177,18 @@ Nothing on the disk was changed.</source>
         <extracomment>Follows &quot;Chat codes&quot;, drawn in another colour; starts with a blank.</extracomment>
         <translation> скопированы в Clipboard!</translation>
     </message>
+    <message>
+        <source> copied, %1 over the limit of %2</source>
+        <comment>one format</comment>
+        <extracomment>Follows &quot;HTML&quot; or &quot;BBCode&quot;; %1 is how many characters over, %2 the limit.</extracomment>
+        <translation> скопирован, %1 сверх предела %2</translation>
+    </message>
+    <message>
+        <source> copied, %1 over the limit of %2</source>
+        <comment>chat codes</comment>
+        <extracomment>Follows &quot;Chat codes&quot;; %1 is how many characters over, %2 the limit.</extracomment>
+        <translation> скопированы, %1 сверх предела %2</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::ColorStopsDialog</name>
@@ -296,8 +308,8 @@ Nothing on the disk was changed.</source>
         </translation>
     </message>
     <message>
-        <source>Does not fit into %1: even one colour for the whole text takes %2</source>
-        <extracomment>%1 is the limit; %2 the length with one colour, as in 12,345 characters.</extracomment>
+        <source>Does not fit into %1: even one color for the whole text takes %2</source>
+        <extracomment>%1 is the limit; %2 the length with one color, as in 12,345 characters.</extracomment>
         <translation>Не помещается в %1: даже один цвет на весь текст занимает %2</translation>
     </message>
     <message>
@@ -306,7 +318,7 @@ Nothing on the disk was changed.</source>
         <translation>%1: на %2 больше предела в %3</translation>
     </message>
     <message numerus="yes">
-        <source>%1, fitted: one colour every %n characters</source>
+        <source>%1, fitted: one color every %n characters</source>
         <extracomment>%1 is the length, as in 9,874 characters; %n the step, at least 2.</extracomment>
         <translation>
             <numerusform>%1, подогнано: один цвет на каждый %n символ</numerusform>
@@ -315,9 +327,9 @@ Nothing on the disk was changed.</source>
         </translation>
     </message>
     <message>
-        <source>%1, within the limit of %2</source>
-        <extracomment>%1 is the length, as in 9,874 characters; %2 the limit.</extracomment>
-        <translation>%1, в пределах %2</translation>
+        <source>%1, %2 under the limit of %3</source>
+        <extracomment>%1 is the length, as in 9,874 characters; %2 how many under; %3 the limit.</extracomment>
+        <translation>%1, на %2 меньше предела в %3</translation>
     </message>
     <message>
         <source>Length of what Start copies</source>

@@ -399,7 +399,7 @@ press "Fit to the limit"
 fitted=$(cli_largest --max-length 10000 --count)
 check "Fit to the limit fits into 10,000" test "$fitted" -le 10000
 check "the status line says how it fitted" \
-  status_like "$(grouped "$fitted") characters, fitted: one colour every [0-9]* characters"
+  status_like "$(grouped "$fitted") characters, fitted: one color every [0-9]* characters"
 start_and_close_view
 check "the fitted Start copies what hueloom-html --max-length gives" \
   same_as_cli "$(cat "$work/largest")" --first 00FF00 --direction 2 --space oklab --format bbcode \
@@ -409,7 +409,7 @@ clipboard >"$work/before"
 choose_limit Down Down Tab ctrl+a 5 0 0
 one_color=$(cli_largest --max-length 500 2>&1 >/dev/null | sed 's/.*takes //')
 check "a limit that even one colour is over says why" \
-  status_like "Does not fit into 500: even one colour for the whole text takes $(grouped "$one_color") characters"
+  status_like "Does not fit into 500: even one color for the whole text takes $(grouped "$one_color") characters"
 start_and_close_view
 clipboard >"$work/after"
 check "a Start that cannot fit leaves the clipboard as it was" cmp -s "$work/before" "$work/after"

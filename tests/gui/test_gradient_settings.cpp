@@ -281,12 +281,13 @@ void TestGradientSettings::outputChoicesAreRememberedAndComeBack() {
     QFETCH(int, format);
     Remembered kept;
     {
+        // The formatted copy first: it is offered while the format is HTML.
         MainWindowFixture window;
-        QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Output"_s, item}));
-        QCOMPARE(window.settings.values.value(setting_keys::kFormat), name);
         QVERIFY(ChooseByKeyboard(*window.dialog,
                                  {u"Settings"_s, u"Output"_s, u"Copy as formatted text too"_s}));
         QCOMPARE(window.settings.values.value(setting_keys::kFormattedCopy), u"true"_s);
+        QVERIFY(ChooseByKeyboard(*window.dialog, {u"Settings"_s, u"Output"_s, item}));
+        QCOMPARE(window.settings.values.value(setting_keys::kFormat), name);
         kept = window.settings.values;
     }
     MainWindowFixture window(kept);

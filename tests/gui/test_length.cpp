@@ -131,7 +131,8 @@ struct Copied {
     QString clipboard;
     std::string viewHtml;
     QImage canvas;
-    int copies = 0; // how many texts the clipboard has been given so far
+    QString caption; // as a screen reader reads it
+    int copies = 0;  // how many texts the clipboard has been given so far
 };
 
 Copied PressStart(MainWindowFixture& window) {
@@ -139,6 +140,7 @@ Copied PressStart(MainWindowFixture& window) {
     window.PressStart([&copied](CViewDialog& view) {
         copied.viewHtml = view.html();
         copied.canvas = view.canvas().image();
+        copied.caption = view.clientArea()->accessibleDescription();
     });
     // Back to the main window, as after the user's click on OK.
     window.dialog->activateWindow();
@@ -224,6 +226,7 @@ private slots:
     void limitDialogOffersAndForgets();
     void statusInRussian();
     void choicesAreRememberedAndComeBack();
+    void startUpBannerIsNotHeldToTheLimit();
 };
 
 void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
@@ -459,14 +462,24 @@ void TestLength::limitAndFitFromTheMenu() {
     const QString over = QStringLiteral("17,822 characters: 7,822 over the limit of 10,000");
     QCOMPARE(Status(dialog)->Text(), over);
     QCOMPARE(AccessibleStatus(dialog), over);
-    // Without Fit, the limit is only shown.
-    QCOMPARE(CodePoints(PressStart(window).clipboard), std::size_t{17'822});
+    // Without Fit, the limit is only shown, also in the view's caption, which
+    // fits the view.
+    const Copied unfitted = PressStart(window);
+    QCOMPARE(CodePoints(unfitted.clipboard), std::size_t{17'822});
+    const QString caption = QStringLiteral("HTML copied, 7,822 over the limit of 10,000");
+    QCOMPARE(unfitted.caption, caption);
+    const QFontMetrics captionMetrics(FixedFont());
+    const int captionWidth = captionMetrics.horizontalAdvance(caption);
+    QVERIFY(captionWidth < 396);
+    const QRect captionArea((396 - captionWidth) / 2, 302 - 55, captionWidth,
+                            captionMetrics.height());
+    QVERIFY(AreaHas(unfitted.canvas, captionArea, QColor(0, 0, 255)));
 
     ChooseCommand(dialog, D::kFitToLimitCommand);
     const Fitting fitting = FitToLimit(RequestOf(text, GradientDirection::DiagonalUp), 10'000);
     QVERIFY(fitting.fits);
     QVERIFY(fitting.step >= 2);
-    const QString fitted = QStringLiteral("%1 characters, fitted: one colour every %2 characters")
+    const QString fitted = QStringLiteral("%1 characters, fitted: one color every %2 characters")
                                .arg(LengthTexts::Number(fitting.length))
                                .arg(fitting.step);
     QCOMPARE(Status(dialog)->Text(), fitted);
@@ -508,7 +521,7 @@ void TestLength::whatCannotFitIsNotCopied() {
     QCOMPARE(dialog.lengthOptions().limit, std::size_t{1'000});
     // One colour a line: 14 elements of 26 characters, 14 line ends, 658 characters.
     const QString why = QStringLiteral(
-        "Does not fit into 1,000: even one colour for the whole text takes 1,078 characters");
+        "Does not fit into 1,000: even one color for the whole text takes 1,078 characters");
     QCOMPARE(Status(dialog)->Text(), why);
     QCOMPARE(AccessibleStatus(dialog), why);
 
@@ -571,16 +584,24 @@ void TestLength::statusInRussian() {
     ChooseLimit(window, 1);
     QCOMPARE(Status(dialog)->Text(),
              QStringLiteral("17\u00A0822 символа: на 7\u00A0822 больше предела в 10\u00A0000"));
+    const QString caption = QStringLiteral("HTML скопирован, 7\u00A0822 сверх предела 10\u00A0000");
+    QCOMPARE(PressStart(window).caption, caption);
+    QVERIFY(QFontMetrics(FixedFont()).horizontalAdvance(caption) < 396);
     ChooseCommand(dialog, D::kFitToLimitCommand);
     QVERIFY2(Status(dialog)->Text().contains(QStringLiteral(", подогнано: один цвет на каждые 2 "
                                                             "символа")),
              qPrintable(Status(dialog)->Text()));
     // Nothing to copy: no characters, in the plural form for 0.
     dialog.m_textBox->setPlainText(QString());
-    QCOMPARE(Status(dialog)->Text(), QStringLiteral("0 символов, в пределах 10\u00A0000"));
+    QCOMPARE(Status(dialog)->Text(),
+             QStringLiteral("0 символов, на 10\u00A0000 меньше предела в 10\u00A0000"));
     ChooseCommand(dialog, D::kEnglishCommand);
     QTRY_COMPARE(Status(dialog)->Text(),
-                 QStringLiteral("0 characters, within the limit of 10,000"));
+                 QStringLiteral("0 characters, 10,000 under the limit of 10,000"));
+    // Under the limit, the line says how much room is left.
+    dialog.m_textBox->setPlainText(QStringLiteral("Hi"));
+    QCOMPARE(Status(dialog)->Text(),
+             QStringLiteral("58 characters, 9,942 under the limit of 10,000"));
 }
 
 // Each saving, the limit and Fit are written when chosen in the menus; a later
@@ -623,6 +644,21 @@ void TestLength::choicesAreRememberedAndComeBack() {
     dialog.m_textBox->setPlainText(LargestText());
     QVERIFY(Status(dialog)->Text().contains(QStringLiteral("fitted")));
     QVERIFY(CodePoints(PressStart(window).clipboard) <= 10'000);
+}
+
+// The banner that start-up colours by itself is not the user's text: a small
+// limit remembered with Fit neither fits it nor leaves the clipboard as it
+// was; the user's own Start is held to the limit.
+void TestLength::startUpBannerIsNotHeldToTheLimit() {
+    MainWindowFixture window({{QStringLiteral("limit"), QStringLiteral("50")},
+                              {QStringLiteral("fit"), QStringLiteral("true")}});
+    QCOMPARE(window.dialog->lengthOptions().limit, std::size_t{50});
+    QVERIFY(window.dialog->lengthOptions().fit);
+    QCOMPARE(window.services.clipboardTexts.size(), 1);
+    QCOMPARE(CodePoints(window.services.clipboardTexts.first()), std::size_t{6 * 4 + 36 * 27 + 4});
+    const Copied copied = PressStart(window);
+    QCOMPARE(copied.copies, 1);
+    QCOMPARE(copied.caption, QStringLiteral("Over the length limit: Clipboard unchanged."));
 }
 
 QTEST_MAIN(TestLength)

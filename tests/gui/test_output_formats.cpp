@@ -200,11 +200,21 @@ void TestOutputFormats::formattedFlavourOnlyForHtml() {
              ExpectedOutput(kLines, OutputFormatId::Span));
     QVERIFY(window.services.clipboardHtml.constLast().contains(
         window.services.clipboardTexts.constLast()));
+    QAction* formatted = Command(window, CMainDialog::kFormattedCopyCommand);
+    QVERIFY(formatted->isEnabled());
     QVERIFY(ChooseOutput(window, QStringLiteral("BBCode")));
     window.PressStart();
     QCOMPARE(window.services.clipboardTexts.constLast().toStdString(),
              ExpectedOutput(kLines, OutputFormatId::BBCode));
     QCOMPARE(window.services.clipboardHtml.constLast(), QString());
+    // Greyed out where it does nothing, as Keep spaces is, and kept for HTML.
+    QVERIFY(!formatted->isEnabled());
+    QVERIFY(formatted->isChecked());
+    QVERIFY(ChooseOutput(window, QStringLiteral("HTML font")));
+    QVERIFY(formatted->isEnabled());
+    // A format remembered from an earlier run greys it out from the start.
+    MainWindowFixture later({{QStringLiteral("format"), QStringLiteral("codes")}});
+    QVERIFY(!Command(later, CMainDialog::kFormattedCopyCommand)->isEnabled());
 }
 
 QTEST_MAIN(TestOutputFormats)
