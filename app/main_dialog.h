@@ -179,8 +179,9 @@ private:
     ColorSpace m_colorSpace = ColorSpace::Rgb;
     bool m_mirror = false;
     bool m_rememberColors = false;
-    // Where Save As wrote last, for the folder it suggests next.
-    QString m_lastSavePath;
+    // The folder Save As wrote into last, in this run or an earlier one; the
+    // next Save As starts there.
+    QString m_saveFolder;
 
     ColorStopsDialog* m_colorsDialog = nullptr;
     LengthOptions m_lengthOptions;

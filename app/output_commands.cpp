@@ -58,6 +58,7 @@ void CMainDialog::OnFormattedCopy(bool on) {
 // Marks the remembered choices without writing them back: only a change by the
 // user is written.
 void CMainDialog::ReadRememberedOutput() {
+    m_saveFolder = ReadFolder(m_settings, setting_keys::kSaveFolder).value_or(QString());
     if (const auto format = ReadChoice(m_settings, setting_keys::kFormat, OutputFormatNames())) {
         m_outputFormat = OfferedFormats()[*format];
         FindCommand(m_menu, OutputCommandOf(m_outputFormat))->setChecked(true);

@@ -1,5 +1,7 @@
 #include "app/remembered_settings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
@@ -70,6 +72,14 @@ std::optional<int> ReadNumber(const SettingsStore& store, QLatin1StringView key,
 
 void WriteNumber(SettingsStore& store, QLatin1StringView key, int number) {
     store.SetValue(key, QString::number(number));
+}
+
+std::optional<QString> ReadFolder(const SettingsStore& store, QLatin1StringView key) {
+    const QString path = store.Value(key);
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || !QFileInfo(path).isDir()) {
+        return std::nullopt;
+    }
+    return path;
 }
 
 std::optional<Rgb> ReadColor(const SettingsStore& store, QLatin1StringView key) {

@@ -23,6 +23,8 @@ inline constexpr QLatin1StringView kKeepSpaces("keepSpaces");
 inline constexpr QLatin1StringView kLimit("limit");
 inline constexpr QLatin1StringView kFit("fit");
 inline constexpr QLatin1StringView kFormattedCopy("formattedCopy");
+// The folder of the file Save As wrote last.
+inline constexpr QLatin1StringView kSaveFolder("saveFolder");
 // The colours and the direction are kept only while this is on.
 inline constexpr QLatin1StringView kRememberColors("rememberColors");
 inline constexpr QLatin1StringView kFirstColor("firstColor");
@@ -49,6 +51,9 @@ void WriteChoice(SettingsStore& store, QLatin1StringView key, std::string_view n
 std::optional<int> ReadNumber(const SettingsStore& store, QLatin1StringView key, int least,
                               int most);
 void WriteNumber(SettingsStore& store, QLatin1StringView key, int number);
+
+// The absolute path of a folder that exists.
+std::optional<QString> ReadFolder(const SettingsStore& store, QLatin1StringView key);
 
 // Six upper-case hex digits, as the hex fields show a colour.
 std::optional<Rgb> ReadColor(const SettingsStore& store, QLatin1StringView key);

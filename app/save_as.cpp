@@ -1,6 +1,7 @@
 // Files > Save As: what Start would copy, written to a file the user names.
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
+#include "app/remembered_settings.h"
 #include "core/gradient.h"
 #include "core/html_page.h"
 #include "core/svg_picture.h"
@@ -52,6 +53,11 @@ QByteArray CMainDialog::SavedBytes(const LengthPlan& plan, bool picture) const {
 // saved either: the user is told why before any file is chosen.
 void CMainDialog::OnSaveAs() {
     const LengthPlan plan = PlanLength();
+    if (plan.length == 0) {
+        //: As the view says "Nothing to copy" for an empty text box.
+        m_services.ShowWarning(this, tr("Save As"), tr("Nothing to save: the text box is empty."));
+        return;
+    }
     if (!plan.Copies()) {
         m_services.ShowWarning(this, tr("Save As"),
                                //: %1 is the status line's text on why the text does not fit.
@@ -59,8 +65,7 @@ void CMainDialog::OnSaveAs() {
         return;
     }
     const bool html = InfoOf(m_outputFormat).html;
-    const QString folder =
-        m_lastSavePath.isEmpty() ? QDir::homePath() : QFileInfo(m_lastSavePath).path();
+    const QString folder = m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder;
     const QString suggested = QDir(folder).filePath(html ? QStringLiteral("hueloom.html")
                                                          : QStringLiteral("hueloom.txt"));
     //: A file type in the Save As dialog, after the type of the output.
@@ -80,7 +85,8 @@ void CMainDialog::OnSaveAs() {
                                    .arg(QDir::toNativeSeparators(path), error));
         return;
     }
-    m_lastSavePath = path;
+    m_saveFolder = QFileInfo(path).absolutePath();
+    m_settings.SetValue(setting_keys::kSaveFolder, m_saveFolder);
 }
 
 } // namespace hueloom

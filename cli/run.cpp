@@ -5,6 +5,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/printable.h"
+#include "cli/window_block.h"
 #include "core/html_page.h"
 #include "core/input_rules.h"
 #include "core/line_breaker.h"
@@ -34,9 +35,6 @@ constexpr int kExitTooLong = 3;
 // Line and column counts of a whole block are ints; below this size they
 // cannot overflow.
 constexpr std::uintmax_t kMaxUnlimitedBytes = std::uintmax_t{1} << 30;
-// Of each paragraph the default mode keeps this much: far more than 14 lines
-// of 47 characters need, however many marks and blanks they hold.
-constexpr std::size_t kKeptParagraphBytes = 256 * 1024;
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "hueloom-html: %s\n", message.c_str());
@@ -125,63 +123,18 @@ int Emit(const Options& options, GradientRequest request) {
                          : Finish(WriteOutput(plan.request, around, stdout));
 }
 
-// The lines of the text box: the kept paragraphs wrapped, the first 14 of them.
-std::vector<std::string> WrappedLines(const std::vector<std::string>& paragraphs, WrapMode mode,
-                                      std::size_t maxLines) {
-    std::vector<std::string> lines;
-    for (const std::string& paragraph : paragraphs) {
-        for (const std::string_view line :
-             BreakParagraph(paragraph, mode, maxLines - lines.size())) {
-            lines.emplace_back(line);
-            ReplaceNuls(lines.back());
-        }
-        if (lines.size() >= maxLines) {
-            break;
-        }
-    }
-    return lines;
-}
-
-// The window's block: the first 14 lines as the text box wraps them. Only the
-// paragraphs that can reach those lines are kept; the rest is counted for the
-// warning and looked at for a word that changes how the box wraps.
+// The window's block: the first 14 lines as the text box wraps them.
 int RunWithinLimits(const Options& options, std::FILE* input) {
-    const BlockLimits limits;
-    ParagraphReader reader(input, InputName(options));
-    std::vector<std::string> kept;
-    std::size_t linesByWords = 0;
-    std::size_t linesAnywhere = 0;
-    std::size_t characters = 0;
-    bool longWord = false;
-    Paragraph paragraph;
-    while (reader.Next(paragraph, kKeptParagraphBytes)) {
-        characters += paragraph.characters;
-        longWord = longWord || paragraph.longWord;
-        if (linesByWords < limits.maxLines || linesAnywhere < limits.maxLines) {
-            linesByWords +=
-                BreakParagraph(paragraph.text, WrapMode::WordsOrAnywhere, limits.maxLines).size();
-            linesAnywhere +=
-                BreakParagraph(paragraph.text, WrapMode::Anywhere, limits.maxLines).size();
-            kept.push_back(std::move(paragraph.text));
-        }
-    }
-    if (!reader.error().empty()) {
-        Complain(reader.error());
+    const WindowBlock read = ReadWindowBlock(input, InputName(options));
+    if (!read.error.empty()) {
+        Complain(read.error);
         return kExitFailure;
     }
-    const std::vector<std::string> lines = WrappedLines(
-        kept, longWord ? WrapMode::Anywhere : WrapMode::WordsOrAnywhere, limits.maxLines);
-    TextBlock block =
-        TextBlock::FromLines(std::vector<std::string_view>(lines.begin(), lines.end()), limits);
-    // Blanks that hang past a line's end count as shown: the box shows them
-    // as nothing too.
-    const std::size_t shown = std::accumulate(
-        lines.begin(), lines.end(), std::size_t{0},
-        [](std::size_t sum, const std::string& line) { return sum + CountCharacters(line); });
-    if (characters > shown) {
-        const std::size_t leftOut = characters - shown;
-        Complain("warning: left out " + std::to_string(leftOut) +
-                 (leftOut == 1 ? " character" : " characters") +
+    TextBlock block = TextBlock::FromLines(
+        std::vector<std::string_view>(read.lines.begin(), read.lines.end()), BlockLimits{});
+    if (read.leftOut > 0) {
+        Complain("warning: left out " + std::to_string(read.leftOut) +
+                 (read.leftOut == 1 ? " character" : " characters") +
                  " after the first 14 lines as the window wraps them");
     }
     GradientRequest request = options.gradient;

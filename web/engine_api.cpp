@@ -3,9 +3,22 @@
 // page's output, count and refusals are the command line's, byte for byte,
 // and no colour, length or format rule lives in JavaScript.
 
+#include "cli/input.h"
+#include "cli/options.h"
 #include "cli/run.h"
+#include "cli/window_block.h"
+#include "core/color_space.h"
+#include "core/gradient.h"
+#include "core/gradient_direction.h"
+#include "core/html_page.h"
+#include "core/input_rules.h"
+#include "core/output_format.h"
+#include "core/stop_gradient.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -55,6 +68,77 @@ std::vector<std::string_view> SplitArguments(std::string_view block) {
     return arguments;
 }
 
+void AppendNumber(std::string& out, std::size_t value) {
+    const auto word = static_cast<std::uint32_t>(std::min<std::size_t>(value, UINT32_MAX));
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<char>((word >> shift) & 0xFF));
+    }
+}
+
+// The lines that a run of hueloom-html colours: the window's block, or with
+// --no-limits every line whole.
+std::vector<std::string> BlockLines(const hueloom::cli::Options& options, std::FILE* input,
+                                    std::string& error, std::size_t& leftOut) {
+    const std::string name = "standard input";
+    if (!options.noLimits) {
+        hueloom::cli::WindowBlock block = hueloom::cli::ReadWindowBlock(input, name);
+        error = block.error;
+        leftOut = block.leftOut;
+        return std::move(block.lines);
+    }
+    std::vector<std::string> lines;
+    hueloom::cli::ParagraphReader reader(input, name);
+    hueloom::cli::Paragraph paragraph;
+    while (reader.Next(paragraph)) {
+        hueloom::ReplaceNuls(paragraph.text);
+        lines.push_back(std::move(paragraph.text));
+    }
+    error = reader.error();
+    return lines;
+}
+
+// What the preview and the count show, as numbers and bytes (little-endian
+// 32-bit words): the length, the limit (or all ones), whether fitting was
+// asked for and fits, the step, the length in one colour, the characters left
+// out after the window's 14 lines, the number of lines and of characters; then for each character
+// its line, its colour as 0xRRGGBB, the number of its bytes and the bytes.
+std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::GradientResult& result,
+                            std::size_t leftOut) {
+    const std::vector<int>& lengths = plan.request.text.lineLengths();
+    std::string out;
+    AppendNumber(out, plan.length);
+    AppendNumber(out, plan.request.savings.lengthLimit.value_or(UINT32_MAX));
+    AppendNumber(out, plan.fitted ? 1 : 0);
+    AppendNumber(out, plan.Copies() ? 1 : 0);
+    AppendNumber(out, static_cast<std::size_t>(plan.fitting.step));
+    AppendNumber(out, plan.fitting.oneColorLength);
+    AppendNumber(out, leftOut);
+    AppendNumber(out, lengths.size());
+    AppendNumber(out, result.glyphs.size());
+    // The glyphs come line by line, as many on each as the line has characters.
+    std::size_t line = 0;
+    int leftOnLine = lengths.empty() ? 0 : lengths.front();
+    for (const hueloom::PreviewGlyph& glyph : result.glyphs) {
+        while (leftOnLine == 0) {
+            leftOnLine = lengths[++line];
+        }
+        --leftOnLine;
+        const hueloom::Rgb color = glyph.color;
+        AppendNumber(out, line);
+        AppendNumber(out,
+                     (std::size_t{color.red} << 16) | (std::size_t{color.green} << 8) | color.blue);
+        AppendNumber(out, glyph.character.size());
+        out.append(glyph.character);
+    }
+    return out;
+}
+
+std::string Hex(hueloom::Rgb color) {
+    std::array<char, 8> text;
+    hueloom::FormatHexColor(color.red, color.green, color.blue, text);
+    return text.data();
+}
+
 } // namespace
 
 extern "C" {
@@ -85,6 +169,96 @@ int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* in
     g_errors = ReadFile(kErrorsPath);
     WriteFile(kOutputPath, {});
     return status;
+}
+
+// What the window's view and status line would show for the same arguments
+// and text: each character's colour on its line, and the length against the
+// limit. `fit` off keeps --max-length's limit but not its fitting, as the
+// window's limit without Fit to the limit. Returns 0, or hueloom-html's exit
+// status for arguments or text it refuses (its message in the errors).
+int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char* input,
+                    std::size_t inputSize, int fit) {
+    g_output.clear();
+    g_errors.clear();
+    const std::vector<std::string_view> split =
+        SplitArguments(std::string_view(arguments, argumentsSize));
+    const hueloom::cli::ParsedOptions parsed = hueloom::cli::ParseOptions(split);
+    if (!parsed.error.empty()) {
+        g_errors = parsed.error;
+        return 2;
+    }
+    std::FILE* file = WriteFile(kInputPath, std::string_view(input, inputSize))
+                          ? std::fopen(kInputPath, "rb")
+                          : nullptr;
+    if (file == nullptr) {
+        g_errors = "cannot set up the run";
+        return 1;
+    }
+    std::string error;
+    std::size_t leftOut = 0;
+    const std::vector<std::string> lines = BlockLines(parsed.options, file, error, leftOut);
+    std::fclose(file);
+    WriteFile(kInputPath, {});
+    if (!error.empty()) {
+        g_errors = error;
+        return 1;
+    }
+    hueloom::GradientRequest request = parsed.options.gradient;
+    request.savings.fitToLimit = request.savings.fitToLimit && fit != 0;
+    request.text = hueloom::TextBlock::FromLines(
+        std::vector<std::string_view>(lines.begin(), lines.end()),
+        parsed.options.noLimits ? hueloom::BlockLimits::Unlimited() : hueloom::BlockLimits{});
+    const hueloom::LengthPlan plan = hueloom::PlanLength(std::move(request));
+    // The page lays the characters out itself.
+    const hueloom::GradientResult result =
+        hueloom::GenerateGradient(plan.request, {1, [](std::string_view) { return 1; }});
+    g_output = DescribePreview(plan, result, leftOut);
+    return 0;
+}
+
+// The engine's own lists and defaults, for the page's choices, a row a line
+// with fields between tabs: "format", its name and 1 for HTML; "space" and its
+// name; "direction", its name and its caption in the window; "stops", the
+// fewest and the most; "default" and what a run takes when not told, by the
+// option's name.
+void hueloom_names() {
+    const hueloom::GradientRequest defaults;
+    g_output = "stops\t" + std::to_string(hueloom::kMinStops) + "\t" +
+               std::to_string(hueloom::kMaxStops) + "\n";
+    g_output += "default\tfirst\t" + Hex(defaults.first()) + "\n";
+    g_output += "default\tlast\t" + Hex(defaults.last()) + "\n";
+    g_output += "default\tbackground\t" + Hex(hueloom::kDefaultBackgroundColor) + "\n";
+    g_output += "default\tformat\t" + std::string(hueloom::InfoOf(defaults.format).name) + "\n";
+    g_output +=
+        "default\tspace\t" + std::string(hueloom::ColorSpaceName(defaults.colorSpace)) + "\n";
+    g_output += "default\tdirection\t" +
+                std::string(hueloom::Directions()[static_cast<int>(defaults.direction)].name) +
+                "\n";
+    for (const hueloom::OutputFormatInfo& format : hueloom::kOutputFormats) {
+        g_output += "format\t" + std::string(format.name) + (format.html ? "\t1\n" : "\t0\n");
+    }
+    for (const hueloom::ColorSpace space : hueloom::kColorSpaces) {
+        g_output += "space\t" + std::string(hueloom::ColorSpaceName(space)) + "\n";
+    }
+    for (const hueloom::DirectionInfo& direction : hueloom::Directions()) {
+        g_output += "direction\t" + std::string(direction.name) + "\t" + direction.caption + "\n";
+    }
+}
+
+// What goes around HTML output over `background` (0xRRGGBB): as a saved page,
+// and on the clipboard's text/html flavour; the four texts each end with a NUL.
+void hueloom_wrappers(std::uint32_t background) {
+    const hueloom::Rgb color{static_cast<std::uint8_t>(background >> 16),
+                             static_cast<std::uint8_t>(background >> 8),
+                             static_cast<std::uint8_t>(background)};
+    g_output = hueloom::HtmlPageStart(color);
+    g_output.push_back('\0');
+    g_output.append(hueloom::HtmlPageEnd());
+    g_output.push_back('\0');
+    g_output.append(hueloom::HtmlFragmentStart(color));
+    g_output.push_back('\0');
+    g_output.append(hueloom::HtmlFragmentEnd());
+    g_output.push_back('\0');
 }
 
 const char* hueloom_output() {

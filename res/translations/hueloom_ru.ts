@@ -140,6 +140,11 @@ Nothing on the disk was changed.</source>
         <extracomment>%1 is the status line&apos;s text on why the text does not fit.</extracomment>
         <translation>Ничего не сохранено. %1.</translation>
     </message>
+    <message>
+        <source>Nothing to save: the text box is empty.</source>
+        <extracomment>As the view says &quot;Nothing to copy&quot; for an empty text box.</extracomment>
+        <translation>Сохранять нечего: поле текста пусто.</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::CViewDialog</name>

@@ -81,6 +81,8 @@ private slots:
     void failedWriteKeepsTheOldFileAndSaysWhy_data();
     void failedWriteKeepsTheOldFileAndSaysWhy();
     void whatDoesNotFitIsNotSaved();
+    void emptyTextSavesNothing();
+    void folderIsRememberedForTheNextRun();
 };
 
 void TestSaveAs::savesWhatStartWouldCopy_data() {
@@ -277,6 +279,52 @@ void TestSaveAs::whatDoesNotFitIsNotSaved() {
     QVERIFY2(window.services.warnings.constFirst().text.startsWith(
                  QStringLiteral("Nothing was saved. Does not fit into 10: ")),
              qPrintable(window.services.warnings.constFirst().text));
+}
+
+// As Start copies nothing from an empty box, Save As saves nothing and says so.
+void TestSaveAs::emptyTextSavesNothing() {
+    QTemporaryDir folder;
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(QString());
+    window.services.savePath = folder.filePath(QStringLiteral("page.html"));
+    QVERIFY(SaveAs(window, Way::Menu));
+    QVERIFY(window.services.saveQuestions.isEmpty());
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QCOMPARE(window.services.warnings.size(), 1);
+    QCOMPARE(window.services.warnings.constFirst().caption, QStringLiteral("Save As"));
+    QCOMPARE(window.services.warnings.constFirst().text,
+             QStringLiteral("Nothing to save: the text box is empty."));
+}
+
+// The folder of the last file saved is where the next run's Save As starts;
+// a kept folder that is gone, or is not a folder, gives the home folder.
+void TestSaveAs::folderIsRememberedForTheNextRun() {
+    QTemporaryDir folder;
+    QMap<QString, QString> kept;
+    {
+        MainWindowFixture window;
+        window.dialog->m_textBox->setPlainText(kText);
+        window.services.savePath = folder.filePath(QStringLiteral("mine.html"));
+        QVERIFY(SaveAs(window, Way::Menu));
+        QVERIFY(QFile::exists(window.services.savePath));
+        kept = window.settings.values;
+    }
+    QCOMPARE(kept.value(QStringLiteral("saveFolder")), folder.path());
+    MainWindowFixture later(kept);
+    QCOMPARE(later.settings.writes, 0);
+    later.services.savePath.clear();
+    QVERIFY(SaveAs(later, Way::Menu));
+    QCOMPARE(later.services.saveQuestions.constLast().suggestedPath,
+             QDir(folder.path()).filePath(QStringLiteral("hueloom.html")));
+    for (const QString& gone :
+         {folder.filePath(QStringLiteral("no such folder")),
+          folder.filePath(QStringLiteral("mine.html")), QStringLiteral("relative")}) {
+        MainWindowFixture other({{QStringLiteral("saveFolder"), gone}});
+        other.services.savePath.clear();
+        QVERIFY(SaveAs(other, Way::Menu));
+        QCOMPARE(other.services.saveQuestions.constLast().suggestedPath,
+                 QDir(QDir::homePath()).filePath(QStringLiteral("hueloom.html")));
+    }
 }
 
 QTEST_MAIN(TestSaveAs)

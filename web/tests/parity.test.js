@@ -153,3 +153,35 @@ test('runs one after another do not leak into each other', async () => {
   const again = engine.run(['--format', 'bbcode'], texts.cyrillic);
   assert.deepEqual(again, first);
 });
+
+// The preview's colours and count are the ones hueloom-html writes: each
+// character in the colour of its element, and the length its --count gives.
+test('the preview shows the colours and the length that hueloom-html writes', async () => {
+  const engine = await loadBuiltEngine();
+  const hex = (color) => color.toString(16).padStart(6, '0');
+  const optionSets = [[], ['--direction', 'top-to-bottom', '--mirror'], ['--stops', 'FF0000,00FF00,0000FF', '--space', 'oklab'],
+    ['--max-length', '300'], ['--no-limits', '--direction', '1']];
+  for (const name of ['ascii', 'wrapped', 'beyond 14 lines', 'cyrillic', 'thai', 'emoji', 'combining marks', 'tabs', 'NUL', 'long word']) {
+    for (const options of optionSets) {
+      const preview = engine.preview(options, texts[name], true);
+      assert.equal(preview.status, 0);
+      const lines = Array.from({ length: preview.lineCount }, () => '');
+      for (const glyph of preview.glyphs) {
+        lines[glyph.line] += `${hex(glyph.color)}${glyph.text}`;
+      }
+      const colours = runCli([...options, '--template', '{rrggbb}{c}', '--line-end', '|'], texts[name]);
+      const fitted = options.includes('--max-length');
+      // The template's own length differs, so a fitted preview is compared on its count alone.
+      if (!fitted) {
+        assert.equal(lines.map((line) => `${line}|`).join(''), colours.output.toString('utf8'), `${name} ${options}`);
+      }
+      const count = runCli([...options, '--count'], texts[name]);
+      if (preview.fits) {
+        assert.equal(`${preview.length}\n`, count.output.toString('utf8'), `${name} ${options}`);
+      } else {
+        assert.equal(count.status, 3);
+        assert.match(count.errors, new RegExp(`takes ${preview.oneColorLength}\n`));
+      }
+    }
+  }
+});

@@ -10,12 +10,9 @@ const root = path.resolve(__dirname, '../../..');
 const engineDir = process.env.HUELOOM_ENGINE_DIR || path.join(root, 'build-web/web');
 const cliPath = process.env.HUELOOM_HTML || path.join(root, 'build/cli/hueloom-html');
 
-// Node's fetch cannot read the module from a file path, so its bytes are
-// handed over.
+// The module's bytes are inside its script, so Node needs no fetch for them.
 function loadBuiltEngine() {
-  const factory = require(path.join(engineDir, 'hueloom-engine.js'));
-  const wasmBinary = fs.readFileSync(path.join(engineDir, 'hueloom-engine.wasm'));
-  return loadEngine(factory, { wasmBinary });
+  return loadEngine(require(path.join(engineDir, 'hueloom-engine.js')));
 }
 
 // The text comes from a file as standard input, as the module reads it: a
@@ -38,4 +35,4 @@ function runCli(args, input) {
   return { status: result.status, output: result.stdout, errors: result.stderr.toString('utf8') };
 }
 
-module.exports = { loadBuiltEngine, runCli, cliPath };
+module.exports = { loadBuiltEngine, runCli, cliPath, engineDir };

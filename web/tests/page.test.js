@@ -1,0 +1,385 @@
+// The page as a user uses it, in headless Chromium: typed and pasted text,
+// choices made with clicks and keys, Copy read back from the clipboard,
+// Download read from the disk, the preview's pixels, both languages, choices
+// kept over a reload, the keyboard and the accessibility tree, and the
+// single file opened from disk. What the page gives is checked against
+// hueloom-html itself.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { runCli } = require('./support/engine.js');
+const { serve, launch, openPage, singleFile } = require('./support/browser.js');
+
+let server;
+let chromium;
+
+before(async () => {
+  server = await serve();
+  chromium = await launch();
+  await chromium.browser.defaultBrowserContext().overridePermissions(server.url.replace(/\/$/, ''),
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+});
+
+after(async () => {
+  await chromium.close();
+  await server.close();
+});
+
+// Each test starts from a page with nothing remembered.
+async function freshPage(options) {
+  const opened = await openPage(chromium.browser, server.url, options);
+  await opened.page.evaluate(() => localStorage.clear());
+  await opened.page.reload();
+  await opened.page.waitForSelector('body[data-ready="true"]');
+  return opened;
+}
+
+const cliOutput = (args, text) => {
+  const result = runCli(args, Buffer.from(text));
+  assert.equal(result.status, 0, result.errors);
+  return result.output.toString('utf8');
+};
+
+const statusOf = (page) => page.$eval('#status', (element) => element.textContent);
+
+// The status line follows every change; wait for it to settle on `expected`.
+async function waitForStatus(page, expected) {
+  await page.waitForFunction((text) => document.querySelector('#status').textContent === text,
+    { timeout: 60000 }, expected);
+}
+
+async function waitForCount(page, args, text) {
+  const count = Number(cliOutput([...args, '--count'], text));
+  await waitForStatus(page, `${count.toLocaleString('en-US')} characters`);
+}
+
+// Picks the option labelled `label` of a list with the keyboard, as a user
+// does: focus, then arrows until it is chosen.
+async function chooseByKeys(page, selector, label) {
+  await page.focus(selector);
+  const labels = await page.$$eval(`${selector} option`, (options) => options.map((o) => o.textContent));
+  const target = labels.indexOf(label);
+  assert.notEqual(target, -1, `${label} not in ${labels}`);
+  const now = await page.$eval(selector, (select) => select.selectedIndex);
+  for (let i = now; i < target; ++i) await page.keyboard.press('ArrowDown');
+  for (let i = now; i > target; --i) await page.keyboard.press('ArrowUp');
+}
+
+async function clipboard(page) {
+  return page.evaluate(async () => {
+    const [item] = await navigator.clipboard.read({ unsanitized: ['text/html'] });
+    const flavours = {};
+    for (const type of item.types) {
+      flavours[type] = await (await item.getType(type)).text();
+    }
+    return flavours;
+  });
+}
+
+// A download lands when Chromium has written it.
+async function waitForFile(file) {
+  for (let tries = 0; !fs.existsSync(file) && tries < 400; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+test('typed text, a format chosen by keys and Copy give what hueloom-html writes', async () => {
+  const { page, errors } = await freshPage();
+  const text = 'Hello, <b>world</b> & all!\nПривет, мир';
+  await page.type('#text', text);
+  await waitForCount(page, [], text);
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
+  assert.deepEqual(await clipboard(page), { 'text/plain': cliOutput([], text) });
+
+  await chooseByKeys(page, '#format', 'BBCode');
+  await chooseByKeys(page, '#direction', 'From left to right');
+  await page.click('#mirror');
+  const args = ['--format', 'bbcode', '--direction', 'left-to-right', '--mirror'];
+  await waitForCount(page, args, text);
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
+  assert.deepEqual(await clipboard(page), { 'text/plain': cliOutput(args, text) });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('with formatted copies, HTML goes on the clipboard in both flavours', async () => {
+  const { page } = await freshPage();
+  const text = 'Two  spaces';
+  await page.type('#text', text);
+  await chooseByKeys(page, '#format', 'HTML <span>');
+  await page.click('#keep-spaces');
+  await page.click('#formatted');
+  const args = ['--format', 'span', '--keep-spaces'];
+  await waitForCount(page, args, text);
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent === 'Copied.');
+  const flavours = await clipboard(page);
+  const html = cliOutput(args, text);
+  assert.equal(flavours['text/plain'], html);
+  assert.ok(flavours['text/html'].includes(html), flavours['text/html']);
+  assert.match(flavours['text/html'], /<meta charset="utf-8">/);
+  await page.close();
+});
+
+test('stops added, typed, moved and removed reach the output', async () => {
+  const { page } = await freshPage();
+  const text = 'A gradient over several stops';
+  await page.type('#text', text);
+  await page.click('#add-stop');
+  // The new stop is the second of three; its hex field has the focus.
+  let hexes = await page.$$('#stops input[type="text"]');
+  assert.equal(hexes.length, 3);
+  await hexes[1].click({ clickCount: 3 });
+  await page.keyboard.type('00ff00');
+  await page.click('#add-stop');
+  hexes = await page.$$('#stops input[type="text"]');
+  await hexes[2].click({ clickCount: 3 });
+  await page.keyboard.type('#FFFF00');
+  await waitForCount(page, ['--stops', 'FF0000,00FF00,FFFF00,0000FF'], text);
+  // Move the yellow one up, then remove the first colour.
+  await page.click('#stops li:nth-child(3) button[data-action="moveUp"]');
+  await page.click('#stops li:nth-child(1) button[data-action="remove"]');
+  const args = ['--stops', 'FFFF00,00FF00,0000FF'];
+  await waitForCount(page, args, text);
+  await page.click('#swap');
+  const swapped = ['--stops', '0000FF,00FF00,FFFF00'];
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
+  assert.equal((await clipboard(page))['text/plain'], cliOutput(swapped, text));
+  await page.close();
+});
+
+test('a length limit and Fit: the status line words it, and what cannot fit is not copied', async () => {
+  const { page } = await freshPage();
+  const text = 'The quick brown fox jumps over the lazy dog';
+  await page.type('#text', text);
+  await page.click('#limit');
+  await page.click('#limit-value', { clickCount: 3 });
+  await page.keyboard.type('400');
+  const length = Number(cliOutput(['--count'], text));
+  await waitForStatus(page, `${length.toLocaleString('en-US')} characters: ${
+    (length - 400).toLocaleString('en-US')} over the limit of 400`);
+  await page.click('#fit');
+  const fitted = Number(cliOutput(['--max-length', '400', '--count'], text));
+  await page.waitForFunction(() => /fitted/.test(document.querySelector('#status').textContent));
+  assert.match(await statusOf(page), new RegExp(`^${fitted} characters, fitted: one colour every \\d+ characters$`));
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
+  assert.equal((await clipboard(page))['text/plain'], cliOutput(['--max-length', '400'], text));
+
+  await page.click('#limit-value', { clickCount: 3 });
+  await page.keyboard.type('20');
+  await page.waitForFunction(() => /^Does not fit into 20/.test(document.querySelector('#status').textContent));
+  await page.click('#copy');
+  await page.waitForFunction(() => /^Nothing was copied/.test(document.querySelector('#notice').textContent));
+  await page.close();
+});
+
+test('a template that cannot be used is explained, and nothing is copied', async () => {
+  const { page } = await freshPage();
+  await page.type('#text', 'abc');
+  await chooseByKeys(page, '#format', 'Template');
+  await page.click('#pattern', { clickCount: 3 });
+  await page.keyboard.type('{x}');
+  const refusal = runCli(['--template', '{x}'], Buffer.from('abc')).errors
+    .replace(/^hueloom-html: /, '').split('\n')[0];
+  await waitForStatus(page, `No output: ${refusal}`);
+  await page.click('#copy');
+  await page.waitForFunction(() => /^Nothing was copied/.test(document.querySelector('#notice').textContent));
+  await page.close();
+});
+
+test('Download writes the file that Save As writes', async () => {
+  const { page } = await freshPage();
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: chromium.downloads });
+  const text = 'Saved as a page';
+  await page.type('#text', text);
+  await page.click('#background-hex', { clickCount: 3 });
+  await page.keyboard.type('202020');
+  await waitForCount(page, [], text);
+  await page.click('#download');
+  const file = path.join(chromium.downloads, 'hueloom.html');
+  await waitForFile(file);
+  assert.equal(fs.readFileSync(file, 'utf8'), cliOutput(['--page', '--background', '202020'], text));
+
+  const before = await statusOf(page);
+  await chooseByKeys(page, '#format', 'SVG picture');
+  const picture = ['--format', 'svg', '--background', '202020'];
+  await page.waitForFunction((old) => document.querySelector('#status').textContent !== old, {}, before);
+  await page.click('#download');
+  const svg = path.join(chromium.downloads, 'hueloom.svg');
+  await waitForFile(svg);
+  assert.equal(fs.readFileSync(svg, 'utf8'), cliOutput(picture, text));
+
+  await chooseByKeys(page, '#format', 'ANSI terminal colours');
+  await waitForCount(page, ['--format', 'ansi'], text);
+  await page.click('#download');
+  const plain = path.join(chromium.downloads, 'hueloom.txt');
+  await waitForFile(plain);
+  assert.equal(fs.readFileSync(plain, 'utf8'), cliOutput(['--format', 'ansi'], text));
+  await page.close();
+});
+
+test('the preview shows each character in its colour at its place, over the background', async () => {
+  const { page } = await freshPage();
+  // Full blocks fill their cells, so their middle pixel is the colour itself;
+  // the font is the page's own.
+  const text = '█ █ █\n██ ██';
+  await page.type('#text', text);
+  await waitForCount(page, [], text);
+  await page.evaluate(() => document.fonts.ready);
+  assert.ok(await page.evaluate(() => document.fonts.check('14px "DejaVu Sans Mono"')));
+  const colours = cliOutput(['--template', '{rrggbb}{c}', '--line-end', '\n'], text)
+    .split('\n').filter(Boolean).map((line) => line.match(/[0-9a-f]{6}(?=.)/g));
+  const cells = await page.$$eval('#preview .line', (lines) => lines.map((line) =>
+    [...line.children].map((span) => {
+      const box = span.getBoundingClientRect();
+      return { text: span.textContent, x: box.x + scrollX + box.width / 2, y: box.y + scrollY + box.height / 2 };
+    })));
+  const shot = await page.screenshot({ encoding: 'binary', type: 'png', fullPage: true });
+  const pixels = await page.evaluate(async (data) => {
+    const bitmap = await createImageBitmap(new Blob([new Uint8Array(data)], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    return { width: bitmap.width, data: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
+  }, Array.from(shot));
+  const at = (x, y) => {
+    const i = (Math.round(y) * pixels.width + Math.round(x)) * 4;
+    return pixels.data.slice(i, i + 3).map((v) => v.toString(16).padStart(2, '0')).join('');
+  };
+  assert.equal(cells.length, colours.length);
+  cells.forEach((line, row) => {
+    assert.equal(line.length, colours[row].length);
+    line.forEach((cell, column) => {
+      if (cell.text === '█') {
+        assert.equal(at(cell.x, cell.y), colours[row][column], `line ${row + 1}, column ${column + 1}`);
+      } else {
+        assert.equal(at(cell.x, cell.y), 'ffcc00', `the background at line ${row + 1}, column ${column + 1}`);
+      }
+    });
+  });
+  await page.close();
+});
+
+test('Russian: chosen by the browser, switched by keys, and remembered with the choices', async () => {
+  const context = await chromium.browser.createBrowserContext();
+  const { page } = await openPage(context, server.url, { languages: ['ru-RU', 'ru'] });
+  assert.equal(await page.$eval('h1 + p', (element) => element.textContent),
+    'Текст с градиентом для веб-страниц, форумов, почты и чатов.');
+  const text = 'Привет';
+  await page.type('#text', text);
+  const count = Number(cliOutput(['--count'], text));
+  await waitForStatus(page, `${count.toLocaleString('ru-RU')} символов`);
+  await chooseByKeys(page, '#format', 'BBCode');
+  await chooseByKeys(page, '#language', 'English');
+  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  assert.equal(await page.$eval('#copy', (element) => element.textContent), 'Copy');
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await page.$eval('#language', (element) => element.value), 'en');
+  assert.equal(await page.$eval('#format', (element) => element.value), 'bbcode');
+
+  // A stored value that makes no sense gives the defaults.
+  await page.evaluate(() => localStorage.setItem('hueloom.settings', '{"language":"ru","stops":[]}'));
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.equal(await page.$eval('#format', (element) => element.value), 'font');
+  assert.equal(await page.$eval('#language', (element) => element.value), 'ru');
+  await context.close();
+});
+
+test('every control is reached with Tab in order and has a name', async () => {
+  const { page } = await freshPage();
+  await chooseByKeys(page, '#format', 'Template');
+  await page.click('#limit');
+  // A click on the heading puts the start of the Tab order at the top.
+  await page.click('h1');
+  const reached = [];
+  for (let i = 0; i < 80; ++i) {
+    await page.keyboard.press('Tab');
+    const id = await page.evaluate(() => {
+      const element = document.activeElement;
+      return element.id || `${element.tagName}:${element.getAttribute('aria-label')}`;
+    });
+    if (reached.includes(id)) break;
+    reached.push(id);
+  }
+  const order = ['language', 'text', 'whole', 'INPUT:First colour, picker', 'INPUT:First colour, hex',
+    'BUTTON:Move First colour down', 'INPUT:Last colour, picker', 'INPUT:Last colour, hex',
+    'BUTTON:Move Last colour up', 'add-stop', 'swap', 'background-picker', 'background-hex',
+    'direction', 'space', 'mirror', 'format', 'pattern', 'line-end', 'merge', 'plain-blanks', 'limit',
+    'limit-value', 'fit', 'formatted', 'copy', 'download', 'preview'];
+  assert.deepEqual(reached.filter((id) => !id.startsWith('BODY')), order);
+
+  const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
+  const unnamed = [];
+  const walk = (node) => {
+    if (['textbox', 'checkbox', 'combobox', 'button', 'spinbutton', 'ColorWell'].includes(node.role) &&
+      !node.name) unnamed.push(node.role);
+    (node.children || []).forEach(walk);
+  };
+  walk(snapshot);
+  assert.deepEqual(unnamed, []);
+  await page.close();
+});
+
+test('a whole pasted text is worked in the Worker and comes out as hueloom-html --no-limits writes it', async () => {
+  const { page } = await freshPage();
+  const text = Array.from({ length: 3000 }, (_, i) => `line ${i}: ${'ab '.repeat(i % 30)}`).join('\n');
+  await page.evaluate((value) => navigator.clipboard.writeText(value), text);
+  await page.click('#whole');
+  await page.focus('#text');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await waitForCount(page, ['--no-limits'], text);
+  assert.equal(await page.$eval('#progress', (element) => element.hidden), true);
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
+  assert.equal((await clipboard(page))['text/plain'], cliOutput(['--no-limits'], text));
+  await page.close();
+});
+
+test('nothing leaves the page: every request is for the page\'s own files', async () => {
+  const { page } = await freshPage();
+  const outside = [];
+  page.on('request', (request) => {
+    if (!request.url().startsWith(server.url) && !/^(data|blob):/.test(request.url())) {
+      outside.push(request.url());
+    }
+  });
+  await page.reload();
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.type('#text', 'offline');
+  await page.click('#whole');
+  await waitForCount(page, ['--no-limits'], 'offline');
+  assert.deepEqual(outside, []);
+  await page.close();
+});
+
+test('the single file works opened from disk', async () => {
+  const { page, errors } = await openPage(chromium.browser, pathToFileURL(singleFile).href);
+  const text = 'From a file';
+  await page.type('#text', text);
+  await waitForCount(page, [], text);
+  await page.click('#whole');
+  await waitForCount(page, ['--no-limits'], text);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a browser without WebAssembly gets a message, not a blank page', async () => {
+  const page = await chromium.browser.newPage();
+  await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+  await page.goto(server.url);
+  await page.waitForSelector('#alert:not([hidden])');
+  assert.match(await page.$eval('#alert', (element) => element.textContent), /WebAssembly/);
+  await page.close();
+});
