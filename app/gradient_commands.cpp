@@ -3,6 +3,7 @@
 // unless the user chooses it or has chosen it before: with no settings kept,
 // start-up is exactly as it always was.
 #include "app/main_dialog.h"
+#include "app/output_choices.h"
 #include "app/remembered_settings.h"
 #include "core/gradient_direction.h"
 #include "core/stop_gradient.h"
@@ -77,7 +78,8 @@ void CMainDialog::ReadRememberedSettings() {
     FindCommand(m_menu, SpaceCommandOf(m_colorSpace))->setChecked(true);
     FindCommand(m_menu, kMirrorCommand)->setChecked(m_mirror);
     FindCommand(m_menu, kRememberColorsCommand)->setChecked(m_rememberColors);
-    ReadRememberedOutput();
+    m_saveFolder = ReadFolder(m_settings, setting_keys::kSaveFolder).value_or(QString());
+    m_output->ReadRememberedOutput();
     if (m_rememberColors) {
         ReadRememberedColors();
     }

@@ -1,5 +1,6 @@
 #include "app/main_dialog.h"
 
+#include "app/output_choices.h"
 #include "core/default_colors.h"
 #include "core/gradient_request.h"
 #include "core/input_rules.h"
@@ -88,16 +89,17 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
                                            QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         }
     }
-    CanvasClient client =
-        SetUpCanvasClient(this, kMainDialogTemplate, BuildMenuBar(kMainMenu, this));
+    QMenuBar* menu = BuildMenuBar(kMainMenu, this);
+    CanvasClient client = SetUpCanvasClient(this, kMainDialogTemplate, menu);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
+    m_output = new OutputChoices(menu, m_settings, this);
 
     ConnectEvents();
     OnInitDialog();
     AddStatusLine();
     ConnectLengthEvents();
-    ReadRememberedLength();
+    m_output->ReadRememberedLength();
     ConnectStopsEvents();
 }
 
@@ -175,7 +177,7 @@ void CMainDialog::ConnectEvents() {
     connect(FindCommand(menu, kExitCommand), &QAction::triggered, this, &CMainDialog::OnExit);
     connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
     connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
-    ConnectOutputCommands(menu);
+    connect(FindCommand(menu, kSaveAsCommand), &QAction::triggered, this, &CMainDialog::OnSaveAs);
     for (int id : {kFirstHexEdit, kLastHexEdit, kBackgroundHexEdit}) {
         connect(Control<HexField>(m_clientArea, id), &QPlainTextEdit::textChanged, this,
                 &CMainDialog::OnHexEditUpdate);
@@ -210,7 +212,7 @@ void CMainDialog::OnStartUpRun() {
     GradientRequest request = Request();
     request.savings.lengthLimit.reset();
     request.savings.fitToLimit = false;
-    CViewDialog view(request, m_backgroundColor, m_services, this, m_formattedCopy);
+    CViewDialog view(request, m_backgroundColor, m_services, this, m_output->formattedCopy());
     view.exec();
 }
 
@@ -219,10 +221,10 @@ void CMainDialog::OnStartUpRun() {
 GradientRequest CMainDialog::Request() const {
     GradientRequest request;
     request.stops = Stops();
-    request.format = m_outputFormat;
+    request.format = m_output->format();
     request.colorSpace = m_colorSpace;
     request.mirror = m_mirror;
-    request.savings = SavingsOf(m_lengthOptions);
+    request.savings = m_output->savings();
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
         request.direction = *direction;
@@ -233,7 +235,7 @@ GradientRequest CMainDialog::Request() const {
 
 void CMainDialog::OnStart() {
     RememberColorsAndDirection();
-    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_formattedCopy);
+    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_output->formattedCopy());
     view.exec();
 }
 

@@ -25,6 +25,7 @@ namespace hueloom {
 class CanvasWidget;
 class ColorStopsDialog;
 class HexField;
+class OutputChoices;
 class Services;
 class SettingsStore;
 class StatusLine;
@@ -62,10 +63,6 @@ public:
     TextBox* m_textBox = nullptr;
     QComboBox* m_directionList = nullptr;
     QString m_language;
-    // What Start copies: the format of Settings > Output, and whether an HTML
-    // format also goes on the clipboard as formatted text.
-    OutputFormatId m_outputFormat = OutputFormatId::Font;
-    bool m_formattedCopy = false;
 
     void OnStart();
     // What a Start now would colour, from the text box, colours and direction.
@@ -77,7 +74,7 @@ public:
 
     // The savings and the limit, for whoever keeps them between runs; setting
     // them marks the menu items and updates the status line.
-    const LengthOptions& lengthOptions() const { return m_lengthOptions; }
+    const LengthOptions& lengthOptions() const;
     void SetLengthOptions(const LengthOptions& options);
     // What Start would do with the length now.
     LengthPlan PlanLength() const;
@@ -117,10 +114,6 @@ private:
     void OnAbout();
 
     // Output commands.
-    void OnOutputFormat(OutputFormatId format);
-    void OnFormattedCopy(bool on);
-    void ConnectOutputCommands(const QMenuBar* menu);
-    void ReadRememberedOutput();
     void OnSaveAs();
     QByteArray SavedBytes(const LengthPlan& plan, bool picture) const;
 
@@ -143,9 +136,6 @@ private:
     // Length commands and the status line.
     void AddStatusLine();
     void ConnectLengthEvents();
-    void OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key);
-    void ReadRememberedLength();
-    void OnLengthLimit();
     void UpdateLengthStatus();
 
     Services& m_services;
@@ -184,7 +174,8 @@ private:
     QString m_saveFolder;
 
     ColorStopsDialog* m_colorsDialog = nullptr;
-    LengthOptions m_lengthOptions;
+    // Settings > Output and Length, which Start and the status line read.
+    OutputChoices* m_output = nullptr;
     StatusLine* m_statusLine = nullptr;
 };
 

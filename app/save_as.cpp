@@ -1,6 +1,7 @@
 // Files > Save As: what Start would copy, written to a file the user names.
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
+#include "app/output_choices.h"
 #include "app/remembered_settings.h"
 #include "core/gradient.h"
 #include "core/html_page.h"
@@ -64,7 +65,7 @@ void CMainDialog::OnSaveAs() {
                                tr("Nothing was saved. %1.").arg(LengthTexts::StatusText(plan)));
         return;
     }
-    const bool html = InfoOf(m_outputFormat).html;
+    const bool html = InfoOf(m_output->format()).html;
     const QString folder = m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder;
     const QString suggested = QDir(folder).filePath(html ? QStringLiteral("hueloom.html")
                                                          : QStringLiteral("hueloom.txt"));

@@ -1,0 +1,155 @@
+#include "app/output_choices.h"
+
+#include "app/length_limit_dialog.h"
+#include "app/remembered_settings.h"
+#include "platform/menu_template.h"
+#include "res/control_ids.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <vector>
+
+namespace hueloom {
+namespace {
+
+// The formats of Settings > Output, in the order of its items.
+std::vector<OutputFormatId> OfferedFormats() {
+    std::vector<OutputFormatId> formats;
+    for (const OutputFormatInfo& format : kOutputFormats) {
+        if (format.menuText != nullptr) {
+            formats.push_back(format.id);
+        }
+    }
+    return formats;
+}
+
+// The names the window's formats are remembered by, in the order of the items.
+std::vector<std::string_view> OutputFormatNames() {
+    std::vector<std::string_view> names;
+    for (const OutputFormatId format : OfferedFormats()) {
+        names.push_back(InfoOf(format).name);
+    }
+    return names;
+}
+
+// The check items of the savings, each with the option it sets and the key it
+// is remembered by.
+struct SavingItem {
+    int command;
+    bool LengthOptions::*option;
+    QLatin1StringView key;
+};
+
+constexpr SavingItem kSavingItems[] = {
+    {kMergeEqualColorsCommand, &LengthOptions::merge, setting_keys::kMerge},
+    {kBlanksUncoloredCommand, &LengthOptions::plainBlanks, setting_keys::kPlainBlanks},
+    {kKeepSpacesCommand, &LengthOptions::keepSpaces, setting_keys::kKeepSpaces},
+    {kFitToLimitCommand, &LengthOptions::fit, setting_keys::kFit},
+};
+
+} // namespace
+
+OutputChoices::OutputChoices(QMenuBar* menu, SettingsStore& settings, QWidget* window)
+    : QObject(window), m_menu(menu), m_settings(settings), m_window(window) {
+    for (const OutputFormatId format : OfferedFormats()) {
+        connect(FindCommand(menu, OutputCommandOf(format)), &QAction::triggered, this,
+                [this, format] { OnOutputFormat(format); });
+    }
+    connect(FindCommand(menu, kFormattedCopyCommand), &QAction::toggled, this,
+            &OutputChoices::OnFormattedCopy);
+    for (const SavingItem& item : kSavingItems) {
+        connect(FindCommand(menu, item.command), &QAction::triggered, this,
+                [this, &item] { OnSavingToggled(item.option, item.key); });
+    }
+    connect(FindCommand(menu, kLengthLimitCommand), &QAction::triggered, this,
+            &OutputChoices::OnLengthLimit);
+}
+
+// The menu's group keeps the mark on the chosen item.
+void OutputChoices::OnOutputFormat(OutputFormatId format) {
+    m_format = format;
+    WriteChoice(m_settings, setting_keys::kFormat, InfoOf(format).name);
+    OfferHtmlItems();
+    emit changed();
+}
+
+void OutputChoices::OnFormattedCopy(bool on) {
+    m_formattedCopy = on;
+    WriteFlag(m_settings, setting_keys::kFormattedCopy, on);
+    emit changed();
+}
+
+void OutputChoices::OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key) {
+    for (const SavingItem& item : kSavingItems) {
+        m_lengthOptions.*item.option = FindCommand(m_menu, item.command)->isChecked();
+    }
+    WriteFlag(m_settings, key, m_lengthOptions.*option);
+    emit changed();
+}
+
+void OutputChoices::OnLengthLimit() {
+    const std::optional<std::size_t> current =
+        m_lengthOptions.limit == 0 ? std::nullopt : std::optional(m_lengthOptions.limit);
+    LengthLimitDialog dialog(current, m_window);
+    if (dialog.exec() == QDialog::Accepted) {
+        m_lengthOptions.limit = dialog.Limit().value_or(0);
+        WriteNumber(m_settings, setting_keys::kLimit, static_cast<int>(m_lengthOptions.limit));
+        emit changed();
+    }
+}
+
+// Keep spaces and the formatted copy act on the HTML formats alone, so they
+// are offered for them alone.
+void OutputChoices::OfferHtmlItems() {
+    const bool html = InfoOf(m_format).html;
+    FindCommand(m_menu, kKeepSpacesCommand)->setEnabled(html);
+    FindCommand(m_menu, kFormattedCopyCommand)->setEnabled(html);
+}
+
+void OutputChoices::SetLengthOptions(const LengthOptions& options) {
+    m_lengthOptions = options;
+    for (const SavingItem& item : kSavingItems) {
+        FindCommand(m_menu, item.command)->setChecked(options.*item.option);
+    }
+    emit changed();
+}
+
+void OutputChoices::ReadRememberedOutput() {
+    if (const auto format = ReadChoice(m_settings, setting_keys::kFormat, OutputFormatNames())) {
+        m_format = OfferedFormats()[*format];
+        FindCommand(m_menu, OutputCommandOf(m_format))->setChecked(true);
+        OfferHtmlItems();
+    }
+    if (ReadFlag(m_settings, setting_keys::kFormattedCopy).value_or(false)) {
+        QAction* item = FindCommand(m_menu, kFormattedCopyCommand);
+        const QSignalBlocker quiet(item);
+        item->setChecked(true);
+        m_formattedCopy = true;
+    }
+}
+
+// Each saving that does not read back whole stays off.
+void OutputChoices::ReadRememberedLength() {
+    LengthOptions options;
+    for (const SavingItem& item : kSavingItems) {
+        options.*item.option = ReadFlag(m_settings, item.key).value_or(false);
+    }
+    options.limit = static_cast<std::size_t>(
+        ReadNumber(m_settings, setting_keys::kLimit, 0, LengthLimitDialog::kMaxLimit).value_or(0));
+    SetLengthOptions(options);
+}
+
+Savings SavingsOf(const LengthOptions& options) {
+    Savings savings;
+    savings.mergeRuns = options.merge;
+    savings.bareSpaces = options.plainBlanks;
+    savings.keepSpaces = options.keepSpaces;
+    if (options.limit > 0) {
+        savings.lengthLimit = options.limit;
+    }
+    savings.fitToLimit = options.fit;
+    return savings;
+}
+
+} // namespace hueloom
