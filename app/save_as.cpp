@@ -78,12 +78,33 @@ void CMainDialog::OnSaveAs() {
     if (path.isEmpty()) {
         return;
     }
-    const QString error = WriteFileAtomically(path, SavedBytes(plan, NamesAPicture(path)));
-    if (!error.isEmpty()) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const SaveTarget target = SaveTargetAt(path);
+    // The dialog only asks whether to replace it: a pipe or a device would
+    // become a file.
+    if (target == SaveTarget::NotAFile) {
         m_services.ShowWarning(this, tr("Save As"),
-                               //: %1 is the file, %2 the reason the system gives.
-                               tr("%1 could not be saved: %2.\nNothing on the disk was changed.")
-                                   .arg(QDir::toNativeSeparators(path), error));
+                               //: %1 is what the user chose to save into.
+                               tr("%1 is not a file but a pipe, a device or a folder, and it was "
+                                  "left as it is.\nNothing was saved.")
+                                   .arg(shown));
+        return;
+    }
+    // A file with other names is written where it stands, so that they all
+    // show the new text; a new file in its place would leave them the old one.
+    const bool inPlace = target == SaveTarget::FileWithOtherNames;
+    const QByteArray bytes = SavedBytes(plan, NamesAPicture(path));
+    const QString error =
+        inPlace ? WriteFileInPlace(path, bytes) : WriteFileAtomically(path, bytes);
+    if (!error.isEmpty()) {
+        m_services.ShowWarning(
+            this, tr("Save As"),
+            inPlace ? tr("%1 could not be saved: %2.\nThe file has other names too, so it was "
+                         "written where it stands, and it may be cut short.")
+                          .arg(shown, error)
+                    //: %1 is the file, %2 the reason the system gives.
+                    : tr("%1 could not be saved: %2.\nNothing on the disk was changed.")
+                          .arg(shown, error));
         return;
     }
     m_saveFolder = QFileInfo(path).absolutePath();

@@ -33,7 +33,11 @@ public:
     void Character(const Entry& entry, std::string_view character, bool lastOfLine) {
         const bool space = character == " ";
         const std::string_view kept = KeptSpelling(space, lastOfLine);
-        m_afterBlank = space || character == "\t";
+        // A Prepend character takes the space after it into its character,
+        // but a browser still collapses that space as any other.
+        const bool keptTail = !space && character.size() > 1 && character.back() == ' ' &&
+                              m_choice.keepSpaces && (lastOfLine || m_afterBlank);
+        m_afterBlank = !character.empty() && (character.back() == ' ' || character.back() == '\t');
         m_startOfLine = false;
         if (space && m_choice.bareSpaces) {
             // Its colour is unseen; it joins whichever element comes round it.
@@ -58,6 +62,9 @@ public:
         }
         if (!kept.empty()) {
             m_writer.Text(kept);
+        } else if (keptTail) {
+            RunText(character.substr(0, character.size() - 1));
+            m_writer.Text(kKeptSpace);
         } else {
             RunText(character);
         }

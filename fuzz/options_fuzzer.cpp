@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,8 +20,9 @@ using hueloom::cli::Options;
 using hueloom::cli::ParsedOptions;
 
 bool Same(const Options& a, const Options& b) {
-    return a.gradient == b.gradient && a.noLimits == b.noLimits && a.help == b.help &&
-           a.inputPath == b.inputPath && a.page == b.page && a.background == b.background;
+    return a.gradient == b.gradient && a.count == b.count && a.noLimits == b.noLimits &&
+           a.help == b.help && a.version == b.version && a.inputPath == b.inputPath &&
+           a.page == b.page && a.background == b.background && a.transparent == b.transparent;
 }
 
 // The pattern that reads as these pieces.
@@ -96,20 +98,35 @@ void CheckWrittenOut(const Options& options) {
     if (options.gradient.mirror) {
         written.emplace_back("--mirror");
     }
-    if (options.noLimits) {
-        written.emplace_back("--no-limits");
-    }
-    if (options.help) {
-        written.emplace_back("--help");
-    }
     const hueloom::GradientRequest& gradient = options.gradient;
+    const hueloom::Savings& savings = gradient.savings;
+    // Every switch, each where it is on.
+    for (const auto& [on, name] :
+         {std::pair(options.noLimits, "--no-limits"), std::pair(options.help, "--help"),
+          std::pair(options.version, "--version"), std::pair(options.count, "--count"),
+          std::pair(options.transparent, "--transparent"), std::pair(savings.mergeRuns, "--merge"),
+          std::pair(savings.bareSpaces, "--plain-blanks"),
+          std::pair(savings.keepSpaces, "--keep-spaces")}) {
+        if (on) {
+            written.emplace_back(name);
+        }
+    }
+    // --max-length is the limit and the fitting at once.
+    FUZZ_CHECK(savings.lengthLimit.has_value() == savings.fitToLimit);
+    if (savings.lengthLimit) {
+        written.push_back("--max-length=" + std::to_string(*savings.lengthLimit));
+    }
     written.push_back("--format=" + std::string(hueloom::InfoOf(gradient.format).name));
     if (gradient.format == hueloom::OutputFormatId::Template) {
         written.insert(written.end(), {"--template", PatternOf(gradient.userTemplate.pieces),
                                        "--line-end=" + gradient.userTemplate.lineEnd});
     }
     if (options.page) {
-        written.insert(written.end(), {"--page", "--background", Hex(options.background)});
+        written.emplace_back("--page");
+    }
+    // The background of a page or a picture, unless the picture has none.
+    if ((options.page || gradient.format == hueloom::OutputFormatId::Svg) && !options.transparent) {
+        written.insert(written.end(), {"--background", Hex(options.background)});
     }
     // After "--", so that a name starting with '-' reads as a name again.
     if (!options.inputPath.empty()) {

@@ -129,6 +129,19 @@
         <translation>Рисунки SVG (*.svg)</translation>
     </message>
     <message>
+        <source>%1 is not a file but a pipe, a device or a folder, and it was left as it is.
+Nothing was saved.</source>
+        <extracomment>%1 is what the user chose to save into.</extracomment>
+        <translation>%1 — не файл, а канал, устройство или папка; он оставлен как был.
+Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.
+The file has other names too, so it was written where it stands, and it may be cut short.</source>
+        <translation>Не удалось сохранить %1: %2.
+У файла есть и другие имена, поэтому он записывался на месте и может оказаться обрезанным.</translation>
+    </message>
+    <message>
         <source>%1 could not be saved: %2.
 Nothing on the disk was changed.</source>
         <extracomment>%1 is the file, %2 the reason the system gives.</extracomment>

@@ -26,7 +26,7 @@ model::Color ModelColor(Rgb color) {
 }
 
 // Texts that the savings act on: runs of spaces at both ends and inside,
-// empty lines, Cyrillic, markup characters, a character of two code points.
+// empty lines, Cyrillic, markup characters, characters of two code points.
 const std::vector<std::vector<std::string>>& Texts() {
     static const std::vector<std::vector<std::string>> texts = {
         {"AB", "C"},
@@ -36,6 +36,8 @@ const std::vector<std::vector<std::string>>& Texts() {
         {"a"},
         {std::string(47, 'W'), std::string(47, ' '),
          std::string(20, '#') + "  " + std::string(25, '-')},
+        // A Prepend character and the space after it are one character.
+        {"ab\u0603 ", "x\u0603  y", "\u0603 "},
     };
     return texts;
 }

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace hueloom;
 using hueloom::testing::ChooseFromMenu;
@@ -81,6 +83,9 @@ private slots:
     void failedWriteKeepsTheOldFileAndSaysWhy_data();
     void failedWriteKeepsTheOldFileAndSaysWhy();
     void whatDoesNotFitIsNotSaved();
+    void aTargetThatIsNoFileIsRefused_data();
+    void aTargetThatIsNoFileIsRefused();
+    void savingOverAFileKeepsItsLinksAndPermissions();
     void emptyTextSavesNothing();
     void folderIsRememberedForTheNextRun();
 };
@@ -279,6 +284,78 @@ void TestSaveAs::whatDoesNotFitIsNotSaved() {
     QVERIFY2(window.services.warnings.constFirst().text.startsWith(
                  QStringLiteral("Nothing was saved. Does not fit into 10: ")),
              qPrintable(window.services.warnings.constFirst().text));
+}
+
+void TestSaveAs::aTargetThatIsNoFileIsRefused_data() {
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("text");
+    const QString english = QStringLiteral(
+        "%1 is not a file but a pipe, a device or a folder, and it was left as it is.\n"
+        "Nothing was saved.");
+    QTest::newRow("a pipe") << false << false << english;
+    QTest::newRow("a link to a pipe") << false << true << english;
+    QTest::newRow("a pipe, Russian")
+        << true << false
+        << QStringLiteral("%1 — не файл, а канал, устройство или папка; он оставлен как был.\n"
+                          "Ничего не сохранено.");
+}
+
+// A pipe (or a device) chosen in the dialog stays what it is: no file takes
+// its place, and the user is told why nothing was saved.
+void TestSaveAs::aTargetThatIsNoFileIsRefused() {
+    QFETCH(bool, russian);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, text);
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.html"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString chosen = throughLink ? folder.filePath(QStringLiteral("link.html")) : pipe;
+    if (throughLink) {
+        QVERIFY(QFile::link(pipe, chosen));
+    }
+    MainWindowFixture window;
+    if (russian) {
+        QVERIFY(ChooseFromMenu(
+            window.dialog.get(),
+            {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
+        QCoreApplication::processEvents();
+    }
+    window.dialog->m_textBox->setPlainText(kText);
+    window.services.savePath = chosen;
+    QVERIFY(SaveAs(window, Way::Menu));
+    struct stat status {};
+    QCOMPARE(lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(window.services.warnings.size(), 1);
+    QCOMPARE(window.services.warnings.constFirst().text, text.arg(chosen));
+}
+
+// Saved over an existing file, the file keeps its other names (hard links),
+// which then show the new page too, and its permissions.
+void TestSaveAs::savingOverAFileKeepsItsLinksAndPermissions() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("page.html"));
+    const QString other = folder.filePath(QStringLiteral("other name.html"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the old page");
+    }
+    QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
+    QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(kText);
+    window.services.savePath = path;
+    QVERIFY(SaveAs(window, Way::Menu));
+    QVERIFY(window.services.warnings.isEmpty());
+    const QByteArray page = Contents(path);
+    QVERIFY(page.startsWith("<!DOCTYPE html>"));
+    QCOMPARE(Contents(other), page);
+    struct stat status {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, 0640u);
+    QCOMPARE(status.st_nlink, nlink_t{2});
 }
 
 // As Start copies nothing from an empty box, Save As saves nothing and says so.
