@@ -1,6 +1,6 @@
 #include "core/color_segment.h"
 
-#include "core/gradient.h"
+#include "core/rgb.h"
 
 #include <cmath>
 

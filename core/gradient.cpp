@@ -665,17 +665,6 @@ std::size_t ShortestLength(const GradientRequest& merged, const Spelling& spelli
 
 } // namespace
 
-Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
-    // 64-bit products: a streamed block's span can be far above what 32 bits
-    // can multiply by 255. `/` truncates toward zero, as the colours require.
-    const auto channel = [k, d](std::uint8_t from, std::uint8_t to) {
-        const std::int64_t step = (static_cast<std::int64_t>(to) - from) * k / d;
-        return static_cast<std::uint8_t>(from + step);
-    };
-    return Rgb{channel(first.red, last.red), channel(first.green, last.green),
-               channel(first.blue, last.blue)};
-}
-
 GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
     GradientResult result;
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {

@@ -34,11 +34,6 @@ struct GradientResult {
     std::vector<PreviewGlyph> glyphs;
 };
 
-// The colour at position k of a gradient of span d (d >= 1, 0 <= k <= d), per
-// channel first + (last - first) * k / d in integers, the division truncating
-// toward zero.
-Rgb GradientColor(Rgb first, Rgb last, int k, int d);
-
 // One element per character, spelt by the request's format (by default
 // "<font color=RRGGBB>c</font>", and "<BR>" after every line, preceded by the
 // bidirectional controls that close what the line left open, BidiClosers);

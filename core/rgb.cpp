@@ -1,6 +1,7 @@
 #include "core/rgb.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace hueloom {
 
@@ -56,6 +57,17 @@ void FormatHexColor(int red, int green, int blue, std::span<char, 8> buffer) {
 COLORREF ToColorRef(Rgb color) {
     return static_cast<COLORREF>(color.red) | static_cast<COLORREF>(color.green) << 8 |
            static_cast<COLORREF>(color.blue) << 16;
+}
+
+Rgb GradientColor(Rgb first, Rgb last, int k, int d) {
+    // 64-bit products: a streamed block's span can be far above what 32 bits
+    // can multiply by 255. `/` truncates toward zero, as the colours require.
+    const auto channel = [k, d](std::uint8_t from, std::uint8_t to) {
+        const std::int64_t step = (static_cast<std::int64_t>(to) - from) * k / d;
+        return static_cast<std::uint8_t>(from + step);
+    };
+    return Rgb{channel(first.red, last.red), channel(first.green, last.green),
+               channel(first.blue, last.blue)};
 }
 
 } // namespace hueloom

@@ -15,9 +15,6 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-// Which of the three stored colours of the main window is meant.
-enum class ColorSlot { First, Last, Background };
-
 // The packed colour the drawing layer takes: red in bits 0-7, green in 8-15,
 // blue in 16-23, the top byte zero.
 using COLORREF = std::uint32_t;
@@ -39,5 +36,10 @@ Rgb ParseHexColor(std::string_view text);
 void FormatHexColor(int red, int green, int blue, std::span<char, 8> buffer);
 
 COLORREF ToColorRef(Rgb color);
+
+// The colour at position k of a gradient of span d (d >= 1, 0 <= k <= d), per
+// channel first + (last - first) * k / d in integers, the division truncating
+// toward zero.
+Rgb GradientColor(Rgb first, Rgb last, int k, int d);
 
 } // namespace hueloom

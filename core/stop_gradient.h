@@ -2,7 +2,6 @@
 
 #include "core/color_segment.h"
 #include "core/color_space.h"
-#include "core/gradient.h"
 #include "core/rgb.h"
 
 #include <array>
