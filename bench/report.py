@@ -355,6 +355,12 @@ def header(results):
         "made in three rounds with the commands in a turned order, and gives the median of "
         "the rounds' ratios.",
         "",
+        f"The load average when the run began: {m.get('load', 'not recorded')} (the machine "
+        "has 15 cores, shared with other developers). Under a high load wall times, and "
+        "even ratios of programs run one after the other, move by far more than the "
+        "changes they should show; the instruction counts (callgrind) do not, and are "
+        "the figures to compare between runs.",
+        "",
     ]
 
 
@@ -814,12 +820,13 @@ def shortfalls(results):
 
     factor = results.tools.ratio("toilet", "hueloom-html")
     if factor < TOOLS_FACTOR:
-        bound = results.tools.ratio("toilet", "copy-only")
         lines.append(
-            f"- hueloom-html is {factor:.2f}× faster than toilet, not {TOOLS_FACTOR:g}×: in "
-            f"the same calls toilet takes only {bound:.2f}× the time of the copy-only "
-            "program, a small C program that starts nearly as fast as one that does "
-            f"nothing. Against lolcat and gradient-string, hueloom-html is "
+            f"- hueloom-html is {factor:.2f}× faster than toilet, not {TOOLS_FACTOR:g}×. "
+            "toilet is a small C program that starts nearly as fast as one that does "
+            "nothing; by instructions it runs "
+            f"{results.instruction_ratio('fits', 'toilet', '-') / results.instruction_ratio('fits', 'packaged', 'font'):.1f}× "
+            "as many as hueloom-html, and what is left of either is the kernel starting a "
+            "process. Against lolcat and gradient-string, hueloom-html is "
             f"{ratio('lolcat'):.0f}× and {ratio('gradient-string'):.0f}× faster."
         )
     over = [name for name in FORMATS if results.format_ratio(name) > FORMAT_LIMIT]
@@ -835,20 +842,26 @@ def shortfalls(results):
     for name, limit in ENGINE_LIMITS_US.items():
         if results.engine_us(name) > limit:
             lines.append(
-                f"- The engine's {name} output takes {results.engine_us(name):.2f} µs, over "
-                f"{limit:g} µs; see where a character's time goes, under the formats."
+                f"- The engine's {name} output took {results.engine_us(name):.2f} µs in this "
+                f"run, over {limit:g} µs; its instructions are in where a character's time "
+                "goes, under the formats, and the load average is above."
             )
     for build, limit in (("hueloom-html", START_UP_LIMIT), ("portable", PORTABLE_START_UP_LIMIT)):
         for shape, what in SHAPES.items():
             if results.limit_ratio(build, shape) > limit:
-                why = (
-                    "loading ICU (libicuuc, its data and the shared libstdc++ it needs) "
-                    "and opening its line rules; ICU stays the distribution's shared "
-                    "library, so that its updates reach the program"
-                    if shape == "wraps"
-                    else "mapping the program and libc and faulting their pages in, "
-                    "which the kernel does and an instruction count does not see"
-                )
+                if shape == "fits":
+                    why = (
+                        "mapping the program and libc and faulting their pages in, which "
+                        "the kernel does and an instruction count does not see"
+                    )
+                elif build == "portable":
+                    why = "opening ICU's line rules from the data linked into the program"
+                else:
+                    why = (
+                        "loading ICU (libicuuc, its data and the shared libstdc++ it needs) "
+                        "and opening its line rules; ICU stays the distribution's shared "
+                        "library, so that its updates reach the program"
+                    )
                 lines.append(
                     f"- {build}, {what}: {results.limit_ratio(build, shape):.2f}× the "
                     f"copy-only program, over {limit:g}×. What is left is {why}."
