@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -26,7 +27,9 @@ LengthLimitDialog::LengthLimitDialog(std::optional<std::size_t> current, QWidget
     auto* otherRow = new QHBoxLayout;
     m_other = new QRadioButton(tr("&Other:"), this);
     m_otherLimit = new QSpinBox(this);
-    m_otherLimit->setRange(1, kMaxLimit);
+    // 0 is a number the field takes, so that the noun after it takes the form
+    // of 0 as it is typed; OK waits for a limit that can be met.
+    m_otherLimit->setRange(0, kMaxLimit);
     m_otherLimit->setGroupSeparatorShown(true);
     m_otherLimit->setLocale(LengthTexts::Locale());
     m_otherLimit->setAccessibleName(tr("Other limit, in characters"));
@@ -40,10 +43,16 @@ LengthLimitDialog::LengthLimitDialog(std::optional<std::size_t> current, QWidget
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // Typing a number means that number; the noun after it takes its form.
-    connect(m_otherLimit, &QSpinBox::valueChanged, this, [this](int value) {
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    const auto okForAZero = [this, ok] {
+        ok->setEnabled(!m_other->isChecked() || m_otherLimit->value() > 0);
+    };
+    connect(m_otherLimit, &QSpinBox::valueChanged, this, [this, okForAZero](int value) {
         m_other->setChecked(true);
         m_otherLimit->setSuffix(LengthTexts::CharactersAfter(static_cast<std::size_t>(value)));
+        okForAZero();
     });
+    connect(m_other, &QRadioButton::toggled, this, okForAZero);
 
     m_otherLimit->setValue(static_cast<int>(
         std::min<std::size_t>(current.value_or(kOffered[0]), static_cast<std::size_t>(kMaxLimit))));

@@ -178,6 +178,8 @@ void CMainDialog::ConnectEvents() {
     connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
     connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
     connect(FindCommand(menu, kSaveAsCommand), &QAction::triggered, this, &CMainDialog::OnSaveAs);
+    connect(FindCommand(menu, kSavePictureCommand), &QAction::triggered, this,
+            &CMainDialog::OnSavePicture);
     for (int id : {kFirstHexEdit, kLastHexEdit, kBackgroundHexEdit}) {
         connect(Control<HexField>(m_clientArea, id), &QPlainTextEdit::textChanged, this,
                 &CMainDialog::OnHexEditUpdate);

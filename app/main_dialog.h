@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/length_options.h"
+#include "app/picture_dialog.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
 #include "core/rgb.h"
@@ -116,6 +117,12 @@ private:
     // Output commands.
     void OnSaveAs();
     QByteArray SavedBytes(const LengthPlan& plan, bool picture) const;
+    // Where a save starts: the folder saved into last, or the home folder.
+    QString SuggestedSavePath(const QString& name) const;
+    void RememberSaveFolder(const QString& savedPath);
+    void WriteSavedFile(const QString& caption, const QString& path, const QByteArray& bytes);
+    void OnSavePicture();
+    QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
     // Gradient commands and remembered choices.
     void SetUpGradientCommands();
@@ -172,6 +179,8 @@ private:
     // The folder Save As wrote into last, in this run or an earlier one; the
     // next Save As starts there.
     QString m_saveFolder;
+    // What Save Picture As was last given, offered again.
+    PictureChoice m_pictureChoice;
 
     ColorStopsDialog* m_colorsDialog = nullptr;
     // Settings > Output and Length, which Start and the status line read.

@@ -66,9 +66,8 @@ void CMainDialog::OnSaveAs() {
         return;
     }
     const bool html = InfoOf(m_output->format()).html;
-    const QString folder = m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder;
-    const QString suggested = QDir(folder).filePath(html ? QStringLiteral("hueloom.html")
-                                                         : QStringLiteral("hueloom.txt"));
+    const QString suggested =
+        SuggestedSavePath(html ? QStringLiteral("hueloom.html") : QStringLiteral("hueloom.txt"));
     //: A file type in the Save As dialog, after the type of the output.
     const QString pictures = tr("SVG pictures (*.svg)");
     const QString path = m_services.AskSaveFileName(
@@ -78,12 +77,19 @@ void CMainDialog::OnSaveAs() {
     if (path.isEmpty()) {
         return;
     }
+    WriteSavedFile(tr("Save As"), path, SavedBytes(plan, NamesAPicture(path)));
+}
+
+// Writes what a save made into the file the user chose, says why where it
+// cannot, and remembers the folder where it could.
+void CMainDialog::WriteSavedFile(const QString& caption, const QString& path,
+                                 const QByteArray& bytes) {
     const QString shown = QDir::toNativeSeparators(path);
     const SaveTarget target = SaveTargetAt(path);
     // The dialog only asks whether to replace it: a pipe or a device would
     // become a file.
     if (target == SaveTarget::NotAFile) {
-        m_services.ShowWarning(this, tr("Save As"),
+        m_services.ShowWarning(this, caption,
                                //: %1 is what the user chose to save into.
                                tr("%1 is not a file but a pipe, a device or a folder, and it was "
                                   "left as it is.\nNothing was saved.")
@@ -93,12 +99,11 @@ void CMainDialog::OnSaveAs() {
     // A file with other names is written where it stands, so that they all
     // show the new text; a new file in its place would leave them the old one.
     const bool inPlace = target == SaveTarget::FileWithOtherNames;
-    const QByteArray bytes = SavedBytes(plan, NamesAPicture(path));
     const QString error =
         inPlace ? WriteFileInPlace(path, bytes) : WriteFileAtomically(path, bytes);
     if (!error.isEmpty()) {
         m_services.ShowWarning(
-            this, tr("Save As"),
+            this, caption,
             inPlace ? tr("%1 could not be saved: %2.\nThe file has other names too, so it was "
                          "written where it stands, and it may be cut short.")
                           .arg(shown, error)
@@ -107,7 +112,15 @@ void CMainDialog::OnSaveAs() {
                           .arg(shown, error));
         return;
     }
-    m_saveFolder = QFileInfo(path).absolutePath();
+    RememberSaveFolder(path);
+}
+
+QString CMainDialog::SuggestedSavePath(const QString& name) const {
+    return QDir(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder).filePath(name);
+}
+
+void CMainDialog::RememberSaveFolder(const QString& savedPath) {
+    m_saveFolder = QFileInfo(savedPath).absolutePath();
     m_settings.SetValue(setting_keys::kSaveFolder, m_saveFolder);
 }
 

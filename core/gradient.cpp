@@ -19,7 +19,6 @@ namespace hueloom {
 
 namespace {
 
-constexpr int kPenOrigin = 10;
 // Streamed text is handed on at least this often, also inside one long line.
 constexpr std::size_t kStreamChunk = 64 * 1024;
 // The most colours kept formatted at once; only streamed blocks of huge span reach it.
@@ -607,9 +606,9 @@ std::size_t OutputSize(const TextBlock& block, const Spelling& spelling) {
 void PlacePens(std::vector<PreviewGlyph>& glyphs, const std::vector<int>& lineLengths,
                const PreviewMetrics& metrics) {
     auto glyph = glyphs.begin();
-    int y = kPenOrigin;
+    int y = kPreviewPenOrigin;
     for (const int length : lineLengths) {
-        int x = kPenOrigin;
+        int x = kPreviewPenOrigin;
         for (int i = 0; i < length; ++i, ++glyph) {
             glyph->x = x;
             glyph->y = y;

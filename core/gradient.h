@@ -20,6 +20,9 @@ struct PreviewMetrics {
     std::function<int(std::string_view)> charWidth; // advance of one character
 };
 
+// Where the preview's first glyph stands: inside the frame, whose corner is at (5, 5).
+inline constexpr int kPreviewPenOrigin = 10;
+
 // One character of the preview: its bytes (a view into the block it came from,
 // valid while that block lives), its colour and the top-left corner of its cell.
 struct PreviewGlyph {

@@ -30,7 +30,8 @@ const QStaticText& Shaped(QHash<QString, QStaticText>& known, const QString& tex
 } // namespace
 
 Canvas::Canvas(int width, int height, const QColor& fill, qreal devicePixelRatio)
-    : m_image(QSize(width, height) * devicePixelRatio, QImage::Format_RGB32),
+    : m_image(QSize(width, height) * devicePixelRatio,
+              fill.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
       m_ratio(devicePixelRatio) {
     m_image.setDevicePixelRatio(devicePixelRatio);
     m_image.fill(fill);
@@ -81,16 +82,19 @@ void Canvas::Line(int x0, int y0, int x1, int y1, COLORREF pen) {
 }
 
 // One painter for all the cells: beginning to paint costs more than a glyph.
-void Canvas::TextCells(std::span<const TextCell> cells, const QFont& font, COLORREF background) {
+void Canvas::TextCells(std::span<const TextCell> cells, const QFont& font,
+                       std::optional<COLORREF> background) {
     const int cellHeight = QFontMetrics(font).height();
-    const QColor cellColor = ToQColor(background);
+    const QColor cellColor = ToQColor(background.value_or(0));
     TextAdvances advances(font);
     QHash<QString, QStaticText> shaped;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font);
     for (const TextCell& cell : cells) {
-        painter.fillRect(cell.x, cell.y, advances.Of(cell.text), cellHeight, cellColor);
+        if (background) {
+            painter.fillRect(cell.x, cell.y, advances.Of(cell.text), cellHeight, cellColor);
+        }
         painter.setPen(ToQColor(cell.color));
         // A static text is placed by the top of its line, where drawText()
         // takes the baseline; both put the glyph on the same pixels.

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
+#include <optional>
 #include <span>
 
 namespace hueloom {
@@ -17,6 +18,7 @@ namespace hueloom {
 // pixels as the screen shows for them, so text stays sharp.
 class Canvas {
 public:
+    // A fill that is not opaque gives a picture with an alpha channel.
     Canvas(int width, int height, const QColor& fill, qreal devicePixelRatio = 1);
 
     // Device pixels; at a ratio of 1 they are the logical ones.
@@ -40,8 +42,9 @@ public:
 
     // Draws each text in turn with the top-left corner of its cell at (x, y),
     // painting the cell (advance by height) in `background` first, as opaque
-    // text does.
-    void TextCells(std::span<const TextCell> cells, const QFont& font, COLORREF background);
+    // text does; without a background, over what is there.
+    void TextCells(std::span<const TextCell> cells, const QFont& font,
+                   std::optional<COLORREF> background);
     void TextCells(int x, int y, const QString& text, const QFont& font, COLORREF color,
                    COLORREF background);
 

@@ -51,6 +51,7 @@ enum MenuCommand : int {
     kRememberColorsCommand = 40168,
     kColorsCommand = 40169,
     kSaveAsCommand = 40020,
+    kSavePictureCommand = 40026,
     kFormattedCopyCommand = 40025,
     kMergeEqualColorsCommand = 40031,
     kBlanksUncoloredCommand = 40032,

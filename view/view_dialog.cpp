@@ -8,13 +8,12 @@
 #include "platform/colors.h"
 #include "platform/dialog_template.h"
 #include "platform/fonts.h"
+#include "platform/glyph_drawing.h"
 #include "platform/services.h"
-#include "platform/text_advances.h"
 #include "res/templates.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
-#include <vector>
 
 namespace hueloom {
 namespace {
@@ -130,20 +129,9 @@ void CViewDialog::DrawCaption(bool copied) {
 // The preview shows what is copied, fitted into the limit when it is; what
 // cannot fit is shown unfitted and not copied.
 bool CViewDialog::GenerateAndCopy() {
-    const QFont font = FixedFont();
-    TextAdvances advances(font);
-    PreviewMetrics previewMetrics;
-    previewMetrics.lineAdvance = QFontMetrics(font).lineSpacing();
-    previewMetrics.charWidth = [&advances](std::string_view character) {
-        return advances.Of(Utf8Text(character));
-    };
-    GradientResult result = GenerateGradient(m_plan.request, previewMetrics);
-    std::vector<Canvas::TextCell> cells;
-    cells.reserve(result.glyphs.size());
-    for (const PreviewGlyph& glyph : result.glyphs) {
-        cells.push_back({glyph.x, glyph.y, Utf8Text(glyph.character), ToColorRef(glyph.color)});
-    }
-    m_canvas->TextCells(cells, font, ToColorRef(m_background));
+    FixedFontRun run = RunInFixedFont(m_plan.request);
+    GradientResult& result = run.result;
+    DrawGlyphs(*m_canvas, result.glyphs, QPoint(0, 0), ToColorRef(m_background));
     m_html = m_plan.Copies() ? std::move(result.output) : std::string();
     if (m_html.empty()) {
         return false;

@@ -154,6 +154,30 @@ Nothing on the disk was changed.</source>
         <translation>Ничего не сохранено. %1.</translation>
     </message>
     <message>
+        <source>Even at 1× the picture is %1 × %2 pixels, more than %3 × %4.</source>
+        <extracomment>%1 × %2 is the picture&apos;s size, %3 × %4 the most the budget allows.</extracomment>
+        <translation>Даже при 1× рисунок занимает %1 × %2 пикселей, больше чем %3 × %4.</translation>
+    </message>
+    <message>
+        <source>Even at 1× the picture takes %1 KB, more than %2 KB.</source>
+        <extracomment>%1 is the picture&apos;s size in kilobytes, %2 the most the budget allows.</extracomment>
+        <translation>Даже при 1× рисунок занимает %1 КБ, больше чем %2 КБ.</translation>
+    </message>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Сохранить рисунок как</translation>
+    </message>
+    <message>
+        <source>Nothing was saved. %1</source>
+        <extracomment>%1 says why no scale of the picture fits the size budget.</extracomment>
+        <translation>Ничего не сохранено. %1</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <extracomment>The file type of Save Picture As.</extracomment>
+        <translation>Рисунки PNG (*.png)</translation>
+    </message>
+    <message>
         <source>Nothing to save: the text box is empty.</source>
         <extracomment>As the view says &quot;Nothing to copy&quot; for an empty text box.</extracomment>
         <translation>Сохранять нечего: поле текста пусто.</translation>
@@ -375,6 +399,68 @@ Nothing on the disk was changed.</source>
             <numerusform>%1 · %n цвета</numerusform>
             <numerusform>%1 · %n цветов</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::PictureDialog</name>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Сохранить рисунок как</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <extracomment>The group of the picture&apos;s scales: 1×, 2× and 3× as large as the preview.</extracomment>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>%1 times as large</source>
+        <extracomment>Accessible name of a scale&apos;s button; %1 is 1, 2 or 3.</extracomment>
+        <translation>В %1 раза больше</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>&amp;Прозрачный фон</translation>
+    </message>
+    <message>
+        <source>&amp;Fit into a size budget (the largest scale that fits)</source>
+        <translation>&amp;Уложиться в размер (наибольший подходящий масштаб)</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <extracomment>Unit after a number of pixels, with a blank before it.</extracomment>
+        <translation> пикс.</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <extracomment>Unit after a number of kilobytes, with a blank before it.</extracomment>
+        <translation> КБ</translation>
+    </message>
+    <message>
+        <source>Most &amp;width:</source>
+        <translation>Наибольшая &amp;ширина:</translation>
+    </message>
+    <message>
+        <source>Most &amp;height:</source>
+        <translation>Наибольшая &amp;высота:</translation>
+    </message>
+    <message>
+        <source>Most &amp;kilobytes:</source>
+        <translation>Наибольший &amp;объём:</translation>
+    </message>
+    <message>
+        <source>Most width, in pixels</source>
+        <extracomment>Accessible name of the budget&apos;s field of the most pixels across.</extracomment>
+        <translation>Наибольшая ширина, в пикселях</translation>
+    </message>
+    <message>
+        <source>Most height, in pixels</source>
+        <extracomment>Accessible name of the budget&apos;s field of the most pixels down.</extracomment>
+        <translation>Наибольшая высота, в пикселях</translation>
+    </message>
+    <message>
+        <source>Most kilobytes of the file</source>
+        <extracomment>Accessible name of the budget&apos;s field of the most kilobytes of the file.</extracomment>
+        <translation>Наибольший объём файла, в килобайтах</translation>
     </message>
 </context>
 </TS>

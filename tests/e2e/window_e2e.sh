@@ -164,6 +164,28 @@ near() { # "x y" "x y": within a pixel of each other
 }
 check "the main window is centred on the screen" near "$(centre_of "$main")" "640 512"
 check "the view is centred over the main window" near "$(centre_of "$view")" "$(centre_of "$main")"
+# A window of fixed size tells the window manager so, which then offers no
+# maximise button: its least and largest sizes are its size.
+fixed_size() { # window id
+  local hints min max
+  hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+  min=$(sed -n 's/.*program specified minimum size: //p' <<<"$hints")
+  max=$(sed -n 's/.*program specified maximum size: //p' <<<"$hints")
+  [[ -n $min && $min == "$max" ]] || {
+    echo "  $hints"
+    return 1
+  }
+  # Nor does it ask for one: no maximise function (0x10) or button (0x40) in
+  # its Motif hints, which every common window manager reads.
+  local motif
+  motif=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ' ')
+  IFS=, read -r _ functions decorations _ <<<"$motif"
+  [[ -n $functions ]] && ((!(functions & 0x10) && !(decorations & 0x40))) && return 0
+  echo "  _MOTIF_WM_HINTS: $motif"
+  return 1
+}
+check "the main window is of fixed size" fixed_size "$main"
+check "the view is of fixed size" fixed_size "$view"
 
 # The copied HTML is offered only as UTF-8 text: Latin-1 STRING and TEXT
 # cannot carry Cyrillic and would hand out '?'.
@@ -372,6 +394,7 @@ choose_limit() { # keys in the dialog, which opens with the current choice focus
   accessible press "Length limit..." &
   local dialog
   dialog=$(window "Length limit") || return 1
+  fixed_size "$dialog" || return 1
   xdotool windowfocus --sync "$dialog" key "$@" Return
   gone "Length limit"
 }
@@ -426,7 +449,7 @@ more_windows_than "$before"
 xdotool key Down Return
 popups_closed
 open_menu 20
-xdotool key Down Down Return # past Save As...
+xdotool key Down Down Down Return # past Save As... and Save Picture As...
 question=$(window "Выход")
 check "Files > Exit asks in Russian" test -n "$question"
 xdotool windowfocus --sync "$question" key Escape
@@ -434,7 +457,7 @@ check "No closes the question" gone "Выход"
 check "No leaves Hueloom running" kill -0 "$app"
 popups_closed
 open_menu 20
-xdotool key Down Down Return
+xdotool key Down Down Down Return
 question=$(window "Выход")
 xdotool windowfocus --sync "$question" key Return
 check "Yes ends Hueloom with status 0" ended_with_status 0
@@ -443,7 +466,7 @@ exit_question() { # prints the caption of the question Files > Exit asks, then a
   local question
   main=$(window "Hueloom ver 4.0") || return 1
   open_menu 20
-  xdotool key Down Down Return # past Save As...
+  xdotool key Down Down Down Return # past Save As... and Save Picture As...
   for caption in "Exit" "Выход"; do
     if question=$(window "$caption"); then
       xdotool windowfocus --sync "$question" key Escape

@@ -102,6 +102,7 @@ private slots:
     void labelKeepsTheButtonFaceOfItsConstruction();
     void frameEnclosesItsControls_data();
     void frameEnclosesItsControls();
+    void russianFrameHasTheRoomOfTheEnglishOne();
 };
 
 void TestAbout::aboutBoxByLanguage_data() {
@@ -315,6 +316,35 @@ void TestAbout::frameEnclosesItsControls() {
             QVERIFY(!title.intersects(control->geometry()));
         }
     });
+}
+
+// The Russian title may need another height; the copyright line keeps the
+// room under the frame's top line that the English box gives it.
+void TestAbout::russianFrameHasTheRoomOfTheEnglishOne() {
+    QList<int> room; // from the frame's top line to the copyright line, by language
+    for (int command : {int(CMainDialog::kEnglishCommand), int(CMainDialog::kRussianCommand)}) {
+        MainWindowFixture window;
+        Choose(*window.dialog, command);
+        WithAboutBox(window, [&room](CAboutDialog& about) {
+            const QGroupBox* group = about.findChild<QGroupBox*>();
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect frame =
+                group->style()
+                    ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group)
+                    .translated(group->pos());
+            for (const QLabel* label : about.findChildren<QLabel*>()) {
+                if (label->text() == QString::fromUtf8(kCopyright)) {
+                    room << label->y() - frame.top();
+                }
+            }
+        });
+    }
+    QCOMPARE(room.size(), 2);
+    QVERIFY2(room.at(1) >= room.at(0),
+             qPrintable(QStringLiteral("English %1, Russian %2").arg(room.at(0)).arg(room.at(1))));
 }
 
 QTEST_MAIN(TestAbout)

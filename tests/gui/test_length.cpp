@@ -15,12 +15,14 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -227,6 +229,7 @@ private slots:
     void statusInRussian();
     void choicesAreRememberedAndComeBack();
     void startUpBannerIsNotHeldToTheLimit();
+    void otherLimitOfZeroIsNoLimitToTake();
 };
 
 void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
@@ -659,6 +662,39 @@ void TestLength::startUpBannerIsNotHeldToTheLimit() {
     const Copied copied = PressStart(window);
     QCOMPARE(copied.copies, 1);
     QCOMPARE(copied.caption, QStringLiteral("Over the length limit: Clipboard unchanged."));
+}
+
+// 0 typed into Other shows the noun in the form 0 takes, and OK waits for a
+// limit that can be met.
+void TestLength::otherLimitOfZeroIsNoLimitToTake() {
+    MainWindowFixture window;
+    ChooseCommand(*window.dialog, D::kRussianCommand);
+    QString shown;
+    bool okWithZero = true;
+    bool okWithFive = false;
+    AnswerNextModal([&](QWidget* modal) {
+        if (!QTest::qWaitForWindowActive(modal)) {
+            qWarning("the Length limit dialog did not become active");
+        }
+        auto* number = modal->findChild<QSpinBox*>();
+        QPushButton* ok = modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        number->setFocus();
+        // After 3, whose noun takes another form than 0's.
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, QStringLiteral("3"));
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, QStringLiteral("0"));
+        shown = number->text();
+        okWithZero = ok->isEnabled();
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, QStringLiteral("5"));
+        okWithFive = ok->isEnabled();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+    });
+    ChooseCommand(*window.dialog, D::kLengthLimitCommand);
+    QCOMPARE(shown, QStringLiteral("0 символов"));
+    QVERIFY(!okWithZero);
+    QVERIFY(okWithFive);
 }
 
 QTEST_MAIN(TestLength)
