@@ -1,4 +1,5 @@
 #include "app/gradient_app.h"
+#include "app/picture_command.h"
 
 #include <QtGlobal>
 #include <cstdio>
@@ -26,6 +27,9 @@ void EndWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (hueloom::AsksForPicture(argc, argv)) {
+        return hueloom::RunPictureCommand(argc, argv);
+    }
     g_qtMessages = qInstallMessageHandler(EndWithoutDisplay);
     hueloom::CGradientApp app(argc, argv);
     qInstallMessageHandler(g_qtMessages);

@@ -123,7 +123,7 @@ std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
         const std::string_view item = list.substr(start, comma - start);
         const std::optional<Rgb> color = ReadColor(item);
         if (!color) {
-            return "invalid colour in --stops: " + Quoted(item) + " (expected " +
+            return "invalid color in --stops: " + Quoted(item) + " (expected " +
                    std::string(kColorSyntax) + ", between commas)";
         }
         colors.push_back(*color);
@@ -133,7 +133,7 @@ std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
         start = comma + 1;
     }
     if (colors.size() < kMinStops || colors.size() > kMaxStops) {
-        return "--stops takes 2 to 16 colours, not " +
+        return "--stops takes 2 to 16 colors, not " +
                (colors.size() > kMaxStops ? std::string("more") : std::to_string(colors.size()));
     }
     stops = std::move(colors);
@@ -197,7 +197,7 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
     if (name == "--space") {
         const std::optional<ColorSpace> space = ColorSpaceFromName(value);
         if (!space) {
-            return "invalid colour space for --space: " + Quoted(value) + " (expected " +
+            return "invalid color space for --space: " + Quoted(value) + " (expected " +
                    SpaceNames() + ")";
         }
         options.gradient.colorSpace = *space;
@@ -206,8 +206,8 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
     if (Rgb* slot = ColorNamed(options, name)) {
         const std::optional<Rgb> color = ReadColor(value);
         if (!color) {
-            return "invalid colour for " + std::string(name) + ": " + Quoted(value) +
-                   " (expected " + std::string(kColorSyntax) + ")";
+            return "invalid color for " + std::string(name) + ": " + Quoted(value) + " (expected " +
+                   std::string(kColorSyntax) + ")";
         }
         *slot = *color;
         given.background = given.background || name == "--background";
@@ -289,7 +289,7 @@ std::string CheckTogether(Options& options, const Given& given) {
     }
     const bool picture = format == OutputFormatId::Svg;
     if (given.background && !options.page && !picture) {
-        return "--background is the colour of a page or a picture and goes with --page or "
+        return "--background is the color of a page or a picture and goes with --page or "
                "--format svg";
     }
     if (options.transparent && !picture) {
@@ -313,44 +313,44 @@ std::string Hex(Rgb color) {
 std::string UsageText() {
     return "Usage: hueloom-html [OPTION]... [FILE]\n"
            "Writes the text of FILE, or of standard input when FILE is '-' or absent,\n"
-           "with every character in its own colour on a gradient from the first colour to\n"
+           "with every character in its own color on a gradient from the first color to\n"
            "the last. Lines are wrapped as the window's text box wraps them, and the first\n"
            "14 of them are taken, as the window takes them.\n"
            "\n"
-           "  --first HEX      first colour, six hex digits, '#' allowed (default " +
+           "  --first HEX      first color, six hex digits, '#' allowed (default " +
            Hex(kDefaultFirstColor) +
            ")\n"
-           "  --last HEX       last colour (default " +
+           "  --last HEX       last color (default " +
            Hex(kDefaultLastColor) +
            ")\n"
            "  --stops C1,C2,...\n"
-           "                   two to sixteen colours, spaced evenly along the gradient;\n"
+           "                   two to sixteen colors, spaced evenly along the gradient;\n"
            "                   --first and --last set the first and the last of them\n"
            "  --direction D    0 or diagonal-up (default), 1 or diagonal-down,\n"
            "                   2 or left-to-right, 3 or top-to-bottom\n"
-           "  --space NAME     how the colours between two stops are mixed: rgb (default,\n"
+           "  --space NAME     how the colors between two stops are mixed: rgb (default,\n"
            "                   the integer formula), hsv, hsv-long, oklab or oklch\n"
-           "  --mirror         run there and back: first to last colour and back again\n"
+           "  --mirror         run there and back: first to last color and back again\n"
            "  --format F       how each character is written:\n" +
            FormatUsage() +
            "  --template P     each character as P: {c} the character (once), {RRGGBB}\n"
-           "                   or {rrggbb} its colour, {r} {g} {b} in decimal, {{ and }}\n"
+           "                   or {rrggbb} its color, {r} {g} {b} in decimal, {{ and }}\n"
            "                   braces; chooses --format template\n"
            "  --line-end T     what the template format writes after each line (default a\n"
            "                   line feed); T is taken as it is, so write $'<br>\\n' in bash\n"
            "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
            "                   spaces kept\n"
-           "  --background HEX the background colour of the page or the picture (default " +
+           "  --background HEX the background color of the page or the picture (default " +
            Hex(kDefaultBackgroundColor) +
            ",\n"
            "                   as in the window)\n"
            "  --transparent    an SVG picture without a background\n"
            "  --no-limits      take every line whole, not only 14 wrapped lines of 47\n"
-           "  --merge          one element for neighbours of a line that share a colour\n"
+           "  --merge          one element for neighbours of a line that share a color\n"
            "  --plain-blanks   no element for a space, only the space itself\n"
            "  --keep-spaces    in HTML, write the spaces a browser would collapse as &nbsp;\n"
            "  --max-length N   fit the output into N characters (code points): the\n"
-           "                   smallest step n such that one colour every n characters,\n"
+           "                   smallest step n such that one color every n characters,\n"
            "                   neighbours merged, is short enough\n"
            "  --count          print only the length of the output, in characters\n"
            "  -h, --help       show this help and exit\n"

@@ -115,7 +115,7 @@ int Emit(const Options& options, GradientRequest request) {
     const LengthPlan plan = PlanLength(std::move(request));
     if (!plan.Copies() || (limit && page > *limit)) {
         Complain("the output does not fit into " + std::to_string(*limit) +
-                 " characters: even one colour for the whole text takes " +
+                 " characters: even one color for the whole text takes " +
                  std::to_string(plan.fitting.oneColorLength + page));
         return kExitTooLong;
     }

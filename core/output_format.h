@@ -256,18 +256,18 @@ inline constexpr std::array<OutputFormatInfo, 7> kOutputFormats = {{
      //: Follows "BBCode", drawn in another colour; starts with a blank.
      QT_TRANSLATE_NOOP("hueloom::CViewDialog", " has been copied to the Clipboard!"),
      kOneCopiedOver},
-    {OutputFormatId::Codes, "codes", false, "chat colour codes &#RRGGBBc", "&Chat codes",
+    {OutputFormatId::Codes, "codes", false, "chat color codes &#RRGGBBc", "&Chat codes",
      //: Colour codes of game-server chats; drawn first, in green.
      QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"),
      //: Follows "Chat codes", drawn in another colour; starts with a blank.
      QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!"),
      //: Follows "Chat codes"; %1 is how many characters over, %2 the limit.
      QT_TRANSLATE_NOOP3("hueloom::CViewDialog", " copied, %1 over the limit of %2", "chat codes")},
-    {OutputFormatId::Ansi, "ansi", false, "24-bit colour escapes, to show in a terminal"},
+    {OutputFormatId::Ansi, "ansi", false, "24-bit color escapes, to show in a terminal"},
     {OutputFormatId::Template, "template", false, "the pattern of --template"},
     {OutputFormatId::Svg, "svg", false,
      "an SVG picture: one line of text a row, each\n"
-     "                               character in its colour, the text as its title"},
+     "                               character in its color, the text as its title"},
 }};
 
 // Every id has its row, at the id's position; a format the window offers has

@@ -23,7 +23,7 @@ SpanPosition MirroredPosition(SpanPosition position) {
 StopGradient::StopGradient(std::span<const Rgb> stops, ColorSpace space, bool mirror, int span)
     : m_stops(stops.size()), m_mirror(mirror), m_span(span) {
     if (stops.size() < kMinStops || stops.size() > kMaxStops) {
-        throw std::invalid_argument("a gradient takes 2 to 16 colour stops");
+        throw std::invalid_argument("a gradient takes 2 to 16 color stops");
     }
     m_plain = stops.size() == kMinStops && space == ColorSpace::Rgb && !mirror;
     m_first = stops.front();

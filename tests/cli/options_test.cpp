@@ -143,7 +143,7 @@ TEST(ParseOptions, FirstAndLastAreTheEndsOfTheStops) {
     }
     EXPECT_EQ(Parse({"--stops", sixteen}).options.gradient.stops.size(), 16u);
     EXPECT_EQ(Parse({"--stops", sixteen + ",000000"}).error,
-              "--stops takes 2 to 16 colours, not more");
+              "--stops takes 2 to 16 colors, not more");
 }
 
 TEST(ParseOptions, Help) {
@@ -185,23 +185,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ErrorCase{"FiveDigits",
                   {"--first", "12345"},
-                  "invalid colour for --first: '12345' (expected six hex digits, optionally "
+                  "invalid color for --first: '12345' (expected six hex digits, optionally "
                   "after '#')"},
         ErrorCase{"SevenDigitsAfterHash",
                   {"--last=#1234567"},
-                  "invalid colour for --last: '#1234567' (expected six hex digits, optionally "
+                  "invalid color for --last: '#1234567' (expected six hex digits, optionally "
                   "after '#')"},
         ErrorCase{"NotAHexDigit",
                   {"--first", "12345G"},
-                  "invalid colour for --first: '12345G' (expected six hex digits, optionally "
+                  "invalid color for --first: '12345G' (expected six hex digits, optionally "
                   "after '#')"},
         ErrorCase{"EmptyAfterEquals",
                   {"--first="},
-                  "invalid colour for --first: '' (expected six hex digits, optionally after "
+                  "invalid color for --first: '' (expected six hex digits, optionally after "
                   "'#')"},
         ErrorCase{"TwoHashes",
                   {"--first", "##123456"},
-                  "invalid colour for --first: '##123456' (expected six hex digits, optionally "
+                  "invalid color for --first: '##123456' (expected six hex digits, optionally "
                   "after '#')"},
         ErrorCase{"DirectionOutOfRange",
                   {"--direction", "4"},
@@ -211,30 +211,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--direction=Diagonal-Up"},
                   "invalid direction for --direction: 'Diagonal-Up' (expected 0-3, diagonal-up, "
                   "diagonal-down, left-to-right or top-to-bottom)"},
-        ErrorCase{"OneStop", {"--stops", "FF0000"}, "--stops takes 2 to 16 colours, not 1"},
+        ErrorCase{"OneStop", {"--stops", "FF0000"}, "--stops takes 2 to 16 colors, not 1"},
         ErrorCase{"EmptyStop",
                   {"--stops=FF0000,,0000FF"},
-                  "invalid colour in --stops: '' (expected six hex digits, optionally after "
+                  "invalid color in --stops: '' (expected six hex digits, optionally after "
                   "'#', between commas)"},
         ErrorCase{"TrailingComma",
                   {"--stops=FF0000,0000FF,"},
-                  "invalid colour in --stops: '' (expected six hex digits, optionally after "
+                  "invalid color in --stops: '' (expected six hex digits, optionally after "
                   "'#', between commas)"},
         ErrorCase{"BlankAfterComma",
                   {"--stops", "FF0000, 0000FF"},
-                  "invalid colour in --stops: ' 0000FF' (expected six hex digits, optionally "
+                  "invalid color in --stops: ' 0000FF' (expected six hex digits, optionally "
                   "after '#', between commas)"},
         ErrorCase{"NoStops",
                   {"--stops="},
-                  "invalid colour in --stops: '' (expected six hex digits, optionally after "
+                  "invalid color in --stops: '' (expected six hex digits, optionally after "
                   "'#', between commas)"},
         ErrorCase{"UnknownSpace",
                   {"--space", "lab"},
-                  "invalid colour space for --space: 'lab' (expected rgb, hsv, hsv-long, oklab "
+                  "invalid color space for --space: 'lab' (expected rgb, hsv, hsv-long, oklab "
                   "or oklch)"},
         ErrorCase{"SpaceInOtherCase",
                   {"--space=OKLab"},
-                  "invalid colour space for --space: 'OKLab' (expected rgb, hsv, hsv-long, "
+                  "invalid color space for --space: 'OKLab' (expected rgb, hsv, hsv-long, "
                   "oklab or oklch)"},
         ErrorCase{"ValueForMirror", {"--mirror=on"}, "option --mirror takes no value"},
         ErrorCase{"MissingStops", {"--stops"}, "option --stops needs a value"},
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--page needs an HTML format (font or span), not template"},
         ErrorCase{"BackgroundWithoutPage",
                   {"--background", "FFFFFF"},
-                  "--background is the colour of a page or a picture and goes with --page or "
+                  "--background is the color of a page or a picture and goes with --page or "
                   "--format svg"},
         ErrorCase{"TransparentText",
                   {"--transparent", "--format", "bbcode"},
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--format svg draws the window's 14 lines and does not go with --no-limits"},
         ErrorCase{"BadBackground",
                   {"--page", "--background", "white"},
-                  "invalid colour for --background: 'white' (expected six hex digits, optionally "
+                  "invalid color for --background: 'white' (expected six hex digits, optionally "
                   "after '#')"},
         ErrorCase{"ValueForPage", {"--page=yes"}, "option --page takes no value"}),
     [](const testing::TestParamInfo<ErrorCase>& testCase) { return testCase.param.name; });

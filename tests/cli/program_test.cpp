@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--first", "#12345"},
                     "AB",
                     2,
-                    "hueloom-html: invalid colour for --first: '#12345' (expected six hex digits, "
+                    "hueloom-html: invalid color for --first: '#12345' (expected six hex digits, "
                     "optionally after '#')" +
                         std::string(kTryHelp)},
         FailureCase{"BadDirection",
@@ -302,12 +302,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--stops=FF0000"},
                     "AB",
                     2,
-                    "hueloom-html: --stops takes 2 to 16 colours, not 1" + std::string(kTryHelp)},
+                    "hueloom-html: --stops takes 2 to 16 colors, not 1" + std::string(kTryHelp)},
         FailureCase{"BadSpace",
                     {"--space", "cmyk"},
                     "AB",
                     2,
-                    "hueloom-html: invalid colour space for --space: 'cmyk' (expected rgb, hsv, "
+                    "hueloom-html: invalid color space for --space: 'cmyk' (expected rgb, hsv, "
                     "hsv-long, oklab or oklch)" +
                         std::string(kTryHelp)},
         FailureCase{"UnknownOption",
@@ -447,7 +447,7 @@ TEST_F(ProgramTest, MaxLengthThatCannotFitWritesNothing) {
         EXPECT_EQ(outcome.status, 3);
         EXPECT_EQ(outcome.out, "");
         EXPECT_EQ(outcome.err, "hueloom-html: the output does not fit into 100 characters: even "
-                               "one colour for the whole text takes 1078\n");
+                               "one color for the whole text takes 1078\n");
     }
 }
 
@@ -477,7 +477,7 @@ TEST_F(ProgramTest, CountAndMaxLengthTakeEveryLineWithNoLimits) {
         EXPECT_EQ(tooLong.status, 3);
         EXPECT_EQ(tooLong.out, "");
         EXPECT_EQ(tooLong.err, "hueloom-html: the output does not fit into 2000 characters: even "
-                               "one colour for the whole text takes 4500\n");
+                               "one color for the whole text takes 4500\n");
     }
 }
 
