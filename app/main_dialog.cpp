@@ -214,7 +214,8 @@ void CMainDialog::OnStartUpRun() {
     GradientRequest request = Request();
     request.savings.lengthLimit.reset();
     request.savings.fitToLimit = false;
-    CViewDialog view(request, m_backgroundColor, m_services, this, m_output->formattedCopy());
+    CViewDialog view(request, m_backgroundColor, m_services, this, m_output->formattedCopy(),
+                     m_output->pictureCopy());
     view.exec();
 }
 
@@ -237,7 +238,8 @@ GradientRequest CMainDialog::Request() const {
 
 void CMainDialog::OnStart() {
     RememberColorsAndDirection();
-    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_output->formattedCopy());
+    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_output->formattedCopy(),
+                     m_output->pictureCopy());
     view.exec();
 }
 

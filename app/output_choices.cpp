@@ -58,6 +58,8 @@ OutputChoices::OutputChoices(QMenuBar* menu, SettingsStore& settings, QWidget* w
     }
     connect(FindCommand(menu, kFormattedCopyCommand), &QAction::toggled, this,
             &OutputChoices::OnFormattedCopy);
+    connect(FindCommand(menu, kPictureCopyCommand), &QAction::toggled, this,
+            &OutputChoices::OnPictureCopy);
     for (const SavingItem& item : kSavingItems) {
         connect(FindCommand(menu, item.command), &QAction::triggered, this,
                 [this, &item] { OnSavingToggled(item.option, item.key); });
@@ -78,6 +80,11 @@ void OutputChoices::OnFormattedCopy(bool on) {
     m_formattedCopy = on;
     WriteFlag(m_settings, setting_keys::kFormattedCopy, on);
     emit changed();
+}
+
+void OutputChoices::OnPictureCopy(bool on) {
+    m_pictureCopy = on;
+    WriteFlag(m_settings, setting_keys::kPictureCopy, on);
 }
 
 void OutputChoices::OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key) {
@@ -126,6 +133,12 @@ void OutputChoices::ReadRememberedOutput() {
         const QSignalBlocker quiet(item);
         item->setChecked(true);
         m_formattedCopy = true;
+    }
+    if (ReadFlag(m_settings, setting_keys::kPictureCopy).value_or(false)) {
+        QAction* item = FindCommand(m_menu, kPictureCopyCommand);
+        const QSignalBlocker quiet(item);
+        item->setChecked(true);
+        m_pictureCopy = true;
     }
 }
 

@@ -13,7 +13,8 @@ namespace hueloom {
 class SettingsStore;
 
 // Settings > Output and Length: the format Start copies, whether an HTML
-// format also goes on the clipboard as formatted text, the savings, the length
+// format also goes on the clipboard as formatted text, whether a picture of
+// the preview's text goes there too, the savings, the length
 // limit and Fit. It owns these choices and their menu items: it reads them once
 // at start-up and writes each one when the user changes it. Every change is
 // one changed(), which the status line follows.
@@ -26,6 +27,7 @@ public:
 
     OutputFormatId format() const { return m_format; }
     bool formattedCopy() const { return m_formattedCopy; }
+    bool pictureCopy() const { return m_pictureCopy; }
     const LengthOptions& lengthOptions() const { return m_lengthOptions; }
     Savings savings() const { return SavingsOf(m_lengthOptions); }
 
@@ -43,6 +45,7 @@ signals:
 private:
     void OnOutputFormat(OutputFormatId format);
     void OnFormattedCopy(bool on);
+    void OnPictureCopy(bool on);
     void OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key);
     void OnLengthLimit();
     void OfferHtmlItems();
@@ -52,6 +55,7 @@ private:
     QWidget* m_window;
     OutputFormatId m_format = OutputFormatId::Font;
     bool m_formattedCopy = false;
+    bool m_pictureCopy = false;
     LengthOptions m_lengthOptions;
 };
 

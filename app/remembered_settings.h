@@ -23,6 +23,7 @@ inline constexpr QLatin1StringView kKeepSpaces("keepSpaces");
 inline constexpr QLatin1StringView kLimit("limit");
 inline constexpr QLatin1StringView kFit("fit");
 inline constexpr QLatin1StringView kFormattedCopy("formattedCopy");
+inline constexpr QLatin1StringView kPictureCopy("pictureCopy");
 // The folder of the file Save As wrote last.
 inline constexpr QLatin1StringView kSaveFolder("saveFolder");
 // The colours and the direction are kept only while this is on.

@@ -23,20 +23,25 @@ QString FirstSuffix(const QString& filter) {
     return match.captured(1);
 }
 
-// Plain text offered only in UTF-8 flavours, with or without HTML beside it.
+// Plain text offered only in UTF-8 flavours, with or without HTML and a PNG
+// picture beside it.
 // Qt offers text/plain also as STRING and TEXT, which it fills with Latin-1 and
 // a '?' for every character beyond it, such as every Cyrillic letter; programs
 // that see only UTF-8 in the list of targets ask for it. Inside the program it
 // is plain text as always.
 class Utf8Text : public QMimeData {
 public:
-    explicit Utf8Text(const QString& text, const QString& html = {}) : m_text(text), m_html(html) {}
+    explicit Utf8Text(const QString& text, const QString& html = {}, const QByteArray& png = {})
+        : m_text(text), m_html(html), m_png(png) {}
 
     QStringList formats() const override {
         QStringList formats{QStringLiteral("UTF8_STRING"),
                             QStringLiteral("text/plain;charset=utf-8")};
         if (!m_html.isEmpty()) {
             formats << QStringLiteral("text/html");
+        }
+        if (!m_png.isEmpty()) {
+            formats << QStringLiteral("image/png");
         }
         return formats;
     }
@@ -50,6 +55,9 @@ protected:
         if (!hasFormat(mimeType)) {
             return {};
         }
+        if (mimeType == QLatin1String("image/png")) {
+            return m_png;
+        }
         const QString& data = mimeType == QLatin1String("text/html") ? m_html : m_text;
         if (type.id() == QMetaType::QString) {
             return data;
@@ -60,12 +68,18 @@ protected:
 private:
     QString m_text;
     QString m_html;
+    QByteArray m_png;
 };
 
 } // namespace
 
 void DesktopServices::SetClipboardText(const QString& text) {
     QApplication::clipboard()->setMimeData(new Utf8Text(text), QClipboard::Clipboard);
+}
+
+void DesktopServices::SetClipboardTextAndPicture(const QString& text, const QString& html,
+                                                 const QByteArray& png) {
+    QApplication::clipboard()->setMimeData(new Utf8Text(text, html, png), QClipboard::Clipboard);
 }
 
 // The plain flavours are exactly what SetClipboardText puts there.

@@ -9,6 +9,8 @@ class DesktopServices : public Services {
 public:
     void SetClipboardText(const QString& text) override;
     void SetClipboardTextAndHtml(const QString& text, const QString& html) override;
+    void SetClipboardTextAndPicture(const QString& text, const QString& html,
+                                    const QByteArray& png) override;
     void OpenUrl(const QString& url) override;
     void ShowHelp(QWidget* parent, const QString& fileName) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ public:
     // Puts `text` on the clipboard as plain text and `html` beside it as
     // text/html, which programs that paste formatted text take.
     virtual void SetClipboardTextAndHtml(const QString& text, const QString& html) = 0;
+    // The same with a picture beside them as image/png; `html` may be empty,
+    // and then no text/html goes there.
+    virtual void SetClipboardTextAndPicture(const QString& text, const QString& html,
+                                            const QByteArray& png) = 0;
     // Opens a web or mailto: address with the user's default program; the
     // outcome is not reported.
     virtual void OpenUrl(const QString& url) = 0;

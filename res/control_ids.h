@@ -52,6 +52,7 @@ enum MenuCommand : int {
     kColorsCommand = 40169,
     kSaveAsCommand = 40020,
     kSavePictureCommand = 40026,
+    kPictureCopyCommand = 40027,
     kFormattedCopyCommand = 40025,
     kMergeEqualColorsCommand = 40031,
     kBlanksUncoloredCommand = 40032,

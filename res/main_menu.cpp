@@ -41,6 +41,7 @@ constexpr MenuEntry kBeforeFormats[] = {
 constexpr MenuEntry kAfterFormats[] = {
     {2, nullptr, 0, false, false, nullptr, Kind::Separator},
     {2, "Copy as formatted &text too", kFormattedCopyCommand, false, false, nullptr, Kind::Check},
+    {2, "Copy a &picture too", kPictureCopyCommand, false, false, nullptr, Kind::Check},
     // Savings and the length limit, all off until the user chooses them.
     {1, "&Length", 0, false, false},
     {2, "&Merge equal colors", kMergeEqualColorsCommand, false, false, nullptr, Kind::Check},

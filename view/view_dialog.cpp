@@ -9,6 +9,7 @@
 #include "platform/dialog_template.h"
 #include "platform/fonts.h"
 #include "platform/glyph_drawing.h"
+#include "platform/picture.h"
 #include "platform/services.h"
 #include "res/templates.h"
 
@@ -36,11 +37,11 @@ QString Utf8Text(std::string_view bytes) {
 } // namespace
 
 CViewDialog::CViewDialog(const GradientRequest& request, Rgb background, Services& services,
-                         QWidget* parent, bool formattedCopy)
+                         QWidget* parent, bool formattedCopy, bool pictureCopy)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       m_plan(PlanLength(request)), m_background(background), m_services(services),
-      m_formattedCopy(formattedCopy) {
+      m_formattedCopy(formattedCopy), m_pictureCopy(pictureCopy) {
     CanvasClient client = SetUpCanvasClient(this, kViewTemplate);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
@@ -137,9 +138,17 @@ bool CViewDialog::GenerateAndCopy() {
         return false;
     }
     const QString text = Utf8Text(m_html);
-    if (m_formattedCopy && InfoOf(m_plan.request.format).html) {
-        m_services.SetClipboardTextAndHtml(text, Utf8Text(HtmlFragmentStart(m_background)) + text +
-                                                     Utf8Text(HtmlFragmentEnd()));
+    const QString html =
+        m_formattedCopy && InfoOf(m_plan.request.format).html
+            ? Utf8Text(HtmlFragmentStart(m_background)) + text + Utf8Text(HtmlFragmentEnd())
+            : QString();
+    if (m_pictureCopy) {
+        // At 1× over the background: what the preview shows, as it shows it.
+        const QByteArray png = EncodePng(DrawPicture(m_plan.request, {m_background, false}, 1),
+                                         PlainText(m_plan.request.text));
+        m_services.SetClipboardTextAndPicture(text, html, png);
+    } else if (!html.isEmpty()) {
+        m_services.SetClipboardTextAndHtml(text, html);
     } else {
         m_services.SetClipboardText(text);
     }

@@ -21,10 +21,12 @@ class CViewDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // With `pictureCopy`, a PNG of the text as the preview draws it goes there
+    // too, for places that take pictures but no markup.
     // With `formattedCopy`, an HTML output also goes on the clipboard as
     // formatted text.
     CViewDialog(const GradientRequest& request, Rgb background, Services& services, QWidget* parent,
-                bool formattedCopy = false);
+                bool formattedCopy = false, bool pictureCopy = false);
     ~CViewDialog() override;
 
     const Canvas& canvas() const { return *m_canvas; }
@@ -45,6 +47,7 @@ private:
     const Rgb m_background;
     Services& m_services;
     const bool m_formattedCopy;
+    const bool m_pictureCopy;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
     std::string m_html;

@@ -329,6 +329,20 @@ printf '%s' "$typed" | "$bin/hueloom-html" --first 00FF00 --direction left-to-ri
 xclip -o -selection clipboard -t text/html >"$work/actual.html" 2>/dev/null
 check "the text/html flavour holds the same HTML over the background, UTF-8 named" cmp -s "$work/expected.html" "$work/actual.html"
 
+choose_output 5 # Copy a picture too
+start_and_close_view
+check "Copy a picture too: the plain text is still the span HTML" \
+  same_as_cli "$typed" --first 00FF00 --direction left-to-right --format span
+check "Copy a picture too offers image/png beside text/html" \
+  bash -c 'xclip -o -selection clipboard -t TARGETS | grep -qx image/png &&
+    xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
+xclip -o -selection clipboard -t image/png >"$work/copied.png" 2>/dev/null
+printf '%s' "$typed" | "$bin/hueloom" --picture "$work/drawn.png" --first 00FF00 \
+  --direction left-to-right 2>/dev/null
+check "the copied picture decodes to what hueloom --picture draws of the text" \
+  test "$(compare -metric AE "$work/copied.png" "$work/drawn.png" null: 2>&1)" = 0
+choose_output 5 # and off again
+
 # Save As with Ctrl+S through the real file dialog.
 xdotool windowfocus --sync "$main" key ctrl+s
 saver=$(window "Save As")

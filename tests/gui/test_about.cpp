@@ -52,6 +52,18 @@ void WithAboutBox(const MainWindowFixture& window,
     QVERIFY(inspected);
 }
 
+// Where the style draws a part of the group box (its frame or its title), in
+// the box's coordinates.
+QRect GroupBoxPart(const QGroupBox* group, QStyle::SubControl part) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return group->style()
+        ->subControlRect(QStyle::CC_GroupBox, &option, part, group)
+        .translated(group->pos());
+}
+
 // The texts of the box's static controls, links and the icon left out.
 QStringList StaticTexts(const CAboutDialog& about) {
     QStringList texts;
@@ -282,18 +294,8 @@ void TestAbout::frameEnclosesItsControls() {
     Choose(*window.dialog, languageCommand);
     WithAboutBox(window, [&](CAboutDialog& about) {
         const QGroupBox* group = about.findChild<QGroupBox*>();
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect frame =
-            group->style()
-                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group)
-                .translated(group->pos());
-        const QRect title =
-            group->style()
-                ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
-                .translated(group->pos());
+        const QRect frame = GroupBoxPart(group, QStyle::SC_GroupBoxFrame);
+        const QRect title = GroupBoxPart(group, QStyle::SC_GroupBoxLabel);
         // Inside the one-pixel lines of the frame.
         const QRect inside = frame.adjusted(1, 1, -1, -1);
         const QStringList texts{QString::fromUtf8(kCopyright), QStringLiteral("24.04.2000")};
@@ -326,15 +328,8 @@ void TestAbout::russianFrameHasTheRoomOfTheEnglishOne() {
         MainWindowFixture window;
         Choose(*window.dialog, command);
         WithAboutBox(window, [&room](CAboutDialog& about) {
-            const QGroupBox* group = about.findChild<QGroupBox*>();
-            QStyleOptionGroupBox option;
-            option.initFrom(group);
-            option.text = group->title();
-            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
             const QRect frame =
-                group->style()
-                    ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group)
-                    .translated(group->pos());
+                GroupBoxPart(about.findChild<QGroupBox*>(), QStyle::SC_GroupBoxFrame);
             for (const QLabel* label : about.findChildren<QLabel*>()) {
                 if (label->text() == QString::fromUtf8(kCopyright)) {
                     room << label->y() - frame.top();

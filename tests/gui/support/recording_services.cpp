@@ -5,11 +5,20 @@ namespace hueloom {
 void RecordingServices::SetClipboardText(const QString& text) {
     clipboardTexts.append(text);
     clipboardHtml.append(QString());
+    clipboardPictures.append(QByteArray());
 }
 
 void RecordingServices::SetClipboardTextAndHtml(const QString& text, const QString& html) {
     clipboardTexts.append(text);
     clipboardHtml.append(html);
+    clipboardPictures.append(QByteArray());
+}
+
+void RecordingServices::SetClipboardTextAndPicture(const QString& text, const QString& html,
+                                                   const QByteArray& png) {
+    clipboardTexts.append(text);
+    clipboardHtml.append(html);
+    clipboardPictures.append(png);
 }
 
 void RecordingServices::OpenUrl(const QString& url) {

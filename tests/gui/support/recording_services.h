@@ -25,6 +25,8 @@ public:
 
     void SetClipboardText(const QString& text) override;
     void SetClipboardTextAndHtml(const QString& text, const QString& html) override;
+    void SetClipboardTextAndPicture(const QString& text, const QString& html,
+                                    const QByteArray& png) override;
     void OpenUrl(const QString& url) override;
     void ShowHelp(QWidget* parent, const QString& fileName) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
@@ -35,6 +37,8 @@ public:
     QStringList clipboardTexts;
     // The text/html flavour of each entry of clipboardTexts; empty where none.
     QStringList clipboardHtml;
+    // The image/png flavour of each entry; empty where none.
+    QList<QByteArray> clipboardPictures;
     QStringList openedUrls;
     QStringList helpFiles;
     QList<Question> questions;
