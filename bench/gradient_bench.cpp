@@ -154,6 +154,7 @@ BENCHMARK_CAPTURE(WriteOutput, bbcode, hueloom::OutputFormatId::BBCode, AsciiTex
 BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes, AsciiText);
 BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi, AsciiText);
 BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template, AsciiText);
+BENCHMARK_CAPTURE(WriteOutput, svg, hueloom::OutputFormatId::Svg, AsciiText);
 BENCHMARK_CAPTURE(WriteOutput, font_cyrillic, hueloom::OutputFormatId::Font, CyrillicText);
 
 // What the status line counts on every edit: the length Start would copy,

@@ -67,6 +67,11 @@ std::uint64_t Mix(std::uint64_t digest, std::string_view bytes) {
 ParagraphReader::ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy)
     : m_stream(stream), m_name(std::move(name)), m_copy(copy) {}
 
+void ParagraphReader::StopPast(std::uintmax_t bytes, std::string message) {
+    m_mostBytes = bytes;
+    m_tooLarge = std::move(message);
+}
+
 // Reads one more piece into m_pending; false when there is nothing more.
 bool ParagraphReader::Fill() {
     if (m_atEnd || !m_error.empty()) {
@@ -79,6 +84,10 @@ bool ParagraphReader::Fill() {
         return false;
     }
     m_atEnd = count < chunk.size();
+    if (count > m_mostBytes - m_bytesRead) {
+        m_error = m_tooLarge;
+        return false;
+    }
     m_bytesRead += count;
     m_digest = Mix(m_digest, std::string_view(chunk.data(), count));
     if (m_copy != nullptr) {

@@ -29,6 +29,10 @@ public:
     // byte read, for a second pass over input that cannot be read twice.
     ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy = nullptr);
 
+    // Stops the reading with `message` as soon as more than `bytes` have
+    // come, so that no paragraph and no held copy grows past them.
+    void StopPast(std::uintmax_t bytes, std::string message);
+
     // The next paragraph, keeping at most `keep` bytes of its text (cut
     // between characters). False at the end of the input and on an error.
     bool Next(Paragraph& paragraph, std::size_t keep = SIZE_MAX);
@@ -63,6 +67,8 @@ private:
     std::size_t m_column = 1;
     std::uintmax_t m_bytesRead = 0;
     std::uint64_t m_digest = 0;
+    std::uintmax_t m_mostBytes = UINTMAX_MAX;
+    std::string m_tooLarge; // the error past m_mostBytes
 };
 
 } // namespace hueloom::cli

@@ -148,15 +148,13 @@ struct Survey {
     std::string error;
 };
 
-Survey SurveyLines(ParagraphReader& reader, const std::string& name) {
+// Only the lengths are needed, so no paragraph's text is kept.
+Survey SurveyLines(ParagraphReader& reader) {
     Survey survey;
     Paragraph paragraph;
     int row = 0;
-    while (reader.Next(paragraph)) {
+    while (reader.Next(paragraph, 0)) {
         ++row;
-        if (reader.bytesRead() > kMaxUnlimitedBytes) {
-            break;
-        }
         if (paragraph.characters > 0) {
             survey.shape.lineCount = row;
             survey.shape.longestLine =
@@ -164,9 +162,6 @@ Survey SurveyLines(ParagraphReader& reader, const std::string& name) {
         }
     }
     survey.error = reader.error();
-    if (survey.error.empty() && reader.bytesRead() > kMaxUnlimitedBytes) {
-        survey.error = name + " is larger than 1 GiB";
-    }
     return survey;
 }
 
@@ -185,7 +180,8 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
     }
     HeldInput held;
     ParagraphReader first(input, InputName(options), rereadable ? nullptr : &held);
-    const Survey survey = SurveyLines(first, InputName(options));
+    first.StopPast(kMaxUnlimitedBytes, InputName(options) + " is larger than 1 GiB");
+    const Survey survey = SurveyLines(first);
     if (!survey.error.empty()) {
         Complain(survey.error);
         return kExitFailure;

@@ -56,16 +56,16 @@ QString FileSettingsStore::Value(const QString& key) const {
     return m_values.value(key);
 }
 
+// Every choice is written, also of the value read at the start: another
+// window of the program may have written another one since.
 void FileSettingsStore::SetValue(const QString& key, const QString& value) {
-    if (m_values.contains(key) && m_values.value(key) == value) {
-        return;
-    }
     m_values.insert(key, value);
     Write(key, &value);
 }
 
+// Where there is no file yet, there is nothing to remove.
 void FileSettingsStore::Remove(const QString& key) {
-    if (m_values.remove(key) > 0) {
+    if (m_values.remove(key) > 0 || QFileInfo::exists(m_path)) {
         Write(key, nullptr);
     }
 }

@@ -7,8 +7,9 @@
 namespace hueloom {
 
 // Settings in an INI file through QSettings. The file is read once, here;
-// each change is written to it at once. Nothing is written before the first
-// change, and a file that cannot be written is left as it is.
+// each choice is written to it at once, so that the last one made in any
+// window is what it holds. Nothing is written before the first choice, and a
+// file that cannot be written is left as it is.
 class FileSettingsStore : public SettingsStore {
 public:
     // $XDG_CONFIG_HOME/Hueloom/Hueloom.conf, with ~/.config when the variable

@@ -11,6 +11,8 @@
 namespace hueloom {
 namespace {
 
+constexpr int kPngQuality = 50;
+
 QSize SizeOf(const FixedFontRun& run) {
     return QSize(run.width + 2 * kPictureMargin, run.height + 2 * kPictureMargin);
 }
@@ -49,7 +51,11 @@ QByteArray EncodePng(const QImage& picture, const QString& text) {
     // into one.
     QImage described = picture;
     described.setText(QStringLiteral("Description"), text);
-    QImageWriter(&buffer, "png").write(described);
+    QImageWriter writer(&buffer, "png");
+    // zlib's middle effort: at 2× it writes the largest block in well under
+    // 30 ms, where the default took 44 ms, for a file 6 % larger (BENCHMARKS.md).
+    writer.setQuality(kPngQuality);
+    writer.write(described);
     return bytes;
 }
 

@@ -13,9 +13,9 @@ public:
 
     // The text kept under `key`, or a null string when there is none.
     virtual QString Value(const QString& key) const = 0;
-    // Keeps `value` under `key`; a value already kept is not written again.
-    // A store that cannot be written carries on without it: remembering is
-    // never required.
+    // Keeps `value` under `key`, also where it is the value kept already,
+    // which another window may have changed since. A store that cannot be
+    // written carries on without it: remembering is never required.
     virtual void SetValue(const QString& key, const QString& value) = 0;
     virtual void Remove(const QString& key) = 0;
 };

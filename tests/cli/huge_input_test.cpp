@@ -1,7 +1,9 @@
 // hueloom-html on 100 MB of input without the limits: it streams the HTML,
 // so its memory follows the input and not the 27 times larger output, and it
 // ends by itself instead of being killed.
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -197,6 +199,56 @@ TEST(HugeInputTest, RefusesAFileOverOneGibibyteWithoutReadingIt) {
     const std::string text((std::istreambuf_iterator<char>(message)), {});
     EXPECT_EQ(text, "hueloom-html: '" + path + "' is larger than 1 GiB\n");
     EXPECT_LT(usage.ru_maxrss, 64 * 1024);
+}
+
+// The peak resident memory of process `pid` so far, in KiB, or -1.
+long PeakKilobytesOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+// An endless stream, one line that never ends, through a pipe: held for the
+// second pass, it is turned down as soon as more than 1 GiB has come, with the
+// memory that 1 GiB takes and little more. A run that holds more is stopped
+// there rather than left to take the machine's memory.
+TEST(HugeInputTest, RefusesAStreamOverOneGibibyteAsItArrives) {
+    const TempDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    constexpr long kMostKilobytes = 1280 * 1024;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const fs::path err = dir.path() / "err";
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/zero", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string program = HUELOOM_HTML_PROGRAM;
+    std::string noLimits = "--no-limits";
+    std::array<char*, 3> argv = {program.data(), noLimits.data(), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    long peak = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        peak = std::max(peak, PeakKilobytesOf(pid));
+        if (peak > kMostKilobytes) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            FAIL() << "held more than " << kMostKilobytes / 1024 << " MiB";
+        }
+        usleep(10'000);
+    }
+    std::printf("an endless line: peak resident memory at least %ld MiB\n", peak / 1024);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream message(err);
+    const std::string text((std::istreambuf_iterator<char>(message)), {});
+    EXPECT_EQ(text, "hueloom-html: standard input is larger than 1 GiB\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HugeInputTest,

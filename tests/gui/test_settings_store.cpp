@@ -21,6 +21,7 @@ private slots:
     void nothingIsWrittenUntilASettingChanges();
     void aChangeIsWrittenAndReadBackByTheNextStart();
     void aChangeKeepsWhatElseTheFileHolds();
+    void theLastChoiceOfTwoWindowsIsKept();
     void onlyPlainTextsAreRead();
     void unreadableFilesGiveNothingAndAreReplacedOnChange_data();
     void unreadableFilesGiveNothingAndAreReplacedOnChange();
@@ -100,6 +101,22 @@ void TestSettingsStore::aChangeKeepsWhatElseTheFileHolds() {
     QCOMPARE(next.Value(QStringLiteral("language")), QStringLiteral("russian"));
     QCOMPARE(next.Value(QStringLiteral("fromANewerVersion")), QStringLiteral("kept"));
     QCOMPARE(next.Value(QStringLiteral("mirror")), QStringLiteral("true"));
+}
+
+// Two programs on one file, as two windows open at once: each writes what the
+// user chooses in it, also a value it read at its start, which the other has
+// changed since; and a removal reaches a key that only the other wrote.
+void TestSettingsStore::theLastChoiceOfTwoWindowsIsKept() {
+    WriteFile("[General]\nlanguage=english\n");
+    FileSettingsStore first(Path());
+    FileSettingsStore second(Path());
+    second.SetValue(QStringLiteral("language"), QStringLiteral("russian"));
+    first.SetValue(QStringLiteral("language"), QStringLiteral("english"));
+    QCOMPARE(FileSettingsStore(Path()).Value(QStringLiteral("language")),
+             QStringLiteral("english"));
+    second.SetValue(QStringLiteral("firstColor"), QStringLiteral("336699"));
+    first.Remove(QStringLiteral("firstColor"));
+    QVERIFY(FileSettingsStore(Path()).Value(QStringLiteral("firstColor")).isNull());
 }
 
 void TestSettingsStore::onlyPlainTextsAreRead() {
