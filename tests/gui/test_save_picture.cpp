@@ -3,6 +3,7 @@
 // and compared at each character's cell with the colours of the model's
 // gradient (default colours, diagonal up), at each scale, over the
 // background or transparent, carrying the text; and the size budget.
+#include "app/picture_dialog.h"
 #include "model/output_model.h"
 #include "platform/canvas.h"
 #include "platform/text_box.h"
@@ -11,10 +12,13 @@
 #include "view/view_dialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -161,6 +165,7 @@ private slots:
     void saysWhyNothingFits_data();
     void saysWhyNothingFits();
     void emptyTextSavesNothing();
+    void everyControlIsReachedByTabAndNamed();
 };
 
 void TestSavePicture::eachCellInItsColour_data() {
@@ -348,6 +353,43 @@ void TestSavePicture::emptyTextSavesNothing() {
     QCOMPARE(window.services.warnings.constFirst().text,
              QStringLiteral("Nothing to save: the text box is empty."));
     QVERIFY(window.services.saveQuestions.isEmpty());
+}
+
+// Tab goes round every control of the dialog (the budget's fields once Fit is
+// on), and each has a name that a screen reader reads.
+void TestSavePicture::everyControlIsReachedByTabAndNamed() {
+    PictureChoice choice;
+    choice.fit = true;
+    PictureDialog dialog(choice, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // A spin box's field takes its focus; the spin box is the control.
+    const auto controlOf = [](QWidget* widget) {
+        QWidget* parent = widget->parentWidget();
+        return qobject_cast<QAbstractSpinBox*>(parent) != nullptr ? parent : widget;
+    };
+    QList<QWidget*> controls;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->isEnabled() && widget->isVisible() &&
+            controlOf(widget) == widget) {
+            controls.append(widget);
+        }
+    }
+    // Three scales (disabled under a budget, so one is left out), transparency,
+    // fit, three fields, OK and Cancel.
+    QVERIFY2(controls.size() >= 7, qPrintable(QString::number(controls.size())));
+    QSet<QWidget*> reached;
+    for (int press = 0; press < 2 * controls.size() && reached.size() < controls.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(controlOf(QApplication::focusWidget()));
+    }
+    for (QWidget* control : controls) {
+        QVERIFY2(reached.contains(control), control->metaObject()->className());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible != nullptr);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                 control->metaObject()->className());
+    }
 }
 
 } // namespace

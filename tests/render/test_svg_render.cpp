@@ -73,6 +73,7 @@ private slots:
     void isValidSvg11();
     void charactersShowInTheirColoursInTheirCells_data();
     void charactersShowInTheirColoursInTheirCells();
+    void svgAndPngAgreeCellByCell();
 
 private:
     QTemporaryDir m_work;
@@ -181,6 +182,84 @@ void TestSvgRender::charactersShowInTheirColoursInTheirCells() {
                                     .arg(row)
                                     .arg(column)
                                     .arg(own)));
+        }
+    }
+}
+
+// The glyph colour that a cell shows most fully, unblended from the
+// background: the pixel with the least green (the glyphs have none, the
+// background much), with how much of the glyph it holds.
+struct CellInk {
+    double share = 0;
+    QRgb color = 0;
+};
+
+CellInk InkOf(const QImage& image, int row, int column, int scale) {
+    CellInk ink;
+    const int green = qGreen(kBackground);
+    for (int y = 0; y < kLineAdvance * scale; ++y) {
+        for (int x = 0; x < kCellWidth * scale; ++x) {
+            const QRgb pixel = image.pixel((kMargin + column * kCellWidth) * scale + x,
+                                           (kMargin + row * kLineAdvance) * scale + y);
+            const double share = 1.0 - double(qGreen(pixel)) / green;
+            if (share > ink.share) {
+                const auto unblend = [share](int seen, int behind) {
+                    return qBound(0, qRound((seen - (1 - share) * behind) / share), 255);
+                };
+                ink = {share, qRgb(unblend(qRed(pixel), qRed(kBackground)), 0,
+                                   unblend(qBlue(pixel), qBlue(kBackground)))};
+            }
+        }
+    }
+    return ink;
+}
+
+// The SVG as Chromium draws it at 1× and the PNG that hueloom --picture draws
+// of the same text: in every cell the same colour, the model's, and nothing
+// in the cells of blanks.
+void TestSvgRender::svgAndPngAgreeCellByCell() {
+    const QString chromium = FindChromium();
+    if (chromium.isEmpty()) {
+        QSKIP("Chromium is not installed (scripts/setup installs it where Debian has it)");
+    }
+    const QStringList colours = {QStringLiteral("--direction"), QStringLiteral("left-to-right")};
+    const QString stem = m_work.filePath(QStringLiteral("agree"));
+    QFile file(stem + QStringLiteral(".svg"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(Run(QStringList{QStringLiteral("--format"), QStringLiteral("svg")} + colours,
+                   kRows.toUtf8()));
+    file.close();
+    const QImage svg = Screenshot(chromium, file.fileName(), stem, 240, 160, 1);
+    QProcess picture;
+    picture.start(QStringLiteral(HUELOOM_PROGRAM),
+                  QStringList{QStringLiteral("--picture"), stem + QStringLiteral("-drawn.png")} +
+                      colours);
+    picture.write(kRows.toUtf8());
+    picture.closeWriteChannel();
+    QVERIFY(picture.waitForFinished(30000));
+    QCOMPARE(picture.exitCode(), 0);
+    const QImage png =
+        QImage(stem + QStringLiteral("-drawn.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!svg.isNull() && !png.isNull());
+    const QStringList rows = kRows.split(QLatin1Char('\n'));
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < rows.at(row).size(); ++column) {
+            const QString where = QStringLiteral("row %1, column %2").arg(row).arg(column);
+            const CellInk drawn = InkOf(png, row, column, 1);
+            const CellInk rendered = InkOf(svg, row, column, 1);
+            if (rows.at(row).at(column) == QLatin1Char(' ')) {
+                QVERIFY2(drawn.share < 0.1 && rendered.share < 0.1, qPrintable(where));
+                continue;
+            }
+            const QRgb model = kColumnColors.at(column);
+            for (const CellInk& ink : {drawn, rendered}) {
+                QVERIFY2(ink.share > 0.6 && qAbs(qRed(ink.color) - qRed(model)) <= 24 &&
+                             qAbs(qBlue(ink.color) - qBlue(model)) <= 24,
+                         qPrintable(where + QStringLiteral(": %1 of %2, the model's %3")
+                                                .arg(ink.share)
+                                                .arg(ink.color & 0xFFFFFF, 6, 16)
+                                                .arg(model & 0xFFFFFF, 6, 16)));
+            }
         }
     }
 }
