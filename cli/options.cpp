@@ -5,6 +5,7 @@
 #include "core/gradient_direction.h"
 #include "core/output_format.h"
 #include "core/stop_gradient.h"
+#include "core/utf8_text.h"
 
 #include <algorithm>
 #include <array>
@@ -177,10 +178,18 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
         given.format = true;
         return {};
     }
+    // Written into the output as they stand, so they must be UTF-8 as it is.
+    if (name == "--template" || name == "--line-end") {
+        if (const std::optional<std::size_t> bad = FindInvalidUtf8(value)) {
+            return "invalid UTF-8 in " + std::string(name) + " at byte " +
+                   std::to_string(*bad + 1) + ": " + Quoted(value);
+        }
+    }
     if (name == "--template") {
         TemplatePattern pattern = ParseTemplatePattern(value);
         if (!pattern.error.empty()) {
-            return "invalid pattern for --template: " + pattern.error;
+            // The error quotes the pattern's own bytes.
+            return "invalid pattern for --template: " + Printable(pattern.error);
         }
         options.gradient.userTemplate.pieces = std::move(pattern.pieces);
         given.templatePattern = true;

@@ -685,6 +685,27 @@ TEST_F(ProgramTest, ControlCharactersInMessagesAreEscaped) {
     EXPECT_EQ(option.status, 2);
     EXPECT_TRUE(option.err.starts_with("hueloom-html: unknown option '--bad\\x9B31m'"))
         << option.err;
+    const Outcome pattern = Run({"--template", "{\x1b]0;PWNED\x07}{c}"});
+    EXPECT_EQ(pattern.status, 2);
+    EXPECT_TRUE(pattern.err.starts_with("hueloom-html: invalid pattern for --template: unknown "
+                                        "placeholder '{\\x1B]0;PWNED\\x07}'"))
+        << pattern.err;
+}
+
+// What the template and the line end write must be UTF-8 as the text is.
+TEST_F(ProgramTest, TemplateAndLineEndAreUtf8) {
+    const Outcome pattern = Run({"--template", "\xff{c}"}, "a");
+    EXPECT_EQ(pattern.status, 2);
+    EXPECT_EQ(pattern.out, "");
+    EXPECT_TRUE(
+        pattern.err.starts_with("hueloom-html: invalid UTF-8 in --template at byte 1: '\\xFF{c}'"))
+        << pattern.err;
+    const Outcome lineEnd = Run({"--template", "{c}", "--line-end", "\xc3("}, "a");
+    EXPECT_EQ(lineEnd.status, 2);
+    EXPECT_TRUE(
+        lineEnd.err.starts_with("hueloom-html: invalid UTF-8 in --line-end at byte 1: '\\xC3('"))
+        << lineEnd.err;
+    EXPECT_EQ(Run({"--template", "\u00ab{c}\u00bb"}, "a").out, "\u00aba\u00bb\n");
 }
 
 } // namespace
