@@ -55,15 +55,19 @@ template <typename Names> std::string Listed(const Names& names) {
     return listed;
 }
 
-// The names of the formats, or of the HTML ones alone.
-std::string FormatNames(bool htmlOnly = false) {
+// The names of the formats that `chosen` keeps.
+template <typename Chosen> std::string FormatNames(Chosen&& chosen) {
     std::vector<std::string_view> names;
     for (const OutputFormatInfo& format : kOutputFormats) {
-        if (format.html || !htmlOnly) {
+        if (chosen(format)) {
             names.push_back(format.name);
         }
     }
     return Listed(names);
+}
+
+std::string FormatNames() {
+    return FormatNames([](const OutputFormatInfo&) { return true; });
 }
 
 std::string SpaceNames() {
@@ -289,12 +293,18 @@ std::string CheckTogether(Options& options, const Given& given) {
     if (isTemplate && !given.templatePattern) {
         return "--format template needs --template PATTERN";
     }
-    if (!isTemplate && (given.templatePattern || given.lineEnd)) {
-        return std::string(given.templatePattern ? "--template" : "--line-end") +
-               " goes with --format template, not " + name;
+    if (given.lineEnd && !InfoOf(format).userLineEnd) {
+        return "--line-end goes with --format " +
+               FormatNames([](const OutputFormatInfo& each) { return each.userLineEnd; }) +
+               ", not " + name;
+    }
+    if (!isTemplate && given.templatePattern) {
+        return "--template goes with --format template, not " + name;
     }
     if (options.page && !InfoOf(format).html) {
-        return "--page needs an HTML format (" + FormatNames(true) + "), not " + name;
+        return "--page needs an HTML format (" +
+               FormatNames([](const OutputFormatInfo& each) { return each.html; }) + "), not " +
+               name;
     }
     const bool picture = format == OutputFormatId::Svg;
     if (given.background && !options.page && !picture) {
@@ -343,10 +353,15 @@ std::string UsageText() {
            "  --format F       how each character is written:\n" +
            FormatUsage() +
            "  --template P     each character as P: {c} the character (once), {RRGGBB}\n"
-           "                   or {rrggbb} its color, {r} {g} {b} in decimal, {{ and }}\n"
-           "                   braces; chooses --format template\n"
-           "  --line-end T     what the template format writes after each line (default a\n"
-           "                   line feed); T is taken as it is, so write $'<br>\\n' in bash\n"
+           "                   or {rrggbb} its color, {r} {g} {b} in decimal, {H1} to\n"
+           "                   {H6} or {h1} to {h6} one hex digit of it, {{ and }}\n"
+           "                   braces; chooses --format template. The game codes as a\n"
+           "                   template: "
+           "'\u00A7x\u00A7{H1}\u00A7{H2}\u00A7{H3}\u00A7{H4}\u00A7{H5}\u00A7{H6}{c}'\n"
+           "                   or '&x&{h1}&{h2}&{h3}&{h4}&{h5}&{h6}{c}'\n"
+           "  --line-end T     what the template and MiniMessage formats write after each\n"
+           "                   line (default a line feed; '<newline>' for MiniMessage on\n"
+           "                   one line); T is taken as it is, so write $'<br>\\n' in bash\n"
            "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
            "                   spaces kept\n"
            "  --background HEX the background color of the page or the picture (default " +

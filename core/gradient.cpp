@@ -3,6 +3,7 @@
 #include "core/input_rules.h"
 #include "core/savings_emitter.h"
 #include "core/stop_gradient.h"
+#include "core/stops_between.h"
 #include "core/utf8_text.h"
 
 #include <algorithm>
@@ -60,6 +61,9 @@ template <typename Spelling> constexpr bool kClosingVaries = requires {
 };
 template <typename Spelling> constexpr bool kShowsOtherwise = requires(std::string_view c) {
     Spelling::Shown(c);
+};
+template <typename Spelling> constexpr bool kWholeLine = requires {
+    requires Spelling::kWholeLine;
 };
 template <typename Spelling> constexpr bool kHasLineStart = requires {
     Spelling::kLineStartSize;
@@ -449,6 +453,102 @@ private:
     std::size_t m_elements = 0;
 };
 
+// The writer of a spelling that colours whole lines: it holds a line's text
+// until its end, then writes the line's tag from the colours of its first and
+// last characters and the stops the block's gradient passes between them.
+template <> class OutputWriter<MiniMessageGradientSpelling> {
+    using Spelling = MiniMessageGradientSpelling;
+    using Entry = ColorEntry<Spelling>;
+
+public:
+    OutputWriter(const Spelling& spelling, std::string& out)
+        : m_out(out), m_lineEnd(spelling.LineEnd()) {}
+
+    // The gradient the lines follow.
+    void Follow(const GradientRequest& request, int span) {
+        m_stops = request.stops;
+        m_mirror = request.mirror;
+        m_span = span;
+    }
+
+    void Reserve(std::size_t bytes) { m_out.reserve(m_out.size() + bytes); }
+
+    void LineStart(int) {}
+
+    void Element(const Entry& entry, std::string_view character) {
+        if (m_line.empty()) {
+            m_first = entry;
+        }
+        m_last = entry;
+        m_line += Spelling::Shown(character);
+    }
+
+    void LineEnd(std::string_view closers) {
+        if (!m_line.empty()) {
+            m_out += Spelling::kTagOpen;
+            m_out.append(m_first.prefix.data(), m_first.prefix.size());
+            // A character of the first colour without the formula (k < 0)
+            // means the line has one colour.
+            if (m_first.k >= 0) {
+                for (const Rgb stop :
+                     StopsBetween(m_stops, m_mirror, m_span, m_first.k, m_last.k)) {
+                    std::array<char, 6> hex;
+                    WriteHexColor(stop, false, hex.data());
+                    m_out += ":#";
+                    m_out.append(hex.data(), hex.size());
+                }
+            }
+            m_out += ':';
+            m_out.append(m_last.prefix.data(), m_last.prefix.size());
+            m_out += '>';
+            m_out += m_line;
+            m_out += closers;
+            m_out += Spelling::kTagClose;
+            m_line.clear();
+        }
+        m_out += m_lineEnd;
+    }
+
+    std::size_t Used() const { return m_out.size(); }
+    std::string& Commit() { return m_out; }
+    void Resume() {}
+
+private:
+    std::string& m_out;
+    std::string_view m_lineEnd;
+    std::string m_line; // the line's text so far, as written
+    Entry m_first{};
+    Entry m_last{};
+    std::vector<Rgb> m_stops;
+    bool m_mirror = false;
+    int m_span = 1;
+};
+
+// Counts the whole-line spelling by writing each line and dropping it.
+template <> class LengthCounter<MiniMessageGradientSpelling> {
+    using Spelling = MiniMessageGradientSpelling;
+
+public:
+    explicit LengthCounter(const Spelling& spelling) : m_writer(spelling, m_line) {}
+
+    void Follow(const GradientRequest& request, int span) { m_writer.Follow(request, span); }
+    void LineStart(int) {}
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        m_writer.Element(entry, character);
+    }
+    void LineEnd(std::string_view closers) {
+        m_writer.LineEnd(closers);
+        m_length += CodePoints(m_line);
+        m_line.clear();
+    }
+    std::size_t Length() const { return m_length; }
+
+private:
+    std::string m_line;
+    OutputWriter<Spelling> m_writer;
+    std::size_t m_length = 0;
+};
+
 // The one procedure behind every direction, format and caller: reports each
 // line's start with its index, each character with the cached entry of its
 // colour and its line's text, then each line's end with the line's text;
@@ -508,8 +608,14 @@ template <typename Spelling, typename Writer, typename LineAt, typename OnCharac
           typename OnLineEnd>
 void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
                 LineAt&& lineAt, Writer& writer, OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
+    if constexpr (kWholeLine<Spelling>) {
+        if (shape.lineCount > 0) {
+            writer.Follow(request,
+                          CourseOf(request.direction, shape.lineCount, shape.longestLine).span);
+        }
+    }
     const auto onLineStart = [&writer](int r) { writer.LineStart(r); };
-    if (!AnySaving(request.savings)) {
+    const auto oneByOne = [&] {
         WalkLines(
             request, spelling, shape, lineAt, onLineStart,
             [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view) {
@@ -520,20 +626,28 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
                 writer.LineEnd(BidiClosers(text));
                 return onLineEnd();
             });
-        return;
+    };
+    // A spelling of whole lines has nothing to save: a line is one element.
+    if constexpr (kWholeLine<Spelling>) {
+        oneByOne();
+    } else if (!AnySaving(request.savings)) {
+        oneByOne();
+    } else {
+        detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request),
+                                                                     Spelling::kInRun);
+        WalkLines(
+            request, spelling, shape, lineAt, onLineStart,
+            [&](const ColorEntry<Spelling>& entry, std::string_view character,
+                std::string_view line) {
+                emitter.Character(entry, ShownAs<Spelling>(character),
+                                  character.end() == line.end());
+                return GoesOn(onCharacter, character, entry.color);
+            },
+            [&](std::string_view text) {
+                emitter.LineEnd(BidiClosers(text));
+                return onLineEnd();
+            });
     }
-    detail::SavingsEmitter<Writer, ColorEntry<Spelling>> emitter(writer, ChoiceOf(request),
-                                                                 Spelling::kInRun);
-    WalkLines(
-        request, spelling, shape, lineAt, onLineStart,
-        [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view line) {
-            emitter.Character(entry, ShownAs<Spelling>(character), character.end() == line.end());
-            return GoesOn(onCharacter, character, entry.color);
-        },
-        [&](std::string_view text) {
-            emitter.LineEnd(BidiClosers(text));
-            return onLineEnd();
-        });
 }
 
 BlockShape ShapeOf(const TextBlock& block) {

@@ -28,6 +28,13 @@ char* Fill(const TemplatePiece& piece, Rgb color, char* out) {
         return WriteDecimal(color.green, out);
     case Kind::Blue:
         return WriteDecimal(color.blue, out);
+    case Kind::DigitUpper:
+    case Kind::DigitLower: {
+        std::array<char, 6> hex;
+        WriteHexColor(color, piece.kind == Kind::DigitUpper, hex.data());
+        *out = hex[static_cast<std::size_t>(piece.digit)];
+        return out + 1;
+    }
     case Kind::Character:
         return out;
     }
@@ -85,6 +92,20 @@ std::size_t AnsiSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out
 
 std::string_view AnsiSpelling::ShownChecked(std::string_view character) {
     return IsControlCharacter(character) ? kReplacementCharacter : character;
+}
+
+std::string_view WithoutSectionSign(std::string_view character) {
+    return character == kSectionSign ? kReplacementCharacter : character;
+}
+
+std::string_view MiniMessageShown(std::string_view character) {
+    if (character == "<") {
+        return "\\<";
+    }
+    if (character == "\\") {
+        return "\\\\";
+    }
+    return WithoutSectionSign(character);
 }
 
 std::size_t SvgSpelling::LineStart(int line, std::array<char, kLineStartSize>& out) {

@@ -14,9 +14,21 @@
 namespace hueloom {
 
 // The formats the output can be written in; Font is the default.
-enum class OutputFormatId { Font, Span, BBCode, Codes, Ansi, Template, Svg };
+enum class OutputFormatId {
+    Font,
+    Span,
+    BBCode,
+    Codes,
+    Ansi,
+    Template,
+    Svg,
+    Section,
+    Ampersand,
+    MiniMessage,
+    MiniMessageGradient,
+};
 // A new id goes last, and becomes the last here.
-inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::Svg;
+inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::MiniMessageGradient;
 
 // How a format spells a coloured character and a line end. The walk over the
 // block knows nothing else of the format: it caches each colour's opening once
@@ -37,7 +49,9 @@ inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::Svg;
 //   Shown(character)  what a character is written as, when not itself; the
 //                     view it returns is read before the next call;
 //   LineStart(line, out)  writes what comes before line `line` (from 0) to
-//                     out[0, kLineStartSize) and returns its bytes.
+//                     out[0, kLineStartSize) and returns its bytes;
+//   kWholeLine        the spelling colours a whole line at once from its
+//                     characters' colours, and is written by its own writer.
 
 //
 // Every spelling also says how it keeps the text inert where characters share
@@ -105,6 +119,7 @@ inline constexpr std::string_view kBBCodeOpen = "[color=#";
 inline constexpr std::string_view kBBCodeAfterColor = "]";
 inline constexpr std::string_view kCodesOpen = "&#";
 inline constexpr std::string_view kNothing = "";
+inline constexpr std::string_view kNumberSign = "#";
 
 // "<span style="color:#rrggbb">c</span>", "<br>": valid HTML5; a character
 // closed at once needs no escaping, a run does.
@@ -179,6 +194,88 @@ struct SvgSpelling : HexOpening<kTspanOpen, false, kSpanAfterColor> {
     static std::string_view Shown(std::string_view character);
 };
 
+// A code before the "x" and before each of the six digits: "§x§R§R§G§G§B§B".
+template <const std::string_view& Code, bool Upper> struct PerDigitOpening {
+    static constexpr std::size_t kOpeningSize = (Code.size() + 1) * 7;
+
+    static void Opening(Rgb color, std::array<char, kOpeningSize>& out) {
+        std::array<char, 6> hex;
+        WriteHexColor(color, Upper, hex.data());
+        char* end = std::copy(Code.begin(), Code.end(), out.data());
+        *end++ = 'x';
+        for (const char digit : hex) {
+            end = std::copy(Code.begin(), Code.end(), end);
+            *end++ = digit;
+        }
+    }
+};
+
+inline constexpr std::string_view kSectionSign = "\u00A7";
+inline constexpr std::string_view kAmpersand = "&";
+inline constexpr std::string_view kMiniMessageOpen = "<#";
+inline constexpr std::string_view kMiniMessageAfterColor = ">";
+
+// The game's client reads every "§" of a text as the start of a code, and has
+// no way to write one that shows: a typed "§" is written as U+FFFD, so that
+// the text never turns into a code.
+std::string_view WithoutSectionSign(std::string_view character);
+
+// "§x§R§R§G§G§B§B" before each character, the game's own hex form.
+struct SectionSpelling : PerDigitOpening<kSectionSign, true> {
+    static constexpr std::string_view kClosing = "";
+    static constexpr std::string_view kLineEnd = "\n";
+    // No "§" is left to start a code.
+    static constexpr RunSafety kInRun{};
+    static std::string_view Shown(std::string_view character) {
+        return WithoutSectionSign(character);
+    }
+};
+
+// "&x&r&r&g&g&b&b", as servers' configuration files write it. Their reader
+// turns "&" and a code character into a code, so a typed "&" ends its run:
+// what follows it is a colour code, never the typed text.
+struct AmpersandSpelling : PerDigitOpening<kAmpersand, false> {
+    static constexpr std::string_view kClosing = "";
+    static constexpr std::string_view kLineEnd = "\n";
+    static constexpr RunSafety kInRun{{}, kChatCodeSigns};
+    static std::string_view Shown(std::string_view character) {
+        return WithoutSectionSign(character);
+    }
+};
+
+// MiniMessage's reader takes "\<" for a "<" that opens no tag, and "\\" for a
+// backslash (one before a tag would hide the tag).
+std::string_view MiniMessageShown(std::string_view character);
+
+// "<#rrggbb>" before each character; a colour holds until the next. A line
+// ends as the user says (a line feed, or "<newline>" for a single line).
+struct MiniMessageSpelling : HexOpening<kMiniMessageOpen, false, kMiniMessageAfterColor> {
+    std::string_view lineEnd;
+    static constexpr std::string_view kClosing = "";
+    // Shown has escaped every "<" and backslash already.
+    static constexpr RunSafety kInRun{};
+    std::string_view LineEnd() const { return lineEnd; }
+    static std::string_view Shown(std::string_view character) {
+        return MiniMessageShown(character);
+    }
+};
+
+// "<gradient:#first:#last>text</gradient>" a line: the server works out the
+// colours between the line's two ends (and the stops inside it). The opening
+// is a colour's "#rrggbb", which the line's writer puts into the tag.
+struct MiniMessageGradientSpelling : HexOpening<kNumberSign, false, kNothing> {
+    std::string_view lineEnd;
+    static constexpr bool kWholeLine = true;
+    static constexpr std::string_view kClosing = "";
+    static constexpr RunSafety kInRun{};
+    std::string_view LineEnd() const { return lineEnd; }
+    static constexpr std::string_view kTagOpen = "<gradient:";
+    static constexpr std::string_view kTagClose = "</gradient>";
+    static std::string_view Shown(std::string_view character) {
+        return MiniMessageShown(character);
+    }
+};
+
 // The user's pattern around each character and the user's line end; each
 // side of {c} is filled in once per colour.
 class TemplateSpelling {
@@ -234,6 +331,11 @@ struct OutputFormatInfo {
     const char* captionRest = nullptr;
     // The rest after the name for a copy over the length limit.
     TranslatableText captionOver = {};
+    // The submenu of Settings > Output the item stands in, if any; its items
+    // are choices of the one group all the same.
+    const char* menuGroup = nullptr;
+    // Whether the user may choose what follows each line (--line-end).
+    bool userLineEnd = false;
 };
 
 inline constexpr const char* kHtmlCopied =
@@ -244,30 +346,70 @@ inline constexpr TranslatableText kOneCopiedOver =
     //: Follows "HTML" or "BBCode"; %1 is how many characters over, %2 the limit.
     QT_TRANSLATE_NOOP3("hueloom::CViewDialog", " copied, %1 over the limit of %2", "one format");
 
+inline constexpr const char* kOneCopied =
+    //: Follows "BBCode", drawn in another colour; starts with a blank.
+    QT_TRANSLATE_NOOP("hueloom::CViewDialog", " has been copied to the Clipboard!");
+inline constexpr const char* kCodesCopied =
+    //: Follows "Chat codes", drawn in another colour; starts with a blank.
+    QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!");
+inline constexpr TranslatableText kCodesCopiedOver =
+    //: Follows "Chat codes"; %1 is how many characters over, %2 the limit.
+    QT_TRANSLATE_NOOP3("hueloom::CViewDialog", " copied, %1 over the limit of %2", "chat codes");
+
+// The submenu of Settings > Output for the game servers' dialects.
+inline constexpr const char* kGameChat = "&Game chat";
+
 // In the order of Settings > Output; the first is the default.
-inline constexpr std::array<OutputFormatInfo, 7> kOutputFormats = {{
+
+inline constexpr std::array<OutputFormatInfo, 11> kOutputFormats = {{
     {OutputFormatId::Font, "font", true, "HTML <font color=RRGGBB>c</font>, <BR> (default)",
      "HTML &font", "HTML", kHtmlCopied, kOneCopiedOver},
     // Both HTML formats keep the caption of HTML.
     {OutputFormatId::Span, "span", true, "HTML <span style=\"color:#rrggbb\">c</span>, <br>",
      "HTML &span", "HTML", kHtmlCopied, kOneCopiedOver},
     {OutputFormatId::BBCode, "bbcode", false, "forum BBCode [color=#RRGGBB]c[/color]", "&BBCode",
-     "BBCode",
-     //: Follows "BBCode", drawn in another colour; starts with a blank.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " has been copied to the Clipboard!"),
-     kOneCopiedOver},
+     "BBCode", kOneCopied, kOneCopiedOver},
     {OutputFormatId::Codes, "codes", false, "chat color codes &#RRGGBBc", "&Chat codes",
      //: Colour codes of game-server chats; drawn first, in green.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"),
-     //: Follows "Chat codes", drawn in another colour; starts with a blank.
-     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " have been copied to the Clipboard!"),
-     //: Follows "Chat codes"; %1 is how many characters over, %2 the limit.
-     QT_TRANSLATE_NOOP3("hueloom::CViewDialog", " copied, %1 over the limit of %2", "chat codes")},
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "Chat codes"), kCodesCopied, kCodesCopiedOver},
     {OutputFormatId::Ansi, "ansi", false, "24-bit color escapes, to show in a terminal"},
-    {OutputFormatId::Template, "template", false, "the pattern of --template"},
+    {OutputFormatId::Template,
+     "template",
+     false,
+     "the pattern of --template",
+     nullptr,
+     nullptr,
+     nullptr,
+     {},
+     nullptr,
+     true},
     {OutputFormatId::Svg, "svg", false,
      "an SVG picture: one line of text a row, each\n"
      "                               character in its color, the text as its title"},
+    // A typed section sign shows as U+FFFD in the game dialects: the game has
+    // no way to show one.
+    {OutputFormatId::Section, "section", false,
+     "game codes \u00A7x\u00A7R\u00A7R\u00A7G\u00A7G\u00A7B\u00A7Bc", "&Minecraft \u00A7x",
+     //: The game's per-digit colour codes; drawn first, in green.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "\u00A7x codes"), kCodesCopied, kCodesCopiedOver,
+     kGameChat},
+    // "&&" is the ampersand itself, and "&x" its letter.
+    {OutputFormatId::Ampersand, "ampersand", false, "the same as &x&r&r&g&g&b&bc, for config files",
+     "Minecraft &&&x",
+     //: The per-digit colour codes of configuration files; drawn first, in green.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", "&x codes"), kCodesCopied, kCodesCopiedOver,
+     kGameChat},
+    {OutputFormatId::MiniMessage, "minimessage", false, "MiniMessage <#rrggbb>c", "M&iniMessage",
+     "MiniMessage", kOneCopied, kOneCopiedOver, kGameChat, true},
+    {OutputFormatId::MiniMessageGradient, "minimessage-gradient", false,
+     "one <gradient:#a:#b>line</gradient> a\n"
+     "                               line: far shorter, but the server works out\n"
+     "                               the colors between the line's two ends",
+     "MiniMessage &gradient", "<gradient>",
+     //: Follows "<gradient>": the server, not Hueloom, works out the colours
+     //: between each line's ends. Starts with a blank; at most 38 characters.
+     QT_TRANSLATE_NOOP("hueloom::CViewDialog", " copied; the server mixes the middle."),
+     kOneCopiedOver, kGameChat, true},
 }};
 
 // Every id has its row, at the id's position; a format the window offers has
@@ -291,7 +433,8 @@ std::optional<OutputFormatId> FormatNamed(std::string_view name);
 const OutputFormatInfo& InfoOf(OutputFormatId id);
 
 // Calls `use` with the spelling of format `id`, as a value of its type; the
-// template format's spelling is `user`.
+// template format's spelling is `user`, and the formats of a user's line end
+// take user.lineEnd.
 template <typename Use>
 decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& use) {
     switch (id) {
@@ -307,6 +450,14 @@ decltype(auto) WithSpelling(OutputFormatId id, const UserTemplate& user, Use&& u
         return use(AnsiSpelling{});
     case OutputFormatId::Template:
         return use(TemplateSpelling{user});
+    case OutputFormatId::Section:
+        return use(SectionSpelling{});
+    case OutputFormatId::Ampersand:
+        return use(AmpersandSpelling{});
+    case OutputFormatId::MiniMessage:
+        return use(MiniMessageSpelling{{}, user.lineEnd});
+    case OutputFormatId::MiniMessageGradient:
+        return use(MiniMessageGradientSpelling{{}, user.lineEnd});
     case OutputFormatId::Svg:
         return use(SvgSpelling{});
     }

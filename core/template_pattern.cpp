@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace hueloom {
@@ -18,7 +19,16 @@ constexpr std::array<std::pair<std::string_view, Kind>, 6> kPlaceholders = {{
     {"b", Kind::Blue},
 }};
 
-constexpr std::string_view kKnown = "{c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {{ or }}";
+constexpr std::string_view kKnown =
+    "{c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {H1} to {H6}, {h1} to {h6}, {{ or }}";
+
+// {H1} to {H6} and {h1} to {h6}: one digit of "RRGGBB", in the case of the H.
+std::optional<TemplatePiece> DigitPlaceholder(std::string_view name) {
+    if (name.size() != 2 || (name[0] != 'H' && name[0] != 'h') || name[1] < '1' || name[1] > '6') {
+        return std::nullopt;
+    }
+    return TemplatePiece{name[0] == 'H' ? Kind::DigitUpper : Kind::DigitLower, {}, name[1] - '1'};
+}
 
 TemplatePattern Refused(std::string message) {
     return TemplatePattern{{}, std::move(message)};
@@ -52,11 +62,14 @@ TemplatePattern ParseTemplatePattern(std::string_view pattern) {
             const auto known =
                 std::find_if(kPlaceholders.begin(), kPlaceholders.end(),
                              [name](const auto& entry) { return entry.first == name; });
-            if (known == kPlaceholders.end()) {
+            if (known != kPlaceholders.end()) {
+                parsed.pieces.push_back({known->second, {}});
+            } else if (const std::optional<TemplatePiece> digit = DigitPlaceholder(name)) {
+                parsed.pieces.push_back(*digit);
+            } else {
                 return Refused("unknown placeholder '{" + std::string(name) +
                                "}' in the template (known: " + std::string(kKnown) + ")");
             }
-            parsed.pieces.push_back({known->second, {}});
             i += close;
         } else {
             AppendText(parsed.pieces, pattern[i]);
@@ -99,6 +112,9 @@ std::size_t LargestFill(const TemplatePiece& piece) {
     case Kind::Green:
     case Kind::Blue:
         return 3;
+    case Kind::DigitUpper:
+    case Kind::DigitLower:
+        return 1;
     case Kind::Character:
         return 0;
     }

@@ -18,9 +18,14 @@ struct TemplatePiece {
         Red,       // {r}, in decimal
         Green,     // {g}
         Blue,      // {b}
+        // One hex digit of the colour: {H1} to {H6} upper-case, {h1} to {h6}
+        // lower-case, for the dialects that write a code before each digit.
+        DigitUpper,
+        DigitLower,
     };
     Kind kind = Kind::Text;
     std::string text;
+    int digit = 0; // which digit, 0 to 5, of the digit placeholders
 
     friend bool operator==(const TemplatePiece&, const TemplatePiece&) = default;
 };

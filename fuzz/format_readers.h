@@ -24,6 +24,7 @@ struct Grammar {
     std::string_view beforeCharacter;
     std::string_view close;
     std::string_view lineEnd;
+    std::string_view digitCode = {}; // before each hex digit, in the per-digit dialects
 };
 
 // The pattern that the fuzzer's reader of the template format understands.
@@ -44,6 +45,12 @@ inline Grammar GrammarOf(model::Spelling spelling) {
         return {"\x1b[38;2;", ColorField::Decimal, "m", "", "\x1b[0m\n"};
     case model::Spelling::Template:
         return {"{", ColorField::HexLower, "}", "", kReadableTemplateLineEnd};
+    case model::Spelling::Section:
+        return {"\u00A7x", ColorField::HexUpper, "", "", "\n", "\u00A7"};
+    case model::Spelling::Ampersand:
+        return {"&x", ColorField::HexLower, "", "", "\n", "&"};
+    case model::Spelling::MiniMessage:
+        return {"<#", ColorField::HexLower, ">", "", "\n"};
     case model::Spelling::Svg:
         // Each line starts with an element of its own, which no grammar here
         // spells: the picture tests read SVG with an XML parser instead.
@@ -126,7 +133,22 @@ inline std::optional<std::vector<model::Line>> ReadOutput(const Grammar& grammar
             return std::nullopt;
         }
         output.remove_prefix(grammar.open.size());
-        const std::optional<Rgb> color = ReadColor(output, grammar.color);
+        std::string digits;
+        std::string_view colorText = output;
+        if (!grammar.digitCode.empty()) {
+            for (int digit = 0; digit < 6 && output.starts_with(grammar.digitCode); ++digit) {
+                output.remove_prefix(grammar.digitCode.size());
+                digits += output.substr(0, 1);
+                output.remove_prefix(std::min<std::size_t>(1, output.size()));
+            }
+            colorText = digits;
+        }
+        const std::optional<Rgb> color = ReadColor(colorText, grammar.color);
+        if (grammar.digitCode.empty()) {
+            output = colorText;
+        } else if (!colorText.empty()) {
+            return std::nullopt;
+        }
         if (!color || !output.starts_with(grammar.beforeCharacter)) {
             return std::nullopt;
         }

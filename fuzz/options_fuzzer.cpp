@@ -57,6 +57,12 @@ std::string PatternOf(const std::vector<hueloom::TemplatePiece>& pieces) {
         case Kind::Blue:
             pattern += "{b}";
             break;
+        case Kind::DigitUpper:
+        case Kind::DigitLower:
+            pattern += piece.kind == Kind::DigitUpper ? "{H" : "{h";
+            pattern += static_cast<char>('1' + piece.digit);
+            pattern += '}';
+            break;
         }
     }
     return pattern;

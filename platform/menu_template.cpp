@@ -14,13 +14,19 @@ namespace {
 
 const char* const kCommandProperty = "command";
 
-// The one group of exclusive choices of a pop-up.
-QActionGroup* RadioGroupOf(QMenu* popup) {
-    auto* group = popup->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!group) {
-        group = new QActionGroup(popup);
-        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+// The one group of exclusive choices of a pop-up. `open` holds the pop-ups
+// down to it: a submenu's radio items join the choices of the pop-up it opens
+// from, when that one has any, so that a choice split over a submenu keeps
+// one mark.
+QActionGroup* RadioGroupOf(const std::vector<QMenu*>& open) {
+    for (auto popup = open.rbegin(); popup != open.rend(); ++popup) {
+        auto* group = (*popup)->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (group) {
+            return group;
+        }
     }
+    auto* group = new QActionGroup(open.back());
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     return group;
 }
 
@@ -74,7 +80,7 @@ QMenuBar* BuildMenuBar(const MenuTemplate& menu, QWidget* window) {
         action->setCheckable(entry.checked || entry.kind != MenuItemKind::Plain);
         action->setChecked(entry.checked);
         if (entry.kind == MenuItemKind::Radio) {
-            RadioGroupOf(open.back())->addAction(action);
+            RadioGroupOf(open)->addAction(action);
         }
         if (entry.shortcut) {
             action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));

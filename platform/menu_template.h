@@ -11,6 +11,7 @@ enum class MenuItemKind {
     Plain,     // checkable only when the template marks it
     Check,     // an option that is on or off
     Radio,     // one of the exclusive choices that the radio items of its pop-up make
+               // (and of a submenu of it)
     Separator, // a line between items; text and command are not read
 };
 

@@ -59,12 +59,26 @@ constexpr std::size_t kOfferedFormats =
     std::count_if(kOutputFormats.begin(), kOutputFormats.end(),
                   [](const OutputFormatInfo& format) { return format.menuText != nullptr; });
 
+// The submenus of Settings > Output: one entry where a row's group differs
+// from the row before it. A group's rows stand together in the table.
+constexpr std::size_t kFormatGroups = [] {
+    std::size_t groups = 0;
+    const char* group = nullptr;
+    for (const OutputFormatInfo& format : kOutputFormats) {
+        if (format.menuText != nullptr && format.menuGroup != group) {
+            groups += format.menuGroup != nullptr;
+            group = format.menuGroup;
+        }
+    }
+    return groups;
+}();
+
 // The fixed entries with an item for each space and each offered format
 // between them, each at its table's position.
 constexpr auto kEntries = [] {
     std::array<MenuEntry, std::size(kBeforeLanguages) + kLanguages.size() +
                               std::size(kBeforeSpaces) + kColorSpaceTable.size() +
-                              std::size(kBeforeFormats) + kOfferedFormats +
+                              std::size(kBeforeFormats) + kFormatGroups + kOfferedFormats +
                               std::size(kAfterFormats)>
         entries{};
     auto* end =
@@ -78,9 +92,14 @@ constexpr auto kEntries = [] {
                   false};
     }
     end = std::copy(std::begin(kBeforeFormats), std::end(kBeforeFormats), end);
+    const char* group = nullptr;
     for (const OutputFormatInfo& format : kOutputFormats) {
         if (format.menuText != nullptr) {
-            *end++ = {2,
+            if (format.menuGroup != group && format.menuGroup != nullptr) {
+                *end++ = {2, format.menuGroup, 0, false, false};
+            }
+            group = format.menuGroup;
+            *end++ = {group != nullptr ? 3 : 2,
                       format.menuText,
                       OutputCommandOf(format.id),
                       format.id == OutputFormatId{},

@@ -220,6 +220,21 @@ Nothing on the disk was changed.</source>
         <translation> скопированы в Clipboard!</translation>
     </message>
     <message>
+        <source>§x codes</source>
+        <extracomment>The game&apos;s per-digit colour codes; drawn first, in green.</extracomment>
+        <translation>Коды §x</translation>
+    </message>
+    <message>
+        <source>&amp;x codes</source>
+        <extracomment>The per-digit colour codes of configuration files; drawn first, in green.</extracomment>
+        <translation>Коды &amp;x</translation>
+    </message>
+    <message>
+        <source> copied; the server mixes the middle.</source>
+        <extracomment>Follows &quot;&lt;gradient&gt;&quot;: the server, not Hueloom, works out the colours between each line&apos;s ends. Starts with a blank; at most 38 characters.</extracomment>
+        <translation> скопирован; середину смешает сервер.</translation>
+    </message>
+    <message>
         <source> copied, %1 over the limit of %2</source>
         <comment>one format</comment>
         <extracomment>Follows &quot;HTML&quot; or &quot;BBCode&quot;; %1 is how many characters over, %2 the limit.</extracomment>

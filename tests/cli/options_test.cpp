@@ -259,11 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnknownFormat",
                   {"--format", "html"},
                   "unknown format for --format: 'html' (expected font, span, bbcode, codes, ansi, "
-                  "template or svg)"},
+                  "template, svg, section, ampersand, minimessage or minimessage-gradient)"},
         ErrorCase{"FormatNameInOtherCase",
                   {"--format=ANSI"},
                   "unknown format for --format: 'ANSI' (expected font, span, bbcode, codes, ansi, "
-                  "template or svg)"},
+                  "template, svg, section, ampersand, minimessage or minimessage-gradient)"},
         ErrorCase{"TemplateWithoutPattern",
                   {"--format", "template"},
                   "--format template needs --template PATTERN"},
@@ -272,11 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "--template goes with --format template, not bbcode"},
         ErrorCase{"LineEndWithAnotherFormat",
                   {"--line-end", "<br>"},
-                  "--line-end goes with --format template, not font"},
+                  "--line-end goes with --format template, minimessage or minimessage-gradient, "
+                  "not font"},
         ErrorCase{"UnknownPlaceholder",
                   {"--template", "{C}"},
                   "invalid pattern for --template: unknown placeholder '{C}' in the template "
-                  "(known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {{ or }})"},
+                  "(known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {H1} to {H6}, {h1} to {h6}, "
+                  "{{ or }})"},
         ErrorCase{"PatternWithoutCharacter",
                   {"--template", "{RRGGBB}"},
                   "invalid pattern for --template: the template has no {c}, so the text would "

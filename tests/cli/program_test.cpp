@@ -178,6 +178,20 @@ TEST_F(ProgramTest, FormatsAndPages) {
          "\x1b[38;2;128;0;127mA\x1b[38;2;0;0;255mB\x1b[0m\n\x1b[38;2;255;0;0mC\x1b[0m\n"},
         {{"--template", "{c}={RRGGBB};", "--line-end", "<br>\n"},
          "A=80007F;B=0000FF;<br>\nC=FF0000;<br>\n"},
+        {{"--format", "section"},
+         "\u00A7x\u00A78\u00A70\u00A70\u00A70\u00A77\u00A7FA\u00A7x\u00A70\u00A70\u00A70"
+         "\u00A70\u00A7F\u00A7FB\n\u00A7x\u00A7F\u00A7F\u00A70\u00A70\u00A70\u00A70C\n"},
+        // The template of the help for the same dialect writes the same bytes.
+        {{"--template", "\u00A7x\u00A7{H1}\u00A7{H2}\u00A7{H3}\u00A7{H4}\u00A7{H5}\u00A7{H6}{c}"},
+         "\u00A7x\u00A78\u00A70\u00A70\u00A70\u00A77\u00A7FA\u00A7x\u00A70\u00A70\u00A70"
+         "\u00A70\u00A7F\u00A7FB\n\u00A7x\u00A7F\u00A7F\u00A70\u00A70\u00A70\u00A70C\n"},
+        {{"--format", "ampersand"}, "&x&8&0&0&0&7&fA&x&0&0&0&0&f&fB\n&x&f&f&0&0&0&0C\n"},
+        {{"--template", "&x&{h1}&{h2}&{h3}&{h4}&{h5}&{h6}{c}"},
+         "&x&8&0&0&0&7&fA&x&0&0&0&0&f&fB\n&x&f&f&0&0&0&0C\n"},
+        {{"--format", "minimessage", "--line-end", "<newline>"},
+         "<#80007f>A<#0000ff>B<newline><#ff0000>C<newline>"},
+        {{"--format", "minimessage-gradient"},
+         "<gradient:#80007f:#0000ff>AB</gradient>\n<gradient:#ff0000:#ff0000>C</gradient>\n"},
         {{"--page"},
          "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Hueloom</title>\n"
          "<style>div{font-family:monospace;white-space:pre-wrap}</style>\n</head>\n"
@@ -325,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "AB",
                     2,
                     "hueloom-html: unknown format for --format: 'html' (expected font, span, "
-                    "bbcode, codes, ansi, template or svg)" +
+                    "bbcode, codes, ansi, template, svg, section, ampersand, minimessage or "
+                    "minimessage-gradient)" +
                         std::string(kTryHelp)},
         FailureCase{"PageOfANonHtmlFormat",
                     {"--format", "bbcode", "--page"},
@@ -338,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "AB",
                     2,
                     "hueloom-html: invalid pattern for --template: unknown placeholder '{x}' in "
-                    "the template (known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {{ or }})" +
+                    "the template (known: {c}, {RRGGBB}, {rrggbb}, {r}, {g}, {b}, {H1} to {H6}, "
+                    "{h1} to {h6}, {{ or }})" +
                         std::string(kTryHelp)},
         FailureCase{"MissingFile",
                     {"DIR/absent.txt"},

@@ -58,6 +58,13 @@ const std::vector<FormatCase> kFormats = {
      "<span title=\"{r} {g} {b}\" style=\"color:#{rrggbb};font:bold\">{c}"
      "</span><!-- {RRGGBB} {r},{g},{b} .......................... -->",
      ""},
+    {"template_digits", OutputFormatId::Template, Spelling::Template,
+     "\u00A7x\u00A7{H1}\u00A7{H2}\u00A7{H3}\u00A7{H4}\u00A7{H5}\u00A7{H6}{c}&{h6}{h5}{h4}{h3}{h2}{"
+     "h1}",
+     "\n"},
+    {"section", OutputFormatId::Section, Spelling::Section, "", ""},
+    {"ampersand", OutputFormatId::Ampersand, Spelling::Ampersand, "", ""},
+    {"minimessage", OutputFormatId::MiniMessage, Spelling::MiniMessage, "", ""},
     {"svg", OutputFormatId::Svg, Spelling::Svg, "", ""},
 };
 
@@ -75,6 +82,8 @@ const std::vector<BlockCase> kBlocks = {
     // Leading, inner and (left out) trailing blank lines of different lengths.
     {"ragged", {"", "abc", "", "d", "efghij", "", ""}},
     {"cyrillic", {"Привет, мир", "Ж <&> я"}},
+    // What the game dialects would read as codes or tags.
+    {"codes", {"\u00A7l&lx\\<b>", "&#FF0000\\\\<red>\u00A7"}},
     {"emoji", {"e\u0301\U0001F1E9\U0001F1EA", "\U0001F469\u200D\U0001F4BB ok"}},
 };
 
@@ -182,6 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "\x1b[38;2;128;0;127mA\x1b[38;2;0;0;255mB\x1b[0m\n\x1b[38;2;255;0;0mC\x1b[0m\n"},
         Spelled{OutputFormatId::Template, "{{{c}:{r}.{g}.{b}}}", "<br>\n",
                 "{A:128.0.127}{B:0.0.255}<br>\n{C:255.0.0}<br>\n"},
+        Spelled{OutputFormatId::Template, "[{h1}{H2}{h3}{H4}{h5}{H6}]{c}", "\n",
+                "[80007F]A[0000fF]B\n[fF0000]C\n"},
+        Spelled{OutputFormatId::Section, "", "",
+                "\u00A7x\u00A78\u00A70\u00A70\u00A70\u00A77\u00A7FA"
+                "\u00A7x\u00A70\u00A70\u00A70\u00A70\u00A7F\u00A7FB\n"
+                "\u00A7x\u00A7F\u00A7F\u00A70\u00A70\u00A70\u00A70C\n"},
+        Spelled{OutputFormatId::Ampersand, "", "",
+                "&x&8&0&0&0&7&fA&x&0&0&0&0&f&fB\n&x&f&f&0&0&0&0C\n"},
+        Spelled{OutputFormatId::MiniMessage, "", "", "<#80007f>A<#0000ff>B\n<#ff0000>C\n"},
+        Spelled{
+            OutputFormatId::MiniMessageGradient, "", "",
+            "<gradient:#80007f:#0000ff>AB</gradient>\n<gradient:#ff0000:#ff0000>C</gradient>\n"},
         Spelled{OutputFormatId::Svg, "", "",
                 "<text x=\"4\" y=\"16\" xml:space=\"preserve\"><tspan fill=\"#80007f\">A</tspan>"
                 "<tspan fill=\"#0000ff\">B</tspan></text>\n"

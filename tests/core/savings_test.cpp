@@ -32,6 +32,8 @@ const std::vector<std::vector<std::string>>& Texts() {
         {"AB", "C"},
         {"  indented  text  ", "", "x", " ascii  art   "},
         {"Привет, мир <&>", " a b  c ", "e\xCC\x81 caf\xC3\xA9"},
+        // Codes and tags of the game dialects, which must stay text.
+        {"\u00A7l&lx \\<b>&&x", "&&  &\\\\<#ff0000>"},
         {" "},
         {"a"},
         {std::string(47, 'W'), std::string(47, ' '),
@@ -90,6 +92,9 @@ const std::vector<Format>& Formats() {
         {OutputFormatId::Codes, model::Syntax::Codes, false},
         {OutputFormatId::Ansi, model::Syntax::Ansi, false},
         {OutputFormatId::Template, model::Syntax::Template, false},
+        {OutputFormatId::Section, model::Syntax::Section, false},
+        {OutputFormatId::Ampersand, model::Syntax::Ampersand, false},
+        {OutputFormatId::MiniMessage, model::Syntax::MiniMessage, false},
     };
     return formats;
 }
@@ -114,8 +119,10 @@ GradientRequest RequestOf(const TextBlock& block, GradientDirection direction, c
     request.savings.keepSpaces = choice.keepSpaces;
     request.colorStep = choice.step;
     request.format = choice.format.id;
-    request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
-                            std::string(model::kTestLineEnd)};
+    if (choice.format.id == OutputFormatId::Template) {
+        request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
+                                std::string(model::kTestLineEnd)};
+    }
     return request;
 }
 
@@ -252,15 +259,20 @@ TEST(Savings, KeepEveryCharactersColourInEveryDirection) {
     }
 }
 
-// What ends a run in a format that has no escape for it.
-std::string_view EndsRun(const Format& format) {
+// Whether an element ends with what ends a run in a format that has no escape
+// for it; bare spaces after it read as the element's in the formats whose
+// colour holds until the next.
+bool EndsItsRun(const Format& format, std::string_view element) {
+    element = element.substr(0, element.find_last_not_of(' ') + 1);
     switch (format.syntax) {
     case model::Syntax::BBCode:
-        return "[";
+        return element.ends_with("[");
     case model::Syntax::Codes:
-        return "&"; // or "§", which the texts here do not hold
+        return element.ends_with("&") || element.ends_with("\u00A7");
+    case model::Syntax::Ampersand:
+        return element.ends_with("&"); // a "§" is written as U+FFFD
     default:
-        return "";
+        return false;
     }
 }
 
@@ -286,9 +298,8 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                             continue;
                         }
                         if (unit.element != previousElement) {
-                            const bool ended =
-                                !elementTexts.empty() && !EndsRun(savings.format).empty() &&
-                                elementTexts.back().ends_with(EndsRun(savings.format));
+                            const bool ended = !elementTexts.empty() &&
+                                               EndsItsRun(savings.format, elementTexts.back());
                             if (savings.mergeRuns && previous && !ended) {
                                 EXPECT_NE(*unit.color, *previous) << what;
                             }
@@ -374,6 +385,20 @@ const std::vector<std::vector<std::string>>& HostileTexts() {
     return texts;
 }
 
+// The typed text as the game dialects show it: the game has no way to show a
+// "§", which they write as U+FFFD.
+std::string ShownText(const Format& format, std::string text) {
+    const model::Syntax syntax = format.syntax;
+    if (syntax == model::Syntax::Section || syntax == model::Syntax::Ampersand ||
+        syntax == model::Syntax::MiniMessage) {
+        for (std::size_t at = text.find("\u00A7"); at != std::string::npos;
+             at = text.find("\u00A7", at)) {
+            text.replace(at, 2, "\xEF\xBF\xBD");
+        }
+    }
+    return text;
+}
+
 // Whatever the savings, the fit and the colours, what each format's reader
 // shows is the typed text, and no tag, link or code comes from it; the length
 // counted is the length written.
@@ -392,7 +417,8 @@ TEST(Savings, TypedMarkupStaysText) {
                 ASSERT_EQ(read.error, "") << what;
                 ASSERT_EQ(read.lines.size(), text.size()) << what;
                 for (std::size_t r = 0; r < text.size(); ++r) {
-                    EXPECT_EQ(model::Text(read.lines[r]), text[r]) << what;
+                    EXPECT_EQ(model::Text(read.lines[r]), ShownText(savings.format, text[r]))
+                        << what;
                 }
                 EXPECT_EQ(OutputLength(request), model::CodePoints(output)) << what;
             }

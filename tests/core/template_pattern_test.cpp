@@ -15,6 +15,9 @@ TemplatePiece Text(std::string text) {
 TemplatePiece Slot(Kind kind) {
     return {kind, {}};
 }
+TemplatePiece Digit(Kind kind, int digit) {
+    return {kind, {}, digit};
+}
 
 struct Accepted {
     std::string pattern;
@@ -44,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                              {Text(std::string(58, 'x')), Slot(Kind::HexUpper),
                               Slot(Kind::Character), Slot(Kind::Red), Slot(Kind::Green),
                               Slot(Kind::Blue), Text(std::string(55, 'y'))}},
-                    Accepted{"Ж {c} ☺", {Text("Ж "), Slot(Kind::Character), Text(" ☺")}}));
+                    Accepted{"Ж {c} ☺", {Text("Ж "), Slot(Kind::Character), Text(" ☺")}},
+                    // One digit at a time, in the case of the H.
+                    Accepted{"&x&{h1}{H6}{c}{h3}",
+                             {Text("&x&"), Digit(Kind::DigitLower, 0), Digit(Kind::DigitUpper, 5),
+                              Slot(Kind::Character), Digit(Kind::DigitLower, 2)}}));
 
 struct Refused {
     std::string pattern;
@@ -63,9 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, RefusedPatternTest,
     testing::Values(
         Refused{"{c}{R}", "unknown placeholder '{R}' in the template (known: {c}, {RRGGBB}, "
-                          "{rrggbb}, {r}, {g}, {b}, {{ or }})"},
+                          "{rrggbb}, {r}, {g}, {b}, {H1} to {H6}, {h1} to {h6}, {{ or }})"},
         Refused{"{}{c}", "unknown placeholder '{}' in the template (known: {c}, {RRGGBB}, "
-                         "{rrggbb}, {r}, {g}, {b}, {{ or }})"},
+                         "{rrggbb}, {r}, {g}, {b}, {H1} to {H6}, {h1} to {h6}, {{ or }})"},
+        Refused{"{h7}{c}", "unknown placeholder '{h7}' in the template (known: {c}, {RRGGBB}, "
+                           "{rrggbb}, {r}, {g}, {b}, {H1} to {H6}, {h1} to {h6}, {{ or }})"},
         Refused{"{c", "the '{' at byte 1 of the template is not closed (write '{{' for a brace)"},
         Refused{"x{c{c}",
                 "the '{' at byte 2 of the template is not closed (write '{{' for a brace)"},

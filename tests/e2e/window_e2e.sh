@@ -300,6 +300,21 @@ choose_output() {
   xdotool key Return
   popups_closed
 }
+# An item of Settings > Output > Game chat, the fifth item of Output.
+choose_game_chat() {
+  popups_closed
+  open_menu 75 || return 1
+  local before
+  before=$(visible_windows)
+  xdotool key Down Down Down Right
+  more_windows_than "$before" || return 1
+  before=$(visible_windows)
+  xdotool key Down Down Down Down Right
+  more_windows_than "$before" || return 1
+  for ((down = 0; down < $1; down++)); do xdotool key Down; done
+  xdotool key Return
+  popups_closed
+}
 targets() { xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
 typed=$'Hello <b>&\nПривет, мир'
 
@@ -309,9 +324,17 @@ start_and_close_view
 check "Settings > Output > BBCode: Start copies BBCode" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format bbcode
 check "no text/html flavour unless asked for" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
+choose_game_chat 0 # Minecraft §x
+start_and_close_view
+check "Settings > Output > Minecraft §x: Start copies the § codes" \
+  same_as_cli "$typed" --first 00FF00 --direction left-to-right --format section
+choose_game_chat 3 # MiniMessage gradient
+start_and_close_view
+check "Settings > Output > MiniMessage gradient: Start copies one gradient a line" \
+  same_as_cli "$typed" --first 00FF00 --direction left-to-right --format minimessage-gradient
 
 choose_output 1 # HTML span
-choose_output 4 # Copy as formatted text too: the Down keys pass over the separator
+choose_output 5 # Copy as formatted text too: the Down keys pass over the separator
 start_and_close_view
 check "HTML span with the formatted flavour: the plain text is the span HTML" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format span
@@ -329,7 +352,7 @@ printf '%s' "$typed" | "$bin/hueloom-html" --first 00FF00 --direction left-to-ri
 xclip -o -selection clipboard -t text/html >"$work/actual.html" 2>/dev/null
 check "the text/html flavour holds the same HTML over the background, UTF-8 named" cmp -s "$work/expected.html" "$work/actual.html"
 
-choose_output 5 # Copy a picture too
+choose_output 6 # Copy a picture too
 start_and_close_view
 check "Copy a picture too: the plain text is still the span HTML" \
   same_as_cli "$typed" --first 00FF00 --direction left-to-right --format span
@@ -341,7 +364,7 @@ printf '%s' "$typed" | "$bin/hueloom" --picture "$work/drawn.png" --first 00FF00
   --direction left-to-right 2>/dev/null
 check "the copied picture decodes to what hueloom --picture draws of the text" \
   test "$(compare -metric AE "$work/copied.png" "$work/drawn.png" null: 2>&1)" = 0
-choose_output 5 # and off again
+choose_output 6 # and off again
 
 # Save As with Ctrl+S through the real file dialog.
 xdotool windowfocus --sync "$main" key ctrl+s
@@ -359,7 +382,7 @@ for _ in $(seq 100); do [[ -s $work/saved.html ]] && break; sleep 0.05; done
 check "Save As wrote the page of --page over the window's background" \
   cmp -s "$work/expected-page.html" "$work/saved.html"
 
-choose_output 4 # the formatted flavour off again
+choose_output 5 # the formatted flavour off again
 start_and_close_view
 check "the text/html flavour goes with its item" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qx text/html'
 choose_output 0 # back to HTML font

@@ -37,9 +37,11 @@ QAction* Command(const MainWindowFixture& window, int command) {
                        command);
 }
 
+// `item` is an item of Settings > Output, or "submenu/item" for one of its submenus.
 bool ChooseOutput(const MainWindowFixture& window, const QString& item) {
     return ChooseFromMenu(window.dialog.get(),
-                          {QStringLiteral("Settings"), QStringLiteral("Output"), item});
+                          QStringList{QStringLiteral("Settings"), QStringLiteral("Output")} +
+                              item.split(u'/'));
 }
 
 QImage StartAndShoot(MainWindowFixture& window) {
@@ -74,6 +76,18 @@ void TestOutputFormats::choiceChangesWhatStartCopies_data() {
                             << int(CMainDialog::kBBCodeOutputCommand);
     QTest::newRow("Chat codes") << QStringLiteral("Chat codes") << OutputFormatId::Codes
                                 << int(CMainDialog::kCodesOutputCommand);
+    QTest::newRow("Minecraft section")
+        << QString::fromUtf8("Game chat/Minecraft \u00A7x") << OutputFormatId::Section
+        << int(OutputCommandOf(OutputFormatId::Section));
+    QTest::newRow("Minecraft ampersand")
+        << QStringLiteral("Game chat/Minecraft &x") << OutputFormatId::Ampersand
+        << int(OutputCommandOf(OutputFormatId::Ampersand));
+    QTest::newRow("MiniMessage") << QStringLiteral("Game chat/MiniMessage")
+                                 << OutputFormatId::MiniMessage
+                                 << int(OutputCommandOf(OutputFormatId::MiniMessage));
+    QTest::newRow("MiniMessage gradient")
+        << QStringLiteral("Game chat/MiniMessage gradient") << OutputFormatId::MiniMessageGradient
+        << int(OutputCommandOf(OutputFormatId::MiniMessageGradient));
     QTest::newRow("back to HTML font") << QStringLiteral("HTML font") << OutputFormatId::Font
                                        << int(CMainDialog::kFontOutputCommand);
 }
@@ -93,9 +107,11 @@ void TestOutputFormats::choiceChangesWhatStartCopies() {
              ExpectedOutput(kLines, format));
     QCOMPARE(window.services.clipboardHtml.constLast(), QString());
     // One mark, on the chosen item.
-    for (const int each : {CMainDialog::kFontOutputCommand, CMainDialog::kSpanOutputCommand,
-                           CMainDialog::kBBCodeOutputCommand, CMainDialog::kCodesOutputCommand}) {
-        QCOMPARE(Command(window, each)->isChecked(), each == command);
+    for (const OutputFormatInfo& row : kOutputFormats) {
+        if (row.menuText != nullptr) {
+            QCOMPARE(Command(window, OutputCommandOf(row.id))->isChecked(),
+                     OutputCommandOf(row.id) == command);
+        }
     }
 }
 
@@ -121,6 +137,26 @@ void TestOutputFormats::captionNamesWhatWasCopied_data() {
     QTest::newRow("Chat codes, Russian")
         << QStringLiteral("Chat codes") << true << QStringLiteral("Коды чата")
         << QStringLiteral(" скопированы в Clipboard!");
+    const QString section = QString::fromUtf8("Game chat/Minecraft \u00A7x");
+    QTest::newRow("section") << section << false << QString::fromUtf8("\u00A7x codes")
+                             << QStringLiteral(" have been copied to the Clipboard!");
+    QTest::newRow("section, Russian") << section << true << QString::fromUtf8("Коды \u00A7x")
+                                      << QStringLiteral(" скопированы в Clipboard!");
+    QTest::newRow("ampersand") << QStringLiteral("Game chat/Minecraft &x") << false
+                               << QStringLiteral("&x codes")
+                               << QStringLiteral(" have been copied to the Clipboard!");
+    QTest::newRow("ampersand, Russian")
+        << QStringLiteral("Game chat/Minecraft &x") << true << QStringLiteral("Коды &x")
+        << QStringLiteral(" скопированы в Clipboard!");
+    QTest::newRow("MiniMessage") << QStringLiteral("Game chat/MiniMessage") << false
+                                 << QStringLiteral("MiniMessage")
+                                 << QStringLiteral(" has been copied to the Clipboard!");
+    QTest::newRow("MiniMessage gradient")
+        << QStringLiteral("Game chat/MiniMessage gradient") << false << QStringLiteral("<gradient>")
+        << QStringLiteral(" copied; the server mixes the middle.");
+    QTest::newRow("MiniMessage gradient, Russian")
+        << QStringLiteral("Game chat/MiniMessage gradient") << true << QStringLiteral("<gradient>")
+        << QStringLiteral(" скопирован; середину смешает сервер.");
 }
 
 // Drawn as the HTML caption is: the first piece green, the rest blue, the
@@ -145,6 +181,8 @@ void TestOutputFormats::captionNamesWhatWasCopied() {
     const int width = metrics.horizontalAdvance(first + second);
     const int x = (kClientWidth - width) / 2;
     const int y = kClientHeight - 55;
+    // Whole inside the window's frame.
+    QVERIFY2(x >= 5, qPrintable(first + second));
     const int firstWidth = metrics.horizontalAdvance(first);
     const int height = metrics.height();
     QVERIFY(AreaHas(image, QRect(x, y, firstWidth, height), kCaptionGreen));

@@ -17,6 +17,8 @@ struct Spelling {
     bool lowerHex;
     bool decimal; // "R;G;B" instead of hex digits
     bool html;
+    std::string_view digitCode = {}; // written before each hex digit
+    bool backslashEscapes = false;   // "\\<" and "\\\\" stand for "<" and "\\"
 };
 
 Spelling SpellingOf(Syntax syntax) {
@@ -33,6 +35,12 @@ Spelling SpellingOf(Syntax syntax) {
         return {"\x1b[38;2;", "m", "", "\x1b[0m\n", false, true, false};
     case Syntax::Template:
         return {"{", ":", "}", kTestLineEnd, false, false, false};
+    case Syntax::Section:
+        return {"\u00A7x", "", "", "\n", false, false, false, "\u00A7"};
+    case Syntax::Ampersand:
+        return {"&x", "", "", "\n", true, false, false, "&"};
+    case Syntax::MiniMessage:
+        return {"<#", ">", "", "\n", true, false, false, {}, true};
     }
     return {};
 }
@@ -68,6 +76,12 @@ std::size_t ReadColor(std::string_view text, const Spelling& spelling, Color& co
             }
         } else {
             for (int digit = 0; digit < 2; ++digit, ++at) {
+                if (!spelling.digitCode.empty()) {
+                    if (!text.substr(at).starts_with(spelling.digitCode)) {
+                        return 0;
+                    }
+                    at += spelling.digitCode.size();
+                }
                 const int v = at < text.size() ? HexValue(text[at], spelling.lowerHex) : -1;
                 if (v < 0) {
                     return 0;
@@ -146,6 +160,22 @@ std::string_view MarkupAt(std::string_view rest, Syntax syntax) {
     case Syntax::Ansi:
     case Syntax::Template:
         return {};
+    // The game's client reads every "§" as a code, whatever the dialect.
+    case Syntax::Section:
+        return rest.starts_with(kSection) ? "a code in the text" : "";
+    case Syntax::Ampersand: {
+        constexpr std::string_view kCodeCharacters = "0123456789abcdefklmnorxABCDEFKLMNORX";
+        if (rest.starts_with(kSection) ||
+            (rest[0] == '&' && kCodeCharacters.find(next) != std::string_view::npos)) {
+            return "a code in the text";
+        }
+        return {};
+    }
+    case Syntax::MiniMessage:
+        if (rest.starts_with(kSection) || rest[0] == '<') {
+            return "a code or tag in the text";
+        }
+        return {};
     }
     return {};
 }
@@ -213,7 +243,10 @@ Expanded Expand(std::string_view output, Syntax syntax) {
         const auto entity =
             std::find_if(std::begin(kEntities), std::end(kEntities),
                          [&](const Entity& e) { return rest.starts_with(e.spelt); });
-        if (spelling.html && rest.starts_with(kKeptSpace)) {
+        if (spelling.backslashEscapes && (rest.starts_with("\\<") || rest.starts_with("\\\\"))) {
+            unit.text = std::string(1, rest[1]);
+            at += 2;
+        } else if (spelling.html && rest.starts_with(kKeptSpace)) {
             unit.text = " ";
             unit.keptSpace = true;
             at += kKeptSpace.size();
@@ -243,7 +276,10 @@ std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax) {
     std::string out;
     for (const Line& line : expanded.lines) {
         for (const Unit& unit : line) {
-            const std::string text = unit.keptSpace ? std::string(kKeptSpace) : unit.text;
+            std::string text = unit.keptSpace ? std::string(kKeptSpace) : unit.text;
+            if (spelling.backslashEscapes && (text == "<" || text == "\\")) {
+                text.insert(0, 1, '\\');
+            }
             if (!unit.color) {
                 out += text;
                 continue;
@@ -257,7 +293,9 @@ std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax) {
                 if (spelling.decimal) {
                     out += std::to_string(channels[c]) + (c < 2 ? ";" : "");
                 } else {
+                    out += spelling.digitCode;
                     out += digits[channels[c] >> 4];
+                    out += spelling.digitCode;
                     out += digits[channels[c] & 15];
                 }
             }

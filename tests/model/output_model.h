@@ -27,7 +27,7 @@ struct Color {
 // The formats, and the user's template of the tests: kTestPattern with
 // kTestLineEnd, which reads "{RRGGBB:c}" a character and "|" and a line feed
 // a line.
-enum class Syntax { Font, Span, BBCode, Codes, Ansi, Template };
+enum class Syntax { Font, Span, BBCode, Codes, Ansi, Template, Section, Ampersand, MiniMessage };
 
 inline constexpr std::string_view kTestPattern = "{{{RRGGBB}:{c}}}";
 inline constexpr std::string_view kTestLineEnd = "|\n";

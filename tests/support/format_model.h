@@ -22,7 +22,18 @@ struct Cell {
 
 using Line = std::vector<Cell>;
 
-enum class Spelling { Font, Span, BBCode, Codes, Ansi, Template, Svg };
+enum class Spelling {
+    Font,
+    Span,
+    BBCode,
+    Codes,
+    Ansi,
+    Template,
+    Section,
+    Ampersand,
+    MiniMessage,
+    Svg
+};
 
 struct Format {
     Spelling spelling = Spelling::Font;
@@ -79,8 +90,19 @@ inline std::string FillPattern(std::string_view pattern, const Cell& cell) {
             out += Decimal(cell.color.green);
         } else if (name == "b") {
             out += Decimal(cell.color.blue);
+        } else if (name.size() == 2 && (name[0] == 'H' || name[0] == 'h')) {
+            out += Hex(cell.color, name[0] == 'H')[static_cast<std::size_t>(name[1] - '1')];
         }
         i = close;
+    }
+    return out;
+}
+
+// "§x" and a code before each digit, as the game's per-digit form writes a colour.
+inline std::string PerDigit(std::string_view code, Rgb color, bool upper) {
+    std::string out = std::string(code) + "x";
+    for (const char digit : Hex(color, upper)) {
+        out += std::string(code) + digit;
     }
     return out;
 }
@@ -109,6 +131,18 @@ inline std::string XmlText(std::string_view character) {
     return out;
 }
 
+inline constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// A typed section sign would start a code in the game: it shows as U+FFFD.
+inline std::string NoSection(const std::string& c) {
+    return c == "\u00A7" ? std::string(kReplacement) : c;
+}
+
+// MiniMessage's escapes for a "<" and a backslash that open nothing.
+inline std::string MiniMessageText(const std::string& c) {
+    return c == "<" || c == "\\" ? "\\" + c : NoSection(c);
+}
+
 inline std::string SpellCell(const Format& format, const Cell& cell) {
     const std::string& c = cell.character;
     switch (format.spelling) {
@@ -125,6 +159,12 @@ inline std::string SpellCell(const Format& format, const Cell& cell) {
                Decimal(cell.color.blue) + "m" + (IsControl(c) ? "\xEF\xBF\xBD" : c);
     case Spelling::Template:
         return FillPattern(format.pattern, cell);
+    case Spelling::Section:
+        return PerDigit("\u00A7", cell.color, true) + NoSection(c);
+    case Spelling::Ampersand:
+        return PerDigit("&", cell.color, false) + NoSection(c);
+    case Spelling::MiniMessage:
+        return "<#" + Hex(cell.color, false) + ">" + MiniMessageText(c);
     case Spelling::Svg:
         return "<tspan fill=\"#" + Hex(cell.color, false) + "\">" + XmlText(c) + "</tspan>";
     }
@@ -139,6 +179,9 @@ inline std::string LineEnd(const Format& format) {
         return "<br>";
     case Spelling::BBCode:
     case Spelling::Codes:
+    case Spelling::Section:
+    case Spelling::Ampersand:
+    case Spelling::MiniMessage:
         return "\n";
     case Spelling::Ansi:
         return "\x1b[0m\n";
