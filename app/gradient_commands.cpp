@@ -79,6 +79,7 @@ void CMainDialog::ReadRememberedSettings() {
     FindCommand(m_menu, kMirrorCommand)->setChecked(m_mirror);
     FindCommand(m_menu, kRememberColorsCommand)->setChecked(m_rememberColors);
     m_saveFolder = ReadFolder(m_settings, setting_keys::kSaveFolder).value_or(QString());
+    ReadRememberedPicture();
     m_output->ReadRememberedOutput();
     if (m_rememberColors) {
         ReadRememberedColors();

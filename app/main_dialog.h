@@ -122,6 +122,8 @@ private:
     void RememberSaveFolder(const QString& savedPath);
     void WriteSavedFile(const QString& caption, const QString& path, const QByteArray& bytes);
     void OnSavePicture();
+    void ReadRememberedPicture();
+    void RememberPicture();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
     // Gradient commands and remembered choices.

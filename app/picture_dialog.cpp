@@ -15,10 +15,6 @@
 namespace hueloom {
 namespace {
 
-// Far beyond any picture of 14 lines; a spin box needs some top.
-constexpr int kMostPixels = 100'000;
-constexpr int kMostKilobytes = 1'000'000;
-
 QSpinBox* Bound(int most, int value, const QString& suffix, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setRange(1, most);

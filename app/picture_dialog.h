@@ -27,6 +27,10 @@ class PictureDialog : public QDialog {
     Q_OBJECT
 
 public:
+    // Far beyond any picture of 14 lines; a spin box needs some top.
+    static constexpr int kMostPixels = 100'000;
+    static constexpr int kMostKilobytes = 1'000'000;
+
     PictureDialog(const PictureChoice& current, QWidget* parent);
 
     PictureChoice Choice() const;

@@ -24,6 +24,12 @@ inline constexpr QLatin1StringView kLimit("limit");
 inline constexpr QLatin1StringView kFit("fit");
 inline constexpr QLatin1StringView kFormattedCopy("formattedCopy");
 inline constexpr QLatin1StringView kPictureCopy("pictureCopy");
+inline constexpr QLatin1StringView kPictureScale("pictureScale");
+inline constexpr QLatin1StringView kPictureTransparent("pictureTransparent");
+inline constexpr QLatin1StringView kPictureFit("pictureFit");
+inline constexpr QLatin1StringView kPictureMaxWidth("pictureMaxWidth");
+inline constexpr QLatin1StringView kPictureMaxHeight("pictureMaxHeight");
+inline constexpr QLatin1StringView kPictureMaxKilobytes("pictureMaxKilobytes");
 // The folder of the file Save As wrote last.
 inline constexpr QLatin1StringView kSaveFolder("saveFolder");
 // The colours and the direction are kept only while this is on.

@@ -166,6 +166,7 @@ private slots:
     void saysWhyNothingFits();
     void emptyTextSavesNothing();
     void everyControlIsReachedByTabAndNamed();
+    void choicesAreOfferedAgainInTheNextRun();
 };
 
 void TestSavePicture::eachCellInItsColour_data() {
@@ -390,6 +391,35 @@ void TestSavePicture::everyControlIsReachedByTabAndNamed() {
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
                  control->metaObject()->className());
     }
+}
+
+// What the dialog was given is written when it is, and the next run's dialog
+// offers it again.
+void TestSavePicture::choicesAreOfferedAgainInTheNextRun() {
+    QTemporaryDir folder;
+    QMap<QString, QString> remembered;
+    {
+        MainWindowFixture window;
+        window.dialog->m_textBox->setPlainText(kText);
+        window.services.savePath = folder.filePath(QStringLiteral("kept.png"));
+        QVERIFY(SavePicture(window,
+                            {QStringLiteral("&3×"), QStringLiteral("&Transparent background")}));
+        QTRY_COMPARE(window.services.saveQuestions.size(), 1);
+        remembered = window.settings.values;
+    }
+    MainWindowFixture next(remembered);
+    next.dialog->m_textBox->setPlainText(kText);
+    PictureChoice offered;
+    AnswerNextModal([&offered](QWidget* dialog) {
+        offered = static_cast<PictureDialog*>(dialog)->Choice();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    QVERIFY(ChooseFromMenu(next.dialog.get(),
+                           {QStringLiteral("Files"), QStringLiteral("Save Picture As...")}));
+    QTRY_COMPARE(offered.scale, 3);
+    QVERIFY(offered.transparent);
+    QVERIFY(!offered.fit);
+    QCOMPARE(offered.maxPixels, QSize(500, 150));
 }
 
 } // namespace

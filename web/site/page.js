@@ -181,8 +181,16 @@
       : plural(texts.characters, count).replace('%1', number(count));
   }
 
-  // The window's status line, in its words.
+  // The window's status line, in its words: the length against the limit,
+  // and how many colours when there are more than two.
   function statusText(preview) {
+    const length = lengthText(preview);
+    const colors = state.stops.length;
+    return colors <= 2 ? length
+      : plural(texts.colors, colors).replace('%n', number(colors)).replace('%1', length);
+  }
+
+  function lengthText(preview) {
     const length = characters(preview.length);
     if (preview.limit === null) return length;
     const limit = number(preview.limit);
@@ -196,7 +204,7 @@
       return plural(texts.fitted, preview.step).replace('%n', number(preview.step))
         .replace('%1', length);
     }
-    return say('withinLimit', length, limit);
+    return say('underLimit', length, number(preview.limit - preview.length), limit);
   }
 
   const css = (color) => `#${color.toString(16).padStart(6, '0')}`;
@@ -430,6 +438,7 @@
   function showEnabled() {
     $('template-fields').hidden = state.format !== 'template';
     $('keep-spaces').disabled = !isHtml(state.format);
+    $('formatted').disabled = !isHtml(state.format);
     $('limit-value').disabled = !state.limit;
     $('fit').disabled = !state.limit;
   }

@@ -51,9 +51,12 @@ async function waitForStatus(page, expected) {
     { timeout: 60000 }, expected);
 }
 
+// The status line counts the colours too, when there are more than two.
 async function waitForCount(page, args, text) {
   const count = Number(cliOutput([...args, '--count'], text));
-  await waitForStatus(page, `${count.toLocaleString('en-US')} characters`);
+  const stops = args.includes('--stops') ? args[args.indexOf('--stops') + 1].split(',').length : 2;
+  await waitForStatus(page, `${count.toLocaleString('en-US')} characters${
+    stops > 2 ? ` · ${stops} colors` : ''}`);
 }
 
 // Picks the option labelled `label` of a list with the keyboard, as a user
@@ -68,14 +71,22 @@ async function chooseByKeys(page, selector, label) {
   for (let i = now; i > target; --i) await page.keyboard.press('ArrowUp');
 }
 
+// Reads every flavour of the clipboard, as a program that pastes does. A read
+// that overlaps the browser's own bookkeeping of the write is read again.
 async function clipboard(page) {
   return page.evaluate(async () => {
-    const [item] = await navigator.clipboard.read({ unsanitized: ['text/html'] });
-    const flavours = {};
-    for (const type of item.types) {
-      flavours[type] = await (await item.getType(type)).text();
+    for (let tries = 0; ; ++tries) {
+      try {
+        const [item] = await navigator.clipboard.read({ unsanitized: ['text/html'] });
+        const flavours = {};
+        for (const type of item.types) {
+          flavours[type] = await (await item.getType(type)).text();
+        }
+        return flavours;
+      } catch (error) {
+        if (error.name !== 'InvalidStateError' || tries >= 20) throw error;
+      }
     }
-    return flavours;
   });
 }
 
@@ -167,7 +178,7 @@ test('a length limit and Fit: the status line words it, and what cannot fit is n
   await page.click('#fit');
   const fitted = Number(cliOutput(['--max-length', '400', '--count'], text));
   await page.waitForFunction(() => /fitted/.test(document.querySelector('#status').textContent));
-  assert.match(await statusOf(page), new RegExp(`^${fitted} characters, fitted: one colour every \\d+ characters$`));
+  assert.match(await statusOf(page), new RegExp(`^${fitted} characters, fitted: one color every \\d+ characters$`));
   await page.click('#copy');
   await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
   assert.equal((await clipboard(page))['text/plain'], cliOutput(['--max-length', '400'], text));
@@ -217,7 +228,7 @@ test('Download writes the file that Save As writes', async () => {
   await waitForFile(svg);
   assert.equal(fs.readFileSync(svg, 'utf8'), cliOutput(picture, text));
 
-  await chooseByKeys(page, '#format', 'ANSI terminal colours');
+  await chooseByKeys(page, '#format', 'ANSI terminal colors');
   await waitForCount(page, ['--format', 'ansi'], text);
   await page.click('#download');
   const plain = path.join(chromium.downloads, 'hueloom.txt');
@@ -311,11 +322,11 @@ test('every control is reached with Tab in order and has a name', async () => {
     if (reached.includes(id)) break;
     reached.push(id);
   }
-  const order = ['language', 'text', 'whole', 'INPUT:First colour, picker', 'INPUT:First colour, hex',
-    'BUTTON:Move First colour down', 'INPUT:Last colour, picker', 'INPUT:Last colour, hex',
-    'BUTTON:Move Last colour up', 'add-stop', 'swap', 'background-picker', 'background-hex',
+  const order = ['language', 'text', 'whole', 'INPUT:First color, picker', 'INPUT:First color, hex',
+    'BUTTON:Move First color down', 'INPUT:Last color, picker', 'INPUT:Last color, hex',
+    'BUTTON:Move Last color up', 'add-stop', 'swap', 'background-picker', 'background-hex',
     'direction', 'space', 'mirror', 'format', 'pattern', 'line-end', 'merge', 'plain-blanks', 'limit',
-    'limit-value', 'fit', 'formatted', 'copy', 'download', 'preview'];
+    'limit-value', 'fit', 'copy', 'download', 'preview'];
   assert.deepEqual(reached.filter((id) => !id.startsWith('BODY')), order);
 
   const snapshot = await page.accessibility.snapshot({ interestingOnly: true });
