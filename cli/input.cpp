@@ -114,13 +114,7 @@ bool ParagraphReader::Fill() {
 
     const std::optional<std::size_t> bad = FindInvalidUtf8(bytes);
     const std::string_view good = std::string_view(bytes).substr(0, bad.value_or(bytes.size()));
-    const std::size_t lastBreak = good.rfind('\n');
-    if (lastBreak == std::string_view::npos) {
-        m_column += good.size();
-    } else {
-        m_line += static_cast<std::size_t>(std::count(good.begin(), good.end(), '\n'));
-        m_column = good.size() - lastBreak;
-    }
+    AdvancePlace(good);
     if (bad) {
         m_error = "input is not valid UTF-8: line " + std::to_string(m_line) + ", byte column " +
                   std::to_string(m_column);
@@ -130,6 +124,24 @@ bool ParagraphReader::Fill() {
     m_offset = 0;
     m_pending.append(good);
     return true;
+}
+
+// The message's line is counted by the paragraph ends themselves (LF, CR LF,
+// a lone CR, U+2029); a CR LF that two reads split is one end.
+void ParagraphReader::AdvancePlace(std::string_view text) {
+    if (m_afterCr && !text.empty() && text.front() == '\n') {
+        text.remove_prefix(1);
+    }
+    m_afterCr = false;
+    for (ParagraphBreak found = FindParagraphBreak(text); found.breakLength != 0;
+         found = FindParagraphBreak(text)) {
+        ++m_line;
+        m_column = 1;
+        const bool lone = found.breakLength == 1 && text[found.length] == '\r';
+        text.remove_prefix(found.length + found.breakLength);
+        m_afterCr = lone && text.empty();
+    }
+    m_column += text.size();
 }
 
 void ParagraphReader::Take(std::string_view piece, Paragraph& paragraph, std::size_t keep) {

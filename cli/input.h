@@ -47,6 +47,7 @@ public:
 
 private:
     bool Fill();
+    void AdvancePlace(std::string_view text);
     void Take(std::string_view piece, Paragraph& paragraph, std::size_t keep);
     void Finish(Paragraph& paragraph) const;
 
@@ -65,6 +66,7 @@ private:
     std::size_t m_wordRun = 0;
     std::size_t m_line = 1; // where the checked text ends, for messages
     std::size_t m_column = 1;
+    bool m_afterCr = false; // the checked text ends in a CR that an LF may follow
     std::uintmax_t m_bytesRead = 0;
     std::uint64_t m_digest = 0;
     std::uintmax_t m_mostBytes = UINTMAX_MAX;

@@ -94,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CutShort", "ab\xC3", "input is not valid UTF-8: line 1, byte column 3"},
         BadCase{"ThirdLine", "one\ntwo\nПр\xE9", "input is not valid UTF-8: line 3, byte column 5"},
         BadCase{"AfterCrLf", "a\r\n\n\x80", "input is not valid UTF-8: line 3, byte column 1"},
+        // Every paragraph end counts, as the text is split into paragraphs.
+        BadCase{"AfterLoneCrs", "a\rb\r\rcd\xFF",
+                "input is not valid UTF-8: line 4, byte column 3"},
+        BadCase{"AfterAParagraphSeparator",
+                "a\xE2\x80\xA9"
+                "bc\xFF",
+                "input is not valid UTF-8: line 2, byte column 3"},
+        // A CR LF that two reads split is still one line end.
+        BadCase{"AfterASplitCrLf", Repeat("x", 64 * 1024 - 1) + "\r\n\xFF",
+                "input is not valid UTF-8: line 2, byte column 1"},
         BadCase{"AfterAByteOrderMark",
                 "\xEF\xBB\xBF"
                 "a\xFF",
