@@ -313,11 +313,21 @@ std::string ReadParagraphs(std::string text, std::vector<std::string>& paragraph
     return reader.error();
 }
 
+// The line a byte stands on, counted byte by byte: LF, CR LF, a lone CR and
+// U+2029 each end one.
+std::size_t LinesBefore(std::string_view before) {
+    std::size_t line = 1;
+    for (std::size_t at = 0; at < before.size(); ++at) {
+        const bool crLf = before[at] == '\r' && at + 1 < before.size() && before[at + 1] == '\n';
+        line += (before[at] == '\n' || before[at] == '\r') && !crLf;
+        line += before.substr(at).starts_with("\xE2\x80\xA9");
+    }
+    return line;
+}
+
 void CheckRefused(std::string_view text, std::size_t offset) {
     FUZZ_CHECK(offset < text.size() && !FindInvalidUtf8(text.substr(0, offset)));
-    const std::string_view before = text.substr(0, offset);
-    const std::size_t line =
-        static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const std::size_t line = LinesBefore(text.substr(0, offset));
     std::vector<std::string> paragraphs;
     const std::string error = ReadParagraphs(std::string(text), paragraphs);
     FUZZ_CHECK(error.starts_with("input is not valid UTF-8: line " + std::to_string(line) + ","));
