@@ -217,6 +217,11 @@ long PeakKilobytesOf(pid_t pid) {
 // memory that 1 GiB takes and little more. A run that holds more is stopped
 // there rather than left to take the machine's memory.
 TEST(HugeInputTest, RefusesAStreamOverOneGibibyteAsItArrives) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's shadow and quarantine hold far more than the
+    // program does, so the memory watched here says nothing about it.
+    GTEST_SKIP() << "memory is not the program's own under the address sanitizer";
+#endif
     const TempDir dir;
     ASSERT_FALSE(dir.path().empty());
     constexpr long kMostKilobytes = 1280 * 1024;
