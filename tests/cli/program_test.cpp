@@ -649,6 +649,19 @@ std::string Marks(int count) {
     return marks;
 }
 
+std::string Repeat(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+const std::string kEmoji = "\U0001F600";
+const std::string kJoinedEmoji = "\u200D\U0001F600";
+// Sixteen emoji joined by fifteen joiners: as long as a character can be.
+const std::string kFullEmojiChain = kEmoji + Repeat(kJoinedEmoji, 15);
+
 struct TextCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -696,8 +709,39 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{
             "OpenIsolateClosedWithoutLimits", {"--no-limits"}, "\u2067abc", "\u2067abc\u2069|"},
         TextCase{"ThirtyMarksKept", {}, "e" + Marks(40), "e" + Marks(30) + "|"},
+        TextCase{"JoinedEmojiBounded",
+                 {"--no-limits"},
+                 kEmoji + Repeat(kJoinedEmoji, 299),
+                 Repeat(kFullEmojiChain, 18) + kEmoji + Repeat(kJoinedEmoji, 11) + "|"},
+        TextCase{"PrependCharactersBounded",
+                 {"--no-limits"},
+                 Repeat("\u0600", 10000) + "ab",
+                 Repeat("\u0600", 30) + "ab|"},
+        TextCase{"LeadingJamoBounded",
+                 {"--no-limits"},
+                 Repeat("\u1100", 10000) + "\uAC00",
+                 Repeat("\u1100", 30) + "\uAC00|"},
         TextCase{"DashReadsStandardInput", {"-"}, "AB", "AB|"}),
     [](const testing::TestParamInfo<TextCase>& testCase) { return testCase.param.name; });
+
+// A chain of 300 joined emoji is 19 characters, 18 of them as long as one
+// can be, each in an element of its own.
+TEST_F(ProgramTest, JoinedEmojiMakeCharactersOfSixteen) {
+    const Outcome outcome = Run({"--no-limits"}, kEmoji + Repeat(kJoinedEmoji, 299));
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    std::size_t elements = 0;
+    constexpr std::size_t kOpenTag = 19; // <font color=RRGGBB>
+    for (std::size_t at = outcome.out.find("<font color="); at != std::string::npos;
+         at = outcome.out.find("<font color=", at)) {
+        const std::size_t end = outcome.out.find("</font>", at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(outcome.out.substr(at + kOpenTag, end - at - kOpenTag),
+                  elements < 18 ? kFullEmojiChain : kEmoji + Repeat(kJoinedEmoji, 11));
+        ++elements;
+        at = end;
+    }
+    EXPECT_EQ(elements, 19u);
+}
 
 TEST_F(ProgramTest, DoubleDashEndsTheOptions) {
     WriteFile("--first", "AB");
