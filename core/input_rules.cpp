@@ -48,6 +48,14 @@ bool LetsAnyLetterJoin(utf8proc_int32_t codePoint, utf8proc_int32_t previous) {
 
 bool CharacterBound::Keep(char32_t codePoint) {
     const auto next = static_cast<utf8proc_int32_t>(codePoint);
+    if (StandsAlone(codePoint) && StandsAlone(static_cast<char32_t>(m_previous))) {
+        // What the rules would find, without asking them; a fresh state is
+        // the same as theirs after such a break.
+        m_previous = next;
+        m_state = 0;
+        m_length = 1;
+        return true;
+    }
     utf8proc_int32_t state = m_state;
     const bool breaks = m_length == 0 || utf8proc_grapheme_break_stateful(m_previous, next, &state);
     if (!breaks) {
