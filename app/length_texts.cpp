@@ -50,7 +50,7 @@ QString LengthTexts::StatusText(const LengthPlan& plan) {
 
 QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     const QString length = Characters(plan.length);
-    const std::optional<std::size_t> lengthLimit = plan.request.savings.lengthLimit;
+    const std::optional<std::size_t> lengthLimit = plan.request.savings.limit;
     if (!lengthLimit) {
         return length;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/length_options.h"
 #include "app/picture_dialog.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
@@ -76,8 +75,8 @@ public:
 
     // The savings and the limit, for whoever keeps them between runs; setting
     // them marks the menu items and updates the status line.
-    const LengthOptions& lengthOptions() const;
-    void SetLengthOptions(const LengthOptions& options);
+    const Savings& savings() const;
+    void SetSavings(const Savings& savings);
     // What Start would do with the length now.
     LengthPlan PlanLength() const;
 

@@ -157,13 +157,13 @@ int CheckContrast(const Options& options, const GradientRequest& request) {
 // The contrast is checked on what would be written.
 int Emit(const Options& options, GradientRequest request) {
     const Around around = AroundOf(options, request);
-    if (!options.count && !request.savings.fitToLimit && !ChecksContrast(options)) {
+    if (!options.count && !request.savings.fit && !ChecksContrast(options)) {
         return Finish(WriteOutput(request, around, stdout));
     }
     const std::size_t page = AroundLength(around);
-    const std::optional<std::size_t> limit = request.savings.lengthLimit;
+    const std::optional<std::size_t> limit = request.savings.limit;
     if (limit) {
-        request.savings.lengthLimit = *limit - std::min(*limit, page);
+        request.savings.limit = *limit - std::min(*limit, page);
     }
     const LengthPlan plan = PlanLength(std::move(request));
     if (!plan.Copies() || (limit && page > *limit)) {
@@ -302,7 +302,7 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
     };
     try {
         // Counting and fitting walk the block more than once, so it is held.
-        if (options.count || options.gradient.savings.fitToLimit || ChecksContrast(options)) {
+        if (options.count || options.gradient.savings.fit || ChecksContrast(options)) {
             std::vector<std::string> lines;
             for (int r = 0; r < survey.shape.lineCount; ++r) {
                 lines.emplace_back(lineAt(r).text);

@@ -540,12 +540,12 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
 }
 
 bool AnySaving(const Savings& savings) {
-    return savings.mergeRuns || savings.bareSpaces || savings.keepSpaces;
+    return savings.merge || savings.plainBlanks || savings.keepSpaces;
 }
 
 detail::SavingsChoice ChoiceOf(const GradientRequest& request) {
     const Savings& savings = request.savings;
-    return {savings.mergeRuns, savings.bareSpaces,
+    return {savings.merge, savings.plainBlanks,
             savings.keepSpaces && InfoOf(request.format).html};
 }
 
@@ -795,7 +795,7 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
                          ? 0
                          : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
     GradientRequest merged = request;
-    merged.savings.mergeRuns = true;
+    merged.savings.merge = true;
     const int oneColorStep = std::max(span, 0) + 1;
     merged.colorStep = oneColorStep;
     const auto [oneColorLength, shortest] = WithSpelling(
@@ -813,14 +813,14 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
 LengthPlan PlanLength(GradientRequest request) {
     LengthPlan plan;
     plan.request = std::move(request);
-    const std::optional<std::size_t> limit = plan.request.savings.lengthLimit;
-    plan.fitted = plan.request.savings.fitToLimit && limit.has_value();
+    const std::optional<std::size_t> limit = plan.request.savings.limit;
+    plan.fitted = plan.request.savings.fit && limit.has_value();
     if (!plan.fitted) {
         plan.length = OutputLength(plan.request);
         return plan;
     }
     plan.fitting = FitToLimit(plan.request, *limit);
-    plan.request.savings.mergeRuns = true;
+    plan.request.savings.merge = true;
     plan.request.colorStep = plan.fitting.step;
     plan.length = plan.fitting.fits ? plan.fitting.length : plan.fitting.oneColorLength;
     return plan;

@@ -69,10 +69,10 @@ GradientRequest RequestOf(const QString& text, GradientDirection direction,
     return request;
 }
 
-Savings SavingsOf(bool merge, bool bareSpaces, bool keepSpaces) {
+Savings SavingsOf(bool merge, bool plainBlanks, bool keepSpaces) {
     Savings savings;
-    savings.mergeRuns = merge;
-    savings.bareSpaces = bareSpaces;
+    savings.merge = merge;
+    savings.plainBlanks = plainBlanks;
     savings.keepSpaces = keepSpaces;
     return savings;
 }
@@ -240,7 +240,7 @@ void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
         QVERIFY(Item(*window.dialog, command)->isCheckable());
         QVERIFY(!Item(*window.dialog, command)->isChecked());
     }
-    QCOMPARE(window.dialog->lengthOptions(), LengthOptions{});
+    QCOMPARE(window.dialog->savings(), Savings{});
     // The banner's HTML, as the first Start copied it: 36 characters in elements.
     const QString banner = window.services.clipboardTexts.first();
     QCOMPARE(CodePoints(banner), std::size_t{6 * 4 + 36 * 27 + 4});
@@ -462,7 +462,7 @@ void TestLength::limitAndFitFromTheMenu() {
     const QString text = QString(47, u'H') + LargestText().mid(47);
     dialog.m_textBox->setPlainText(text);
     ChooseLimit(window, 1);
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{10'000});
+    QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(10'000));
     const QString over = QStringLiteral("17,822 characters: 7,822 over the limit of 10,000");
     QCOMPARE(Status(dialog)->Text(), over);
     QCOMPARE(AccessibleStatus(dialog), over);
@@ -522,7 +522,7 @@ void TestLength::whatCannotFitIsNotCopied() {
     dialog.m_textBox->setPlainText(LargestText());
     ChooseCommand(dialog, D::kFitToLimitCommand);
     ChooseLimit(window, 0, 1'000);
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{1'000});
+    QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(1'000));
     // One colour a line: 14 elements of 26 characters, 14 line ends, 658 characters.
     const QString why = QStringLiteral(
         "Does not fit into 1,000: even one color for the whole text takes 1,078 characters");
@@ -569,12 +569,12 @@ void TestLength::limitDialogOffersAndForgets() {
                           QStringLiteral("&20,000 characters"), QStringLiteral("&Other:")}));
     QVERIFY2(!tabStops.contains(QString()), qPrintable(tabStops.join(u'|')));
     QVERIFY2(tabStops.size() >= 4, qPrintable(tabStops.join(u'|')));
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{0});
+    QVERIFY(!dialog.savings().limit);
 
     ChooseLimit(window, 2);
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{20'000});
+    QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(20'000));
     ChooseLimit(window, 0);
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{0});
+    QVERIFY(!dialog.savings().limit);
     QVERIFY(!Status(dialog)->Text().contains(QStringLiteral("limit")));
 }
 
@@ -634,12 +634,12 @@ void TestLength::choicesAreRememberedAndComeBack() {
     MainWindowFixture window(kept);
     CMainDialog& dialog = *window.dialog;
     QCOMPARE(window.settings.writes, 0);
-    LengthOptions expected;
+    Savings expected;
     expected.merge = true;
     expected.keepSpaces = true;
     expected.limit = 10'000;
     expected.fit = true;
-    QVERIFY(dialog.lengthOptions() == expected);
+    QVERIFY(dialog.savings() == expected);
     for (const int command :
          {D::kMergeEqualColorsCommand, D::kKeepSpacesCommand, D::kFitToLimitCommand}) {
         QVERIFY(Item(dialog, command)->isChecked());
@@ -656,8 +656,8 @@ void TestLength::choicesAreRememberedAndComeBack() {
 void TestLength::startUpBannerIsNotHeldToTheLimit() {
     MainWindowFixture window({{QStringLiteral("limit"), QStringLiteral("50")},
                               {QStringLiteral("fit"), QStringLiteral("true")}});
-    QCOMPARE(window.dialog->lengthOptions().limit, std::size_t{50});
-    QVERIFY(window.dialog->lengthOptions().fit);
+    QCOMPARE(window.dialog->savings().limit, std::optional<std::size_t>(50));
+    QVERIFY(window.dialog->savings().fit);
     QCOMPARE(window.services.clipboardTexts.size(), 1);
     QCOMPARE(CodePoints(window.services.clipboardTexts.first()), std::size_t{6 * 4 + 36 * 27 + 4});
     const Copied copied = PressStart(window);
