@@ -116,7 +116,8 @@ private:
 
     // Output commands.
     void OnSaveAs();
-    QByteArray SavedBytes(const LengthPlan& plan, bool picture) const;
+    Around SavedAround(const GradientRequest& request) const;
+    bool RefusesToSave(const LengthPlan& plan);
     // Where a save starts: the folder saved into last, or the home folder.
     QString SuggestedSavePath(const QString& name) const;
     void RememberSaveFolder(const QString& savedPath);

@@ -111,7 +111,7 @@ std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::Grad
     AppendNumber(out, plan.fitted ? 1 : 0);
     AppendNumber(out, plan.Copies() ? 1 : 0);
     AppendNumber(out, static_cast<std::size_t>(plan.fitting.step));
-    AppendNumber(out, plan.fitting.oneColorLength);
+    AppendNumber(out, plan.OneColorLength());
     AppendNumber(out, leftOut);
     AppendNumber(out, lengths.size());
     AppendNumber(out, result.glyphs.size());

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace hueloom;
@@ -179,18 +181,23 @@ void ChooseLimit(MainWindowFixture& window, int offered, int typed = 0) {
     ChooseCommand(*window.dialog, D::kLengthLimitCommand);
 }
 
-// What hueloom-html --count says of `text` with `options`.
-std::size_t CountOfHueloomHtml(const QString& text, const QStringList& options) {
+// What hueloom-html writes of `text` with `options`.
+QByteArray OutputOfHueloomHtml(const QString& text, const QStringList& options) {
     QProcess program;
-    program.start(QStringLiteral(HUELOOM_HTML_PROGRAM), options + QStringList{u"--count"_qs});
+    program.start(QStringLiteral(HUELOOM_HTML_PROGRAM), options);
     program.write(text.toUtf8());
     program.closeWriteChannel();
     if (!program.waitForFinished(-1) || program.exitCode() != 0) {
         qWarning("hueloom-html %s failed: %s", qPrintable(options.join(u' ')),
                  program.readAllStandardError().constData());
-        return 0;
+        return {};
     }
-    return program.readAllStandardOutput().trimmed().toULongLong();
+    return program.readAllStandardOutput();
+}
+
+// What hueloom-html --count says of `text` with `options`.
+std::size_t CountOfHueloomHtml(const QString& text, const QStringList& options) {
+    return OutputOfHueloomHtml(text, options + QStringList{u"--count"_qs}).trimmed().toULongLong();
 }
 
 // The number that the status line starts with, in either language's grouping.
@@ -231,6 +238,8 @@ private slots:
     void choicesAreRememberedAndComeBack();
     void startUpBannerIsNotHeldToTheLimit();
     void otherLimitOfZeroIsNoLimitToTake();
+    void saveAsCountsThePageAsHueloomHtmlDoes_data();
+    void saveAsCountsThePageAsHueloomHtmlDoes();
 };
 
 void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
@@ -699,4 +708,33 @@ void TestLength::otherLimitOfZeroIsNoLimitToTake() {
 }
 
 QTEST_MAIN(TestLength)
+void TestLength::saveAsCountsThePageAsHueloomHtmlDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("a page") << QStringLiteral("page.html") << QStringList{u"--page"_qs};
+    QTest::newRow("a picture") << QStringLiteral("picture.svg")
+                               << QStringList{u"--format"_qs, u"svg"_qs};
+}
+
+// The page or picture that Save As writes around the output is written too,
+// so it counts toward the limit: the output alone fits 9,500 characters at
+// every second colour, but not with the page around it.
+void TestLength::saveAsCountsThePageAsHueloomHtmlDoes() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QTemporaryDir folder;
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(LargestText());
+    ChooseLimit(window, 0, 9'500);
+    ChooseCommand(*window.dialog, D::kFitToLimitCommand);
+    window.services.savePath = folder.filePath(name);
+    ChooseCommand(*window.dialog, D::kSaveAsCommand);
+    QFile file(window.services.savePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(CodePoints(QString::fromUtf8(saved)) <= 9'500);
+    QCOMPARE(saved, OutputOfHueloomHtml(LargestText(), options + QStringList{u"--max-length=9500"_qs}));
+    QVERIFY(window.services.warnings.isEmpty());
+}
+
 #include "test_length.moc"
