@@ -100,7 +100,8 @@ void OutputChoices::OnLengthLimit() {
     if (dialog.exec() == QDialog::Accepted) {
         m_savings.limit = dialog.Limit();
         // No limit is remembered as 0.
-        WriteNumber(m_settings, setting_keys::kLimit, static_cast<int>(m_savings.limit.value_or(0)));
+        WriteNumber(m_settings, setting_keys::kLimit,
+                    static_cast<int>(m_savings.limit.value_or(0)));
         emit changed();
     }
 }
@@ -148,7 +149,8 @@ void OutputChoices::ReadRememberedLength() {
         savings.*item.option = ReadFlag(m_settings, item.key).value_or(false);
     }
     if (const int limit =
-            ReadNumber(m_settings, setting_keys::kLimit, 0, LengthLimitDialog::kMaxLimit).value_or(0);
+            ReadNumber(m_settings, setting_keys::kLimit, 0, LengthLimitDialog::kMaxLimit)
+                .value_or(0);
         limit > 0) {
         savings.limit = static_cast<std::size_t>(limit);
     }

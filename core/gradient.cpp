@@ -545,8 +545,7 @@ bool AnySaving(const Savings& savings) {
 
 detail::SavingsChoice ChoiceOf(const GradientRequest& request) {
     const Savings& savings = request.savings;
-    return {savings.merge, savings.plainBlanks,
-            savings.keepSpaces && InfoOf(request.format).html};
+    return {savings.merge, savings.plainBlanks, savings.keepSpaces && InfoOf(request.format).html};
 }
 
 // Walks the lines into `writer`: one element a character, or through the

@@ -733,7 +733,8 @@ void TestLength::saveAsCountsThePageAsHueloomHtmlDoes() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
     QVERIFY(CodePoints(QString::fromUtf8(saved)) <= 9'500);
-    QCOMPARE(saved, OutputOfHueloomHtml(LargestText(), options + QStringList{u"--max-length=9500"_qs}));
+    QCOMPARE(saved,
+             OutputOfHueloomHtml(LargestText(), options + QStringList{u"--max-length=9500"_qs}));
     QVERIFY(window.services.warnings.isEmpty());
 }
 
