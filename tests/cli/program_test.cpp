@@ -779,6 +779,34 @@ TEST_F(ProgramTest, ControlCharactersInMessagesAreEscaped) {
         << pattern.err;
 }
 
+// A bidirectional control in a name would reorder the rest of the message on
+// the terminal (a name could pass for another), so each shows as its bytes;
+// other characters of the same lead bytes show as they are.
+TEST_F(ProgramTest, BidiControlsInMessagesAreEscaped) {
+    struct Case {
+        std::string character;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"\u061C", "\\xD8\\x9C"},      {"\u200E", "\\xE2\\x80\\x8E"}, {"\u200F", "\\xE2\\x80\\x8F"},
+        {"\u202A", "\\xE2\\x80\\xAA"}, {"\u202B", "\\xE2\\x80\\xAB"}, {"\u202C", "\\xE2\\x80\\xAC"},
+        {"\u202D", "\\xE2\\x80\\xAD"}, {"\u202E", "\\xE2\\x80\\xAE"}, {"\u2066", "\\xE2\\x81\\xA6"},
+        {"\u2067", "\\xE2\\x81\\xA7"}, {"\u2068", "\\xE2\\x81\\xA8"}, {"\u2069", "\\xE2\\x81\\xA9"},
+        {"\u2010", "\u2010"},          {"\u2192", "\u2192"},          {"\u061B", "\u061B"},
+        {"\u00E9", "\u00E9"},
+    };
+    for (const Case& sample : cases) {
+        const Outcome file = Run({"no" + sample.character + "txt.such"});
+        EXPECT_EQ(file.status, 1);
+        EXPECT_EQ(file.err, "hueloom-html: cannot read 'no" + sample.shown +
+                                "txt.such': No such file or "
+                                "directory\n");
+    }
+    const Outcome option = Run({"--bad\u202Ex"});
+    EXPECT_TRUE(option.err.starts_with("hueloom-html: unknown option '--bad\\xE2\\x80\\xAEx'"))
+        << option.err;
+}
+
 // What the template and the line end write must be UTF-8 as the text is.
 TEST_F(ProgramTest, TemplateAndLineEndAreUtf8) {
     const Outcome pattern = Run({"--template", "\xff{c}"}, "a");
