@@ -16,6 +16,8 @@ struct PresetOverrides {
     bool last = false;
     bool stops = false;
     bool space = false;
+
+    friend bool operator==(const PresetOverrides&, const PresetOverrides&) = default;
 };
 
 struct Options {

@@ -74,8 +74,7 @@ std::string Hex(Rgb color) {
 
 UserPresets ReadUserPresets() {
     UserPresets user;
-    const std::string path =
-        PresetsFilePath(Environment("XDG_CONFIG_HOME"), Environment("HOME"));
+    const std::string path = PresetsFilePath(Environment("XDG_CONFIG_HOME"), Environment("HOME"));
     if (path.empty()) {
         return user;
     }

@@ -314,9 +314,9 @@ std::string PresetsErrorMessage(const PresetsError& error,
     }
     const std::string problem =
         Filled(translate(ProblemText(error.problem)), quote(error.detail), spaces);
-    std::string message = Filled(
-        translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "line %1: %2")),
-        std::to_string(error.line), problem);
+    std::string message =
+        Filled(translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "line %1: %2")),
+               std::to_string(error.line), problem);
     // A fault in the name itself names no preset.
     if (error.problem == PresetsProblem::BadName || error.problem == PresetsProblem::TakenName ||
         (error.inEntry && error.entry.empty())) {
@@ -325,9 +325,9 @@ std::string PresetsErrorMessage(const PresetsError& error,
             message);
     }
     if (error.inEntry) {
-        return Filled(translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile",
-                                                  "%1; the preset %2 is left out")),
-                      message, quote(error.entry));
+        return Filled(
+            translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the preset %2 is left out")),
+            message, quote(error.entry));
     }
     return message;
 }

@@ -30,17 +30,17 @@ inline constexpr std::size_t kLongestPresetName = 100;
 
 // What can be wrong with a line.
 enum class PresetsProblem {
-    NotText,          // not UTF-8
-    NotASetting,      // neither [name], a setting, a comment nor blank
-    OutsideEntry,     // a setting before the first [name]
-    BadName,          // empty, too long or with control characters
-    TakenName,        // a built-in preset's or an earlier one's name
-    UnknownSetting,   // not stops, space or mirror
-    RepeatedSetting,  // the same setting twice in one entry
-    BadStops,         // not 2 to 16 colours between commas
-    BadSpace,         // not a colour space's name
-    BadMirror,        // not yes or no
-    NoStops,          // an entry without stops
+    NotText,         // not UTF-8
+    NotASetting,     // neither [name], a setting, a comment nor blank
+    OutsideEntry,    // a setting before the first [name]
+    BadName,         // empty, too long or with control characters
+    TakenName,       // a built-in preset's or an earlier one's name
+    UnknownSetting,  // not stops, space or mirror
+    RepeatedSetting, // the same setting twice in one entry
+    BadStops,        // not 2 to 16 colours between commas
+    BadSpace,        // not a colour space's name
+    BadMirror,       // not yes or no
+    NoStops,         // an entry without stops
 };
 
 // The first fault of an entry leaves the whole entry out; `entry` is its

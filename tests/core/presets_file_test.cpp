@@ -36,10 +36,10 @@ TEST(PresetsFile, ReadsWhatAUserWrites) {
                                               "stops = 0000FF, FF0000");
     EXPECT_EQ(parsed.errors, std::vector<PresetsError>{});
     EXPECT_EQ(parsed.leftOut, "");
-    EXPECT_EQ(parsed.presets,
-              (std::vector<Preset>{{"Warm [and] bright", {kRed, kGreen, kBlue}, ColorSpace::Oklch,
-                                    true},
-                                   {"Тёплый", {kBlue, kRed}, ColorSpace::Rgb, false}}));
+    EXPECT_EQ(
+        parsed.presets,
+        (std::vector<Preset>{{"Warm [and] bright", {kRed, kGreen, kBlue}, ColorSpace::Oklch, true},
+                             {"Тёплый", {kBlue, kRed}, ColorSpace::Rgb, false}}));
 }
 
 // What the program writes reads back as the same presets, in order, whatever
@@ -51,12 +51,12 @@ TEST(PresetsFile, WritesWhatItReads) {
     };
     const std::string text = WritePresets(presets);
     EXPECT_EQ(text.substr(0, text.find("[Т")), "# Hueloom presets\n"
-                                              "\n"
-                                              "[[x] = y # z]\n"
-                                              "stops = FF0000, 0000FF\n"
-                                              "space = hsv-long\n"
-                                              "mirror = no\n"
-                                              "\n");
+                                               "\n"
+                                               "[[x] = y # z]\n"
+                                               "stops = FF0000, 0000FF\n"
+                                               "space = hsv-long\n"
+                                               "mirror = no\n"
+                                               "\n");
     const ParsedPresets parsed = ParsePresets(text);
     EXPECT_EQ(parsed.presets, presets);
     EXPECT_EQ(parsed.errors, std::vector<PresetsError>{});
@@ -97,8 +97,8 @@ TEST(PresetsFile, DamagedEntryIsLeftOutAndKept) {
         {"[A\tB]\nstops = FF0000, 0000FF\n", 4, Problem::BadName, "A\tB"},
         {"[a]\nstops = FF0000, 0000FF\n", 4, Problem::TakenName, "a"},
         {"[rAINBOW]\nstops = FF0000, 0000FF\n", 4, Problem::TakenName, "rAINBOW"},
-        {"[Bad]\nstops = FF0000, 0000FF\nspace = rgb" + std::string("\0\n", 2), 6, Problem::BadSpace,
-         std::string("rgb\0", 4)},
+        {"[Bad]\nstops = FF0000, 0000FF\nspace = rgb" + std::string("\0\n", 2), 6,
+         Problem::BadSpace, std::string("rgb\0", 4)},
     };
     const Preset before{"A", {kRed, kBlue}, ColorSpace::Rgb, false};
     const Preset after{"Z", {kGreen, kBlue}, ColorSpace::Oklch, true};
@@ -127,8 +127,8 @@ TEST(PresetsFile, LinesOutsideEntries) {
         ParsePresets("stops = FF0000, 0000FF\nnonsense\n\xFF\n[A]\nstops = FF0000, 0000FF\n");
     EXPECT_EQ(parsed.presets.size(), 1U);
     ASSERT_EQ(parsed.errors.size(), 3U);
-    EXPECT_EQ(parsed.errors[0], (PresetsError{1, Problem::OutsideEntry, "stops = FF0000, 0000FF",
-                                              false, ""}));
+    EXPECT_EQ(parsed.errors[0],
+              (PresetsError{1, Problem::OutsideEntry, "stops = FF0000, 0000FF", false, ""}));
     EXPECT_EQ(parsed.errors[1], (PresetsError{2, Problem::NotASetting, "nonsense", false, ""}));
     EXPECT_EQ(parsed.errors[2], (PresetsError{3, Problem::NotText, "", false, ""}));
     EXPECT_EQ(parsed.leftOut, "stops = FF0000, 0000FF\nnonsense\n\xFF\n");
