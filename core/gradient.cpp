@@ -136,16 +136,21 @@ public:
     // Degenerate characters take the first colour without the division.
     const ColorEntry& First() const { return m_firstEntry; }
 
+    // Inlined into the walk; a place is worked out once, out of line.
     const ColorEntry& At(int k) {
         ColorEntry& entry = m_entries[static_cast<std::size_t>(k) & m_mask];
-        if (entry.k != k) {
-            entry.k = k;
-            Fill(entry, m_gradient.At(k));
+        if (entry.k != k) [[unlikely]] {
+            Refill(entry, k);
         }
         return entry;
     }
 
 private:
+    [[gnu::noinline]] void Refill(ColorEntry& entry, int k) {
+        entry.k = k;
+        Fill(entry, m_gradient.At(k));
+    }
+
     void Fill(ColorEntry& entry, Rgb color) const {
         if (m_readable) {
             color = ReadableColor(color, m_readable->background, m_readable->minContrast);
@@ -193,30 +198,33 @@ public:
             character = Spelling::Shown(character);
         }
         const std::size_t bytes = kElementMarkup<Spelling> + character.size();
-        if (Room() < bytes) {
+        if (Room() < bytes) [[unlikely]] {
             Grow(std::max(bytes, kGrowth));
         }
-        // A text that varies is copied with its whole room, a fixed number of
-        // moves, and the pointer then moves on by the text's own size.
-        m_pos = Copy(m_pos, entry.prefix.data(), kPrefixSize);
+        // The position in a local: a char stored through the member could be
+        // the member itself, so the compiler would load it again after every byte.
+        char* pos = m_pos;
         if constexpr (kOpeningVaries<Spelling>) {
-            m_pos -= kPrefixSize - entry.prefixLength.size;
+            pos = CopyVarying(pos, entry.prefix, entry.prefixLength.size);
+        } else {
+            pos = Copy(pos, entry.prefix.data(), kPrefixSize);
         }
         // Most characters are one or two bytes; a memcpy call of unknown size
         // costs more than the element.
-        if (character.size() <= 2) {
-            m_pos[0] = character[0];
-            m_pos[character.size() - 1] = character.back();
-            m_pos += character.size();
+        const std::size_t size = character.size();
+        if (size <= 2) {
+            pos[0] = character[0];
+            pos[size - 1] = character[size - 1];
+            pos += size;
         } else {
-            m_pos = Copy(m_pos, character.data(), character.size());
+            pos = Copy(pos, character.data(), size);
         }
         if constexpr (kClosingVaries<Spelling>) {
-            m_pos = Copy(m_pos, entry.suffix.data(), entry.suffix.size());
-            m_pos -= entry.suffix.size() - entry.suffixLength.size;
+            pos = CopyVarying(pos, entry.suffix, entry.suffixLength.size);
         } else {
-            m_pos = Copy(m_pos, Spelling::kClosing.data(), Spelling::kClosing.size());
+            pos = Copy(pos, Spelling::kClosing.data(), Spelling::kClosing.size());
         }
+        m_pos = pos;
     }
 
     // The pieces of an element, for the savings that write several
@@ -283,7 +291,7 @@ private:
 
     std::size_t Room() const { return static_cast<std::size_t>(m_end - m_pos); }
 
-    void Grow(std::size_t bytes) {
+    [[gnu::noinline]] void Grow(std::size_t bytes) {
         const std::size_t used = Used();
         m_out.resize(used + bytes);
         m_pos = m_out.data() + used;
@@ -295,21 +303,70 @@ private:
         return to + bytes;
     }
 
+    // A text that varies, `size` bytes of a room of `Room`: copied with the
+    // room's first 32 bytes (or all of a smaller room), a fixed number of
+    // moves, and the rest only when the text is longer; the pointer then
+    // moves on by the text's own size. Every byte copied lies within the room
+    // that the writer made sure of.
+    template <std::size_t Room>
+    static char* CopyVarying(char* to, const std::array<char, Room>& from, std::size_t size) {
+        constexpr std::size_t kStep = 32;
+        if constexpr (Room <= kStep) {
+            std::memcpy(to, from.data(), Room);
+        } else {
+            std::memcpy(to, from.data(), kStep);
+            if (size > kStep) {
+                std::memcpy(to + kStep, from.data() + kStep, Room - kStep);
+            }
+        }
+        return to + size;
+    }
+
     const Spelling& m_spelling;
     std::string& m_out;
     char* m_pos = nullptr;
     char* m_end = nullptr;
 };
 
-// Calls `each` with every character of a line of `length` characters, while
-// it returns true; a line with as many bytes as characters is one byte per
-// character. Returns whether it went through the whole line.
+std::size_t CodePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }
+    return count;
+}
+
+// The bytes of the UTF-8 sequence that `lead` starts.
+std::size_t SequenceLength(char lead) {
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
+// Calls `each` with every character of a line of `length` characters of
+// well-formed UTF-8, while it returns true; returns whether it went through
+// the whole line. A line with as many bytes as characters is one byte per
+// character; one with as many code points as characters is one code point per
+// character, each as long as its first byte says; only the rest needs
+// Unicode's character boundaries.
 template <typename Each> bool ForEachCharacter(std::string_view line, int length, Each&& each) {
-    if (static_cast<std::size_t>(length) == line.size()) {
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (!each(line.substr(i, 1))) {
+    const char* const bytes = line.data();
+    const std::size_t size = line.size();
+    const auto characters = static_cast<std::size_t>(length);
+    if (characters == size) {
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!each(std::string_view(bytes + i, 1))) {
                 return false;
             }
+        }
+        return true;
+    }
+    if (characters == CodePoints(line)) {
+        for (std::size_t i = 0; i < size;) {
+            const std::size_t next = std::min(i + SequenceLength(bytes[i]), size);
+            if (!each(std::string_view(bytes + i, next - i))) {
+                return false;
+            }
+            i = next;
         }
         return true;
     }
@@ -332,14 +389,6 @@ bool GoesOn(OnCharacter& onCharacter, std::string_view character, Rgb color) {
     } else {
         return onCharacter(character, color);
     }
-}
-
-std::size_t CodePoints(std::string_view text) {
-    std::size_t count = 0;
-    for (const char byte : text) {
-        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }
-    return count;
 }
 
 // What a character is written as.
@@ -505,12 +554,14 @@ private:
 // colour and its line's text, then each line's end with the line's text;
 // stops early when a character or the line end says so. `lineAt(r)` gives
 // line r and its length in characters. With a colour step n, the character
-// at position k takes the colour of position n * (k / n).
+// at position k takes the colour of position n * (k / n). Flattened, so that
+// a character's callbacks, colour lookup and writing are one loop with its
+// state in registers; what is rare (a new colour, more room) stays out of line.
 template <typename Spelling, typename LineAt, typename OnLineStart, typename OnCharacter,
           typename OnLineEnd>
-void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
-               LineAt&& lineAt, OnLineStart&& onLineStart, OnCharacter&& onCharacter,
-               OnLineEnd&& onLineEnd) {
+[[gnu::flatten]] void WalkLines(const GradientRequest& request, const Spelling& spelling,
+                                BlockShape shape, LineAt&& lineAt, OnLineStart&& onLineStart,
+                                OnCharacter&& onCharacter, OnLineEnd&& onLineEnd) {
     const int lineCount = shape.lineCount;
     if (lineCount == 0) {
         return;
@@ -618,27 +669,30 @@ void WriteBlock(const GradientRequest& request, const Spelling& spelling, Writer
     WriteLines(request, spelling, ShapeOf(block), LinesOf(block), writer, onCharacter, onLineEnd);
 }
 
-// Hands the output on to `flush` after each line and whenever it reaches a chunk.
+// Hands the output on to `flush` whenever it reaches a chunk, after a
+// character or a line, and once at the end. Handing it on after every line
+// cost more than writing short lines: the string was cut and grown again each
+// time, and a writer to a stream buffers it anyway.
 template <typename Spelling, typename Walk>
 void Stream(OutputWriter<Spelling>& writer, const std::function<void(std::string&)>& flush,
             Walk&& walk) {
-    const auto handOn = [&] {
-        if (flush) {
+    if (!flush) {
+        walk([](std::string_view, Rgb) {}, [] { return true; });
+        writer.Commit();
+        return;
+    }
+    const auto handOnAChunk = [&] {
+        if (writer.Used() >= kStreamChunk) {
             flush(writer.Commit());
             writer.Resume();
         }
     };
-    walk(
-        [&](std::string_view, Rgb) {
-            if (writer.Used() >= kStreamChunk) {
-                handOn();
-            }
-        },
-        [&] {
-            handOn();
-            return true;
-        });
-    writer.Commit();
+    walk([&](std::string_view, Rgb) { handOnAChunk(); },
+         [&] {
+             handOnAChunk();
+             return true;
+         });
+    flush(writer.Commit());
 }
 
 std::size_t CharacterCount(const TextBlock& block) {
@@ -760,6 +814,13 @@ void WriteGradient(const GradientRequest& request, std::string& out,
                    const std::function<void(std::string&)>& flush) {
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
         OutputWriter<Spelling> writer(spelling, out);
+        // Room for all of it at once, or for a chunk when it is handed on,
+        // where its size is known; a spelling whose texts vary would reserve
+        // its whole room for each character.
+        if constexpr (!kOpeningVaries<Spelling> && !kClosingVaries<Spelling>) {
+            const std::size_t size = OutputSize(request.text, spelling);
+            writer.Reserve(flush ? std::min(size, kStreamChunk) : size);
+        }
         Stream(writer, flush, [&](auto&& onCharacter, auto&& onLineEnd) {
             WriteBlock(request, spelling, writer, onCharacter, onLineEnd);
         });
