@@ -117,13 +117,12 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
 }
 
 inline bool AnySaving(const Savings& savings) {
-    return savings.mergeRuns || savings.bareSpaces || savings.keepSpaces;
+    return savings.merge || savings.plainBlanks || savings.keepSpaces;
 }
 
 inline SavingsChoice ChoiceOf(const GradientRequest& request) {
     const Savings& savings = request.savings;
-    return {savings.mergeRuns, savings.bareSpaces,
-            savings.keepSpaces && InfoOf(request.format).html};
+    return {savings.merge, savings.plainBlanks, savings.keepSpaces && InfoOf(request.format).html};
 }
 
 // Walks the lines into `writer`: one element a character, or through the
