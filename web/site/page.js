@@ -282,6 +282,8 @@
 
   async function refresh() {
     save();
+    // "Copied." spoke of what was copied before this change.
+    $('notice').textContent = '';
     const job = ++shownJob;
     const slow = state.whole && worker;
     $('progress').hidden = !slow;
