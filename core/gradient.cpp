@@ -1,5 +1,6 @@
 #include "core/gradient.h"
 
+#include "core/count_unit.h"
 #include "core/input_rules.h"
 #include "core/savings_emitter.h"
 #include "core/stop_gradient.h"
@@ -334,14 +335,6 @@ bool GoesOn(OnCharacter& onCharacter, std::string_view character, Rgb color) {
     }
 }
 
-std::size_t CodePoints(std::string_view text) {
-    std::size_t count = 0;
-    for (const char byte : text) {
-        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }
-    return count;
-}
-
 // What a character is written as.
 template <typename Spelling> std::string_view ShownAs(std::string_view character) {
     if constexpr (kShowsOtherwise<Spelling>) {
@@ -351,26 +344,27 @@ template <typename Spelling> std::string_view ShownAs(std::string_view character
     }
 }
 
-// Counts what OutputWriter would write, in code points, without writing it.
+// Counts what OutputWriter would write, in the request's unit, without writing it.
 template <typename Spelling> class LengthCounter {
 public:
-    explicit LengthCounter(const Spelling& spelling)
-        : m_lineEndLength(CodePoints(LineEndOf(spelling))) {}
+    LengthCounter(const Spelling& spelling, CountUnit unit)
+        : m_unit(unit), m_lineEndLength(LengthIn(unit, LineEndOf(spelling))),
+          m_closingLength(FixedClosingLength(unit)) {}
 
     void Open(const ColorEntry<Spelling>& entry) {
         std::size_t size = Spelling::kOpeningSize;
         if constexpr (kOpeningVaries<Spelling>) {
             size = entry.prefixLength.size;
         }
-        m_length += CodePoints({entry.prefix.data(), size});
+        m_length += LengthIn(m_unit, {entry.prefix.data(), size});
         ++m_elements;
     }
-    void Text(std::string_view text) { m_length += CodePoints(text); }
+    void Text(std::string_view text) { m_length += LengthIn(m_unit, text); }
     void Close(const ColorEntry<Spelling>& entry) {
         if constexpr (kClosingVaries<Spelling>) {
-            m_length += CodePoints({entry.suffix.data(), entry.suffixLength.size});
+            m_length += LengthIn(m_unit, {entry.suffix.data(), entry.suffixLength.size});
         } else {
-            m_length += kClosingLength;
+            m_length += m_closingLength;
         }
     }
     void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
@@ -381,25 +375,28 @@ public:
     void LineStart(int line) {
         if constexpr (kHasLineStart<Spelling>) {
             std::array<char, Spelling::kLineStartSize> start;
-            m_length += CodePoints({start.data(), Spelling::LineStart(line, start)});
+            m_length += LengthIn(m_unit, {start.data(), Spelling::LineStart(line, start)});
         }
     }
-    void LineEnd(std::string_view closers) { m_length += CodePoints(closers) + m_lineEndLength; }
+    void LineEnd(std::string_view closers) {
+        m_length += LengthIn(m_unit, closers) + m_lineEndLength;
+    }
 
     std::size_t Length() const { return m_length; }
     std::size_t Elements() const { return m_elements; }
 
 private:
-    static std::size_t FixedClosingLength() {
+    static std::size_t FixedClosingLength(CountUnit unit) {
         if constexpr (kClosingVaries<Spelling>) {
             return 0;
         } else {
-            return CodePoints(Spelling::kClosing);
+            return LengthIn(unit, Spelling::kClosing);
         }
     }
 
-    static inline const std::size_t kClosingLength = FixedClosingLength();
+    CountUnit m_unit;
     std::size_t m_lineEndLength;
+    std::size_t m_closingLength;
     std::size_t m_length = 0;
     std::size_t m_elements = 0;
 };
@@ -480,7 +477,8 @@ template <> class LengthCounter<MiniMessageGradientSpelling> {
     using Spelling = MiniMessageGradientSpelling;
 
 public:
-    explicit LengthCounter(const Spelling& spelling) : m_writer(spelling, m_line) {}
+    LengthCounter(const Spelling& spelling, CountUnit unit)
+        : m_unit(unit), m_writer(spelling, m_line) {}
 
     void Follow(const GradientRequest& request, int span) { m_writer.Follow(request, span); }
     void LineStart(int) {}
@@ -489,12 +487,13 @@ public:
     }
     void LineEnd(std::string_view closers) {
         m_writer.LineEnd(closers);
-        m_length += CodePoints(m_line);
+        m_length += LengthIn(m_unit, m_line);
         m_line.clear();
     }
     std::size_t Length() const { return m_length; }
 
 private:
+    CountUnit m_unit;
     std::string m_line;
     OutputWriter<Spelling> m_writer;
     std::size_t m_length = 0;
@@ -682,17 +681,18 @@ void PlacePens(std::vector<PreviewGlyph>& glyphs, const std::vector<int>& lineLe
 template <typename Spelling>
 LengthCounter<Spelling> Count(const GradientRequest& request, const Spelling& spelling,
                               std::size_t cap) {
-    LengthCounter<Spelling> counter(spelling);
+    LengthCounter<Spelling> counter(spelling, request.savings.countUnit);
     const auto within = [&counter, cap] { return counter.Length() <= cap; };
     WriteBlock(
         request, spelling, counter, [&](std::string_view, Rgb) { return within(); }, within);
     return counter;
 }
 
-// The markup of one element, in code points.
+// The markup of one element, in `unit`.
 template <typename Spelling>
-std::size_t MarkupLength(const Spelling& spelling, const ColorEntry<Spelling>& entry) {
-    LengthCounter<Spelling> counter(spelling);
+std::size_t MarkupLength(const Spelling& spelling, CountUnit unit,
+                         const ColorEntry<Spelling>& entry) {
+    LengthCounter<Spelling> counter(spelling, unit);
     counter.Open(entry);
     counter.Close(entry);
     return counter.Length();
@@ -712,11 +712,12 @@ std::size_t ShortestLength(const GradientRequest& merged, const Spelling& spelli
     } else {
         const int span = merged.colorStep - 1;
         ColorTable<Spelling> colors(spelling, merged, span);
-        const std::size_t first = MarkupLength(spelling, colors.First());
+        const std::size_t first = MarkupLength(spelling, merged.savings.countUnit, colors.First());
         std::size_t fewest = first;
         // A span of 0 has no gradient: every character takes the first colour.
         for (int k = 0; span > 0 && k <= span; ++k) {
-            fewest = std::min(fewest, MarkupLength(spelling, colors.At(k)));
+            fewest =
+                std::min(fewest, MarkupLength(spelling, merged.savings.countUnit, colors.At(k)));
         }
         return oneColor.Length() - oneColor.Elements() * (first - fewest);
     }

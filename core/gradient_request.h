@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color_space.h"
+#include "core/count_unit.h"
 #include "core/default_colors.h"
 #include "core/gradient_direction.h"
 #include "core/legibility.h"
@@ -21,10 +22,12 @@ struct Savings {
     bool mergeRuns = false;  // one element for neighbours of one line with the same colour
     bool bareSpaces = false; // spaces without an element of their own
     bool keepSpaces = false; // HTML: spaces a browser would collapse written as &nbsp;
-    // The most characters (Unicode code points) of output, if any, and whether
-    // a run fits the gradient into it (one colour every few characters).
+    // The longest the output may be, if any, and whether a run fits the
+    // gradient into it (one colour every few characters).
     std::optional<std::size_t> lengthLimit;
     bool fitToLimit = false;
+    // What the limit and every length of the output are counted in.
+    CountUnit countUnit = CountUnit::Characters;
 
     friend bool operator==(const Savings&, const Savings&) = default;
 };
