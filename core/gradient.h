@@ -77,8 +77,8 @@ void WriteGradient(const GradientRequest& request, BlockShape shape,
                    const std::function<void(std::string&)>& flush = {});
 
 // The length of the output in the request's count unit (code points, as
-// forums count, by default), counted without writing it. Counting may stop at the end of a line once the
-// length is above `cap`, and then returns a length above `cap`.
+// forums count, by default), counted without writing it. Counting may stop at the end of a line
+// once the length is above `cap`, and then returns a length above `cap`.
 std::size_t OutputLength(const GradientRequest& request, std::size_t cap = SIZE_MAX);
 
 // The smallest colour step at which the output, with equal neighbours merged
