@@ -2,6 +2,7 @@
 
 #include "cli/printable.h"
 #include "core/color_space.h"
+#include "core/count_unit.h"
 #include "core/gradient_direction.h"
 #include "core/output_format.h"
 #include "core/stop_gradient.h"
@@ -70,6 +71,14 @@ std::string FormatNames() {
     return FormatNames([](const OutputFormatInfo&) { return true; });
 }
 
+std::string CountUnitNames() {
+    std::vector<std::string_view> names;
+    for (const CountUnitInfo& unit : kCountUnits) {
+        names.push_back(unit.name);
+    }
+    return Listed(names);
+}
+
 std::string SpaceNames() {
     std::vector<std::string_view> names;
     for (const ColorSpaceInfo& space : kColorSpaceTable) {
@@ -105,6 +114,7 @@ struct Given {
     bool templatePattern = false;
     bool lineEnd = false;
     bool background = false;
+    bool countUnit = false;
     std::optional<double> readable;
 };
 
@@ -211,6 +221,16 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
         savings.fitToLimit = true;
         return {};
     }
+    if (name == "--count-unit") {
+        const std::optional<CountUnit> unit = CountUnitNamed(value);
+        if (!unit) {
+            return "unknown unit for --count-unit: " + Quoted(value) + " (expected " +
+                   CountUnitNames() + ")";
+        }
+        options.gradient.savings.countUnit = *unit;
+        given.countUnit = true;
+        return {};
+    }
     if (name == "--min-contrast" || name == "--readable") {
         const std::optional<double> ratio = ReadRatio(value);
         if (!ratio) {
@@ -291,7 +311,7 @@ bool TakesValue(std::string_view name) {
     return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
            name == "--space" || name == "--format" || name == "--template" ||
            name == "--line-end" || name == "--background" || name == "--max-length" ||
-           name == "--min-contrast" || name == "--readable";
+           name == "--min-contrast" || name == "--readable" || name == "--count-unit";
 }
 
 // The options without a value, and what each one turns on.
@@ -352,6 +372,9 @@ std::string CheckTogether(Options& options, const Given& given) {
         return "--line-end goes with --format " +
                FormatNames([](const OutputFormatInfo& each) { return each.userLineEnd; }) +
                ", not " + name;
+    }
+    if (given.countUnit && !options.count && !options.gradient.savings.lengthLimit) {
+        return "--count-unit goes with --count or --max-length";
     }
     if (!isTemplate && given.templatePattern) {
         return "--template goes with --format template, not " + name;
@@ -438,6 +461,10 @@ std::string UsageText() {
            "                   smallest step n such that one color every n characters,\n"
            "                   neighbours merged, is short enough\n"
            "  --count          print only the length of the output, in characters\n"
+           "  --count-unit U   count --max-length and --count in chars (code points, the\n"
+           "                   default; forums), utf16 (UTF-16 units, as web forms'\n"
+           "                   maxlength and JavaScript count: an emoji is 2) or bytes\n"
+           "                   (UTF-8; IRC, many databases)\n"
            "  --contrast       print, instead of the output, how many characters are below\n"
            "                   the --min-contrast ratio (default 3:1) against --background,\n"
            "                   and the lowest ratio (WCAG 2; spaces and tabs not counted)\n"

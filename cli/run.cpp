@@ -6,6 +6,7 @@
 #include "cli/output.h"
 #include "cli/printable.h"
 #include "cli/window_block.h"
+#include "core/count_unit.h"
 #include "core/html_page.h"
 #include "core/input_rules.h"
 #include "core/legibility.h"
@@ -95,11 +96,8 @@ int Finish(const std::string& failure) {
 }
 
 // The characters that the page or picture around the output takes.
-std::size_t AroundLength(const Around& around) {
-    const std::string text = around.start + std::string(around.end);
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
+std::size_t AroundLength(const Around& around, CountUnit unit) {
+    return LengthIn(unit, around.start) + LengthIn(unit, around.end);
 }
 
 bool ChecksContrast(const Options& options) {
@@ -160,15 +158,16 @@ int Emit(const Options& options, GradientRequest request) {
     if (!options.count && !request.savings.fitToLimit && !ChecksContrast(options)) {
         return Finish(WriteOutput(request, around, stdout));
     }
-    const std::size_t page = AroundLength(around);
+    const CountUnit unit = request.savings.countUnit;
+    const std::size_t page = AroundLength(around, unit);
     const std::optional<std::size_t> limit = request.savings.lengthLimit;
     if (limit) {
         request.savings.lengthLimit = *limit - std::min(*limit, page);
     }
     const LengthPlan plan = PlanLength(std::move(request));
     if (!plan.Copies() || (limit && page > *limit)) {
-        Complain("the output does not fit into " + std::to_string(*limit) +
-                 (*limit == 1 ? " character" : " characters") +
+        Complain("the output does not fit into " + std::to_string(*limit) + " " +
+                 std::string(*limit == 1 ? InfoOf(unit).singular : InfoOf(unit).plural) +
                  ": even one color for the whole text takes " +
                  std::to_string(plan.fitting.oneColorLength + page));
         return kExitTooLong;
