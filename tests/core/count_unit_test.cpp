@@ -70,8 +70,8 @@ GradientRequest RequestOf(const std::vector<std::string>& text, OutputFormatId f
         request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
                                 std::string(model::kTestLineEnd)};
     }
-    request.savings.mergeRuns = (savings & 1) != 0;
-    request.savings.bareSpaces = (savings & 2) != 0;
+    request.savings.merge = (savings & 1) != 0;
+    request.savings.plainBlanks = (savings & 2) != 0;
     request.savings.keepSpaces = (savings & 4) != 0;
     request.savings.countUnit = unit;
     return request;
@@ -145,8 +145,8 @@ TEST(FitToLimit, FitsInTheRequestsUnit) {
         for (const CountUnit unit : {CountUnit::Utf16, CountUnit::Bytes}) {
             GradientRequest request = RequestOf(text, format.id, 1, unit);
             const std::size_t full = OutputLength(request);
-            request.savings.lengthLimit = full * 3 / 4;
-            request.savings.fitToLimit = true;
+            request.savings.limit = full * 3 / 4;
+            request.savings.fit = true;
             const LengthPlan plan = PlanLength(request);
             const std::string what = Describe(format.id, 1, unit, request.direction);
             const std::string output = Written(plan.request);
@@ -156,11 +156,11 @@ TEST(FitToLimit, FitsInTheRequestsUnit) {
             }
             ++fitted;
             EXPECT_GT(plan.fitting.step, 1) << what;
-            EXPECT_LE(plan.length, *request.savings.lengthLimit) << what;
+            EXPECT_LE(plan.length, *request.savings.limit) << what;
             for (int smaller = 1; smaller < plan.fitting.step; ++smaller) {
                 GradientRequest tighter = plan.request;
                 tighter.colorStep = smaller;
-                EXPECT_GT(ModelLength(unit, Written(tighter)), *request.savings.lengthLimit)
+                EXPECT_GT(ModelLength(unit, Written(tighter)), *request.savings.limit)
                     << what << ", step " << smaller;
             }
         }
