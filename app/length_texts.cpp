@@ -22,19 +22,31 @@ struct UnitTexts {
 
 constexpr UnitTexts kUnitTexts[] = {
     {QT_TRANSLATE_NOOP("hueloom::LengthTexts", "1 character"),
+     //: %1 is the number, grouped as in 17,822.
      QT_TRANSLATE_N_NOOP("hueloom::LengthTexts", "%1 characters"),
+     //: After the number 1, as in a field that shows "1 character".
      QT_TRANSLATE_NOOP("hueloom::LengthTexts", " character"),
+     //: After a number, as in a field that shows "10,000 characters".
      QT_TRANSLATE_N_NOOP("hueloom::LengthTexts", " characters"),
+     //: The unit as a choice in the Length limit dialog's list.
      QT_TRANSLATE_NOOP("hueloom::LengthTexts", "characters")},
     {QT_TRANSLATE_NOOP("hueloom::LengthTexts", "1 UTF-16 unit"),
+     //: %1 is the number, grouped as in 17,822; a UTF-16 unit is what web forms count.
      QT_TRANSLATE_N_NOOP("hueloom::LengthTexts", "%1 UTF-16 units"),
+     //: After the number 1, as in a field that shows "1 UTF-16 unit".
      QT_TRANSLATE_NOOP("hueloom::LengthTexts", " UTF-16 unit"),
+     //: After a number, as in a field that shows "256 UTF-16 units".
      QT_TRANSLATE_N_NOOP("hueloom::LengthTexts", " UTF-16 units"),
+     //: The unit as a choice in the Length limit dialog's list.
      QT_TRANSLATE_NOOP("hueloom::LengthTexts", "UTF-16 units")},
     {QT_TRANSLATE_NOOP("hueloom::LengthTexts", "1 byte"),
+     //: %1 is the number, grouped as in 17,822.
      QT_TRANSLATE_N_NOOP("hueloom::LengthTexts", "%1 bytes"),
+     //: After the number 1, as in a field that shows "1 byte".
      QT_TRANSLATE_NOOP("hueloom::LengthTexts", " byte"),
+     //: After a number, as in a field that shows "512 bytes".
      QT_TRANSLATE_N_NOOP("hueloom::LengthTexts", " bytes"),
+     //: The unit as a choice in the Length limit dialog's list.
      QT_TRANSLATE_NOOP("hueloom::LengthTexts", "bytes (UTF-8)")},
 };
 static_assert(std::size(kUnitTexts) == std::size(kCountUnits));
