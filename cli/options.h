@@ -10,6 +10,16 @@
 
 namespace hueloom::cli {
 
+// Which of the options that change what --preset sets were given.
+struct PresetOverrides {
+    bool first = false;
+    bool last = false;
+    bool stops = false;
+    bool space = false;
+
+    friend bool operator==(const PresetOverrides&, const PresetOverrides&) = default;
+};
+
 struct Options {
     // Everything but the text, which comes from the input; the savings and
     // --max-length included.
@@ -28,6 +38,11 @@ struct Options {
     bool contrastDark = false;
     // --min-contrast: the run fails, status 4, when a character is below it.
     std::optional<double> minContrast;
+    // --preset: a preset's stops, space and mirror, under the options given
+    // beside it (ApplyPreset); --list-presets: the names instead of the output.
+    std::string preset;
+    PresetOverrides overrides;
+    bool listPresets = false;
 };
 
 struct ParsedOptions {
