@@ -113,7 +113,8 @@ void CMainDialog::WriteSavedFile(const QString& caption, const QString& path,
         inPlace ? WriteFileInPlace(path, bytes) : WriteFileAtomically(path, bytes);
     if (!error.isEmpty()) {
         //: %1 is the file, %2 the reason the system gives.
-        const QString unchanged = tr("%1 could not be saved: %2.\nNothing on the disk was changed.");
+        const QString unchanged =
+            tr("%1 could not be saved: %2.\nNothing on the disk was changed.");
         m_services.ShowWarning(
             this, caption,
             (inPlace ? tr("%1 could not be saved: %2.\nThe file has other names too, so it was "

@@ -640,15 +640,16 @@ void TestLength::limitDialogOffersAndForgets() {
         QTest::keyClick(at, Qt::Key_Escape);
     });
     ChooseCommand(dialog, D::kLengthLimitCommand);
-    QCOMPARE(offered, (QStringList{QStringLiteral("&No limit"), QStringLiteral("&10,000 characters"),
-                                   QStringLiteral("&20,000 characters"),
-                                   QStringLiteral("&Minecraft chat: 256 UTF-16 units"),
-                                   QStringLiteral("&Discord message: 2,000 characters"),
-                                   QStringLiteral("&Gmail signature: 10,000 characters"),
-                                   QStringLiteral("&vBulletin and XenForo posts: 10,000 characters"),
-                                   QStringLiteral("&phpBB posts: 60,000 characters"),
-                                   QStringLiteral("phpBB &signature: 255 characters"),
-                                   QStringLiteral("&Other:")}));
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("&No limit"), QStringLiteral("&10,000 characters"),
+                          QStringLiteral("&20,000 characters"),
+                          QStringLiteral("&Minecraft chat: 256 UTF-16 units"),
+                          QStringLiteral("&Discord message: 2,000 characters"),
+                          QStringLiteral("&Gmail signature: 10,000 characters"),
+                          QStringLiteral("&vBulletin and XenForo posts: 10,000 characters"),
+                          QStringLiteral("&phpBB posts: 60,000 characters"),
+                          QStringLiteral("phpBB &signature: 255 characters"),
+                          QStringLiteral("&Other:")}));
     QVERIFY2(!tabStops.contains(QString()), qPrintable(tabStops.join(u'|')));
     QVERIFY2(tabStops.size() >= 4, qPrintable(tabStops.join(u'|')));
     QVERIFY(!dialog.savings().limit);
@@ -817,12 +818,12 @@ void TestLength::placesAndUnitsCountAsThePlaceDoes_data() {
     QTest::addColumn<int>("limit");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("unitWords");
-    QTest::newRow("Minecraft chat") << int(Qt::Key_M) << 0 << QString() << 256 << u"utf16"_qs
-                                    << u"UTF-16 units"_qs;
+    QTest::newRow("Minecraft chat")
+        << int(Qt::Key_M) << 0 << QString() << 256 << u"utf16"_qs << u"UTF-16 units"_qs;
     QTest::newRow("phpBB signature")
         << int(Qt::Key_S) << 0 << QString() << 255 << u"chars"_qs << u"characters"_qs;
-    QTest::newRow("typed, in bytes") << 0 << 300 << u"bytes (UTF-8)"_qs << 300 << u"bytes"_qs
-                                     << u"bytes"_qs;
+    QTest::newRow("typed, in bytes")
+        << 0 << 300 << u"bytes (UTF-8)"_qs << 300 << u"bytes"_qs << u"bytes"_qs;
     QTest::newRow("typed, in UTF-16 units")
         << 0 << 270 << u"UTF-16 units"_qs << 270 << u"utf16"_qs << u"UTF-16 units"_qs;
 }
@@ -874,8 +875,8 @@ void TestLength::placesAndUnitsCountAsThePlaceDoes() {
     QVERIFY(ModelLength(fitted.clipboard, unit) <= std::size_t(limit));
     QCOMPARE(LeadingNumber(Status(dialog)->Text()), ModelLength(fitted.clipboard, unit));
     QCOMPARE(fitted.clipboard.toUtf8(),
-             OutputOfHueloomHtml(kMixedText, unitOption + QStringList{u"--max-length"_qs,
-                                                                      QString::number(limit)}));
+             OutputOfHueloomHtml(
+                 kMixedText, unitOption + QStringList{u"--max-length"_qs, QString::number(limit)}));
 }
 
 // A place counts in its own unit: another unit keeps the place's number as
