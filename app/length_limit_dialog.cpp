@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -108,6 +109,9 @@ LengthLimitDialog::LengthLimitDialog(std::optional<std::size_t> current, CountUn
             chosen = m_offered[i];
         }
     }
+    for (QRadioButton* choice : findChildren<QRadioButton*>()) {
+        choice->installEventFilter(this);
+    }
     ShowUnit();
     chosen->setChecked(true);
     chosen->setFocus();
@@ -124,6 +128,18 @@ void LengthLimitDialog::OnUnitChosen() {
         }
     }
     ShowUnit();
+}
+
+// A choice's letter would check its button only when the button's animated
+// click ends, a tenth of a second later, so that keys pressed before that
+// (Enter, another choice's unit) would miss the choice: it is taken at once.
+bool LengthLimitDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        if (auto* choice = qobject_cast<QRadioButton*>(watched)) {
+            choice->setChecked(true);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void LengthLimitDialog::OnPlaceChosen(const LengthPlace& place) {

@@ -31,6 +31,9 @@ public:
     std::optional<std::size_t> Limit() const;
     CountUnit Unit() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnUnitChosen();
     void OnPlaceChosen(const LengthPlace& place);

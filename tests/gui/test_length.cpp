@@ -269,18 +269,6 @@ void ChooseUnit(QWidget* modal, const QString& unit) {
     }
 }
 
-// Presses a choice's letter and waits for the button to take it.
-void PressLetter(QWidget* modal, Qt::Key letter) {
-    QTest::keyClick(modal->focusWidget(), letter, Qt::AltModifier);
-    const bool taken = QTest::qWaitFor([modal] {
-        auto* focused = qobject_cast<QRadioButton*>(modal->focusWidget());
-        return focused && focused->isChecked();
-    });
-    if (!taken) {
-        qWarning("Alt+%c chose nothing", char(letter));
-    }
-}
-
 } // namespace
 
 class TestLength : public QObject {
@@ -846,7 +834,8 @@ void TestLength::placesAndUnitsCountAsThePlaceDoes() {
             qWarning("the Length limit dialog did not become active");
         }
         if (letter != 0) {
-            PressLetter(modal, Qt::Key(letter));
+            // Return at once, as a quick hand or xdotool presses it.
+            QTest::keyClick(modal->focusWidget(), Qt::Key(letter), Qt::AltModifier);
         } else {
             auto* number = modal->findChild<QSpinBox*>();
             number->setFocus();
@@ -890,7 +879,7 @@ void TestLength::anotherUnitMakesThePlacesNumberTheUsers() {
         if (!QTest::qWaitForWindowActive(modal)) {
             qWarning("the Length limit dialog did not become active");
         }
-        PressLetter(modal, Qt::Key_M);
+        QTest::keyClick(modal->focusWidget(), Qt::Key_M, Qt::AltModifier);
         afterPlace = ShownLimit(modal);
         ChooseUnit(modal, u"characters"_qs);
         afterUnit = ShownLimit(modal);
