@@ -2,6 +2,7 @@
 
 #include "core/input_rules.h"
 #include "core/savings_emitter.h"
+#include "core/spelling_traits.h"
 #include "core/stop_gradient.h"
 #include "core/stops_between.h"
 #include "core/utf8_text.h"
@@ -52,23 +53,6 @@ Course CourseOf(GradientDirection direction, int lineCount, int longestLine) {
     throw std::invalid_argument("unknown gradient direction");
 }
 
-// What a spelling says beyond the fixed texts (see output_format.h).
-template <typename Spelling> constexpr bool kOpeningVaries = requires {
-    requires Spelling::kOpeningVaries;
-};
-template <typename Spelling> constexpr bool kClosingVaries = requires {
-    requires Spelling::kClosingVaries;
-};
-template <typename Spelling> constexpr bool kShowsOtherwise = requires(std::string_view c) {
-    Spelling::Shown(c);
-};
-template <typename Spelling> constexpr bool kWholeLine = requires {
-    requires Spelling::kWholeLine;
-};
-template <typename Spelling> constexpr bool kHasLineStart = requires {
-    Spelling::kLineStartSize;
-};
-
 // What comes before each line, at most; nothing for most spellings.
 template <typename Spelling> constexpr std::size_t LineStartRoom() {
     if constexpr (kHasLineStart<Spelling>) {
@@ -91,15 +75,6 @@ template <typename Spelling> constexpr std::size_t ClosingRoom() {
 // spelling whose texts vary, the most it can take.
 template <typename Spelling>
 constexpr std::size_t kElementMarkup = Spelling::kOpeningSize + ClosingRoom<Spelling>();
-
-// What follows each line: the spelling's fixed text, or its own.
-template <typename Spelling> std::string_view LineEndOf(const Spelling& spelling) {
-    if constexpr (requires { Spelling::kLineEnd; }) {
-        return Spelling::kLineEnd;
-    } else {
-        return spelling.LineEnd();
-    }
-}
 
 // The longest a character can become: "&amp;" for an ampersand.
 constexpr std::size_t kLargestGrowth = 4;
@@ -340,15 +315,6 @@ std::size_t CodePoints(std::string_view text) {
         count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
     }
     return count;
-}
-
-// What a character is written as.
-template <typename Spelling> std::string_view ShownAs(std::string_view character) {
-    if constexpr (kShowsOtherwise<Spelling>) {
-        return Spelling::Shown(character);
-    } else {
-        return character;
-    }
 }
 
 // Counts what OutputWriter would write, in code points, without writing it.
