@@ -47,12 +47,12 @@ void CMainDialog::ConnectLengthEvents() {
             &CMainDialog::UpdateLengthStatus);
 }
 
-const LengthOptions& CMainDialog::lengthOptions() const {
-    return m_output->lengthOptions();
+const Savings& CMainDialog::savings() const {
+    return m_output->savings();
 }
 
-void CMainDialog::SetLengthOptions(const LengthOptions& options) {
-    m_output->SetLengthOptions(options);
+void CMainDialog::SetSavings(const Savings& savings) {
+    m_output->SetSavings(savings);
 }
 
 LengthPlan CMainDialog::PlanLength() const {

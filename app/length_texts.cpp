@@ -50,7 +50,7 @@ QString LengthTexts::StatusText(const LengthPlan& plan) {
 
 QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     const QString length = Characters(plan.length);
-    const std::optional<std::size_t> lengthLimit = plan.request.savings.lengthLimit;
+    const std::optional<std::size_t> lengthLimit = plan.request.savings.limit;
     if (!lengthLimit) {
         return length;
     }
@@ -58,7 +58,7 @@ QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     if (!plan.Copies()) {
         //: %1 is the limit; %2 the length with one color, as in 12,345 characters.
         return tr("Does not fit into %1: even one color for the whole text takes %2")
-            .arg(limit, Characters(plan.fitting.oneColorLength));
+            .arg(limit, Characters(plan.OneColorLength()));
     }
     if (plan.length > *lengthLimit) {
         //: %1 is the length, as in 17,822 characters; %2 how many over; %3 the limit.

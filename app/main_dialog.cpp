@@ -216,8 +216,8 @@ void CMainDialog::OnPaint() {
 void CMainDialog::OnStartUpRun() {
     RememberColorsAndDirection();
     GradientRequest request = Request();
-    request.savings.lengthLimit.reset();
-    request.savings.fitToLimit = false;
+    request.savings.limit.reset();
+    request.savings.fit = false;
     CViewDialog view(request, m_backgroundColor, m_services, this, m_output->formattedCopy(),
                      m_output->pictureCopy());
     view.exec();

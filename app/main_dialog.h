@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/length_options.h"
 #include "app/picture_dialog.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
@@ -76,8 +75,8 @@ public:
 
     // The savings and the limit, for whoever keeps them between runs; setting
     // them marks the menu items and updates the status line.
-    const LengthOptions& lengthOptions() const;
-    void SetLengthOptions(const LengthOptions& options);
+    const Savings& savings() const;
+    void SetSavings(const Savings& savings);
     // What Start would do with the length now.
     LengthPlan PlanLength() const;
 
@@ -117,7 +116,8 @@ private:
 
     // Output commands.
     void OnSaveAs();
-    QByteArray SavedBytes(const LengthPlan& plan, bool picture) const;
+    Around SavedAround(const GradientRequest& request) const;
+    bool RefusesToSave(const LengthPlan& plan);
     // Where a save starts: the folder saved into last, or the home folder.
     QString SuggestedSavePath(const QString& name) const;
     void RememberSaveFolder(const QString& savedPath);

@@ -37,15 +37,15 @@ std::vector<std::string_view> OutputFormatNames() {
 // is remembered by.
 struct SavingItem {
     int command;
-    bool LengthOptions::*option;
+    bool Savings::*option;
     QLatin1StringView key;
 };
 
 constexpr SavingItem kSavingItems[] = {
-    {kMergeEqualColorsCommand, &LengthOptions::merge, setting_keys::kMerge},
-    {kBlanksUncoloredCommand, &LengthOptions::plainBlanks, setting_keys::kPlainBlanks},
-    {kKeepSpacesCommand, &LengthOptions::keepSpaces, setting_keys::kKeepSpaces},
-    {kFitToLimitCommand, &LengthOptions::fit, setting_keys::kFit},
+    {kMergeEqualColorsCommand, &Savings::merge, setting_keys::kMerge},
+    {kBlanksUncoloredCommand, &Savings::plainBlanks, setting_keys::kPlainBlanks},
+    {kKeepSpacesCommand, &Savings::keepSpaces, setting_keys::kKeepSpaces},
+    {kFitToLimitCommand, &Savings::fit, setting_keys::kFit},
 };
 
 } // namespace
@@ -87,21 +87,21 @@ void OutputChoices::OnPictureCopy(bool on) {
     WriteFlag(m_settings, setting_keys::kPictureCopy, on);
 }
 
-void OutputChoices::OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key) {
+void OutputChoices::OnSavingToggled(bool Savings::*option, QLatin1StringView key) {
     for (const SavingItem& item : kSavingItems) {
-        m_lengthOptions.*item.option = FindCommand(m_menu, item.command)->isChecked();
+        m_savings.*item.option = FindCommand(m_menu, item.command)->isChecked();
     }
-    WriteFlag(m_settings, key, m_lengthOptions.*option);
+    WriteFlag(m_settings, key, m_savings.*option);
     emit changed();
 }
 
 void OutputChoices::OnLengthLimit() {
-    const std::optional<std::size_t> current =
-        m_lengthOptions.limit == 0 ? std::nullopt : std::optional(m_lengthOptions.limit);
-    LengthLimitDialog dialog(current, m_window);
+    LengthLimitDialog dialog(m_savings.limit, m_window);
     if (dialog.exec() == QDialog::Accepted) {
-        m_lengthOptions.limit = dialog.Limit().value_or(0);
-        WriteNumber(m_settings, setting_keys::kLimit, static_cast<int>(m_lengthOptions.limit));
+        m_savings.limit = dialog.Limit();
+        // No limit is remembered as 0.
+        WriteNumber(m_settings, setting_keys::kLimit,
+                    static_cast<int>(m_savings.limit.value_or(0)));
         emit changed();
     }
 }
@@ -114,10 +114,10 @@ void OutputChoices::OfferHtmlItems() {
     FindCommand(m_menu, kFormattedCopyCommand)->setEnabled(html);
 }
 
-void OutputChoices::SetLengthOptions(const LengthOptions& options) {
-    m_lengthOptions = options;
+void OutputChoices::SetSavings(const Savings& savings) {
+    m_savings = savings;
     for (const SavingItem& item : kSavingItems) {
-        FindCommand(m_menu, item.command)->setChecked(options.*item.option);
+        FindCommand(m_menu, item.command)->setChecked(savings.*item.option);
     }
     emit changed();
 }
@@ -144,25 +144,17 @@ void OutputChoices::ReadRememberedOutput() {
 
 // Each saving that does not read back whole stays off.
 void OutputChoices::ReadRememberedLength() {
-    LengthOptions options;
-    for (const SavingItem& item : kSavingItems) {
-        options.*item.option = ReadFlag(m_settings, item.key).value_or(false);
-    }
-    options.limit = static_cast<std::size_t>(
-        ReadNumber(m_settings, setting_keys::kLimit, 0, LengthLimitDialog::kMaxLimit).value_or(0));
-    SetLengthOptions(options);
-}
-
-Savings SavingsOf(const LengthOptions& options) {
     Savings savings;
-    savings.mergeRuns = options.merge;
-    savings.bareSpaces = options.plainBlanks;
-    savings.keepSpaces = options.keepSpaces;
-    if (options.limit > 0) {
-        savings.lengthLimit = options.limit;
+    for (const SavingItem& item : kSavingItems) {
+        savings.*item.option = ReadFlag(m_settings, item.key).value_or(false);
     }
-    savings.fitToLimit = options.fit;
-    return savings;
+    if (const int limit =
+            ReadNumber(m_settings, setting_keys::kLimit, 0, LengthLimitDialog::kMaxLimit)
+                .value_or(0);
+        limit > 0) {
+        savings.limit = static_cast<std::size_t>(limit);
+    }
+    SetSavings(savings);
 }
 
 } // namespace hueloom

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/length_options.h"
+#include "core/gradient_request.h"
 #include "core/output_format.h"
 
 #include <QObject>
@@ -28,11 +28,10 @@ public:
     OutputFormatId format() const { return m_format; }
     bool formattedCopy() const { return m_formattedCopy; }
     bool pictureCopy() const { return m_pictureCopy; }
-    const LengthOptions& lengthOptions() const { return m_lengthOptions; }
-    Savings savings() const { return SavingsOf(m_lengthOptions); }
+    const Savings& savings() const { return m_savings; }
 
-    // Marks the items as `options` says.
-    void SetLengthOptions(const LengthOptions& options);
+    // Marks the items as `savings` says.
+    void SetSavings(const Savings& savings);
 
     // The choices of an earlier run, marked without writing them back: only a
     // change by the user is written.
@@ -46,7 +45,7 @@ private:
     void OnOutputFormat(OutputFormatId format);
     void OnFormattedCopy(bool on);
     void OnPictureCopy(bool on);
-    void OnSavingToggled(bool LengthOptions::*option, QLatin1StringView key);
+    void OnSavingToggled(bool Savings::*option, QLatin1StringView key);
     void OnLengthLimit();
     void OfferHtmlItems();
 
@@ -56,7 +55,7 @@ private:
     OutputFormatId m_format = OutputFormatId::Font;
     bool m_formattedCopy = false;
     bool m_pictureCopy = false;
-    LengthOptions m_lengthOptions;
+    Savings m_savings;
 };
 
 } // namespace hueloom

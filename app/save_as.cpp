@@ -26,43 +26,39 @@ bool NamesAPicture(const QString& path) {
 // HTML is saved as a page over the window's background, so that the file
 // opens in a browser as the preview looks; other formats as the bare text;
 // an SVG picture as the preview draws the text, over the same background.
-QByteArray CMainDialog::SavedBytes(const LengthPlan& plan, bool picture) const {
-    std::string output;
-    // Fitted into the length limit, as Start copies it and the preview shows it.
-    GradientRequest request = plan.request;
-    if (picture) {
-        request.format = OutputFormatId::Svg;
-        output = SvgPictureStart(request.text, {m_backgroundColor, false});
+Around CMainDialog::SavedAround(const GradientRequest& request) const {
+    if (request.format == OutputFormatId::Svg) {
+        return {SvgPictureStart(request.text, {m_backgroundColor, false}), SvgPictureEnd()};
     }
-    const bool html = InfoOf(request.format).html;
-    if (html) {
-        output = HtmlPageStart(m_backgroundColor);
+    if (InfoOf(request.format).html) {
+        return {HtmlPageStart(m_backgroundColor), HtmlPageEnd()};
     }
-    WriteGradient(request, output);
-    if (html) {
-        output += HtmlPageEnd();
-    }
-    if (picture) {
-        output += SvgPictureEnd();
-    }
-    return QByteArray(output.data(), static_cast<qsizetype>(output.size()));
+    return {};
 }
 
-// A failed write keeps whatever the file held and says why; the text and
-// settings in the window are untouched either way.
-// What does not fit into the length limit is not copied by Start, and so not
-// saved either: the user is told why before any file is chosen.
-void CMainDialog::OnSaveAs() {
-    const LengthPlan plan = PlanLength();
-    if (plan.length == 0) {
+// Says why nothing is saved, if so: an empty text box, or an output that does
+// not fit into the length limit, which Start would not copy either.
+bool CMainDialog::RefusesToSave(const LengthPlan& plan) {
+    if (plan.length == plan.around) {
         //: As the view says "Nothing to copy" for an empty text box.
         m_services.ShowWarning(this, tr("Save As"), tr("Nothing to save: the text box is empty."));
-        return;
+        return true;
     }
     if (!plan.Copies()) {
         m_services.ShowWarning(this, tr("Save As"),
                                //: %1 is the status line's text on why the text does not fit.
                                tr("Nothing was saved. %1.").arg(LengthTexts::StatusText(plan)));
+        return true;
+    }
+    return false;
+}
+
+// A failed write keeps whatever the file held and says why; the text and
+// settings in the window are untouched either way. The page or picture is
+// written too, so it counts toward the length limit: what does not fit even
+// without it is refused before any file is chosen.
+void CMainDialog::OnSaveAs() {
+    if (RefusesToSave(PlanLength())) {
         return;
     }
     const bool html = InfoOf(m_output->format()).html;
@@ -77,7 +73,20 @@ void CMainDialog::OnSaveAs() {
     if (path.isEmpty()) {
         return;
     }
-    WriteSavedFile(tr("Save As"), path, SavedBytes(plan, NamesAPicture(path)));
+    GradientRequest request = Request();
+    if (NamesAPicture(path)) {
+        request.format = OutputFormatId::Svg;
+    }
+    const Around around = SavedAround(request);
+    const LengthPlan plan = hueloom::PlanLength(std::move(request), around);
+    if (RefusesToSave(plan)) {
+        return;
+    }
+    std::string output = around.start;
+    WriteGradient(plan.request, output);
+    output += around.end;
+    WriteSavedFile(tr("Save As"), path,
+                   QByteArray(output.data(), static_cast<qsizetype>(output.size())));
 }
 
 // Writes what a save made into the file the user chose, says why where it

@@ -183,7 +183,7 @@ void FitOnlyInOneColor(benchmark::State& state, std::vector<std::string> (*text)
     const hueloom::GradientRequest request =
         Request(hueloom::TextBlock::FromLines(Views(lines)), state.range(0));
     hueloom::GradientRequest oneColor = request;
-    oneColor.savings.mergeRuns = true;
+    oneColor.savings.merge = true;
     oneColor.colorStep = kLines + kCharacters;
     const std::size_t limit = hueloom::OutputLength(oneColor);
     for (auto _ : state) {

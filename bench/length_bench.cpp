@@ -49,10 +49,10 @@ struct Window {
 void StatusUpdate(benchmark::State& state, bool fit) {
     Window window;
     if (fit) {
-        hueloom::LengthOptions options;
-        options.limit = 10'000;
-        options.fit = true;
-        window.dialog.SetLengthOptions(options);
+        hueloom::Savings savings;
+        savings.limit = 10'000;
+        savings.fit = true;
+        window.dialog.SetSavings(savings);
     }
     QAction* keepSpaces = window.Item(CMainDialog::kKeepSpacesCommand);
     for (auto _ : state) {

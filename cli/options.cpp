@@ -221,12 +221,12 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
                        std::string_view value) {
     if (name == "--max-length") {
         Savings& savings = options.gradient.savings;
-        savings.lengthLimit = ReadLength(value);
-        if (!savings.lengthLimit) {
+        savings.limit = ReadLength(value);
+        if (!savings.limit) {
             return "invalid length for --max-length: " + Quoted(value) +
                    " (expected a number of characters)";
         }
-        savings.fitToLimit = true;
+        savings.fit = true;
         return {};
     }
     if (name == "--min-contrast" || name == "--readable") {
@@ -348,10 +348,10 @@ bool* FlagOf(Options& options, std::string_view name) {
         return &options.version;
     }
     if (name == "--merge") {
-        return &savings.mergeRuns;
+        return &savings.merge;
     }
     if (name == "--plain-blanks") {
-        return &savings.bareSpaces;
+        return &savings.plainBlanks;
     }
     if (name == "--keep-spaces") {
         return &savings.keepSpaces;

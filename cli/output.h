@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/around.h"
 #include "core/gradient.h"
 
 #include <cstdio>
@@ -8,12 +9,6 @@
 #include <string_view>
 
 namespace hueloom::cli {
-
-// What goes around the output: a page's or a picture's start and end, or nothing.
-struct Around {
-    std::string start;
-    std::string_view end;
-};
 
 // Writes the gradient to `stream` while it is made, so that even the output
 // of a huge block never sits in memory whole, between `around`'s start and

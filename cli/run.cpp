@@ -96,18 +96,6 @@ int Finish(const std::string& failure) {
     return 0;
 }
 
-// The length of a text in code points, as the output's length is counted.
-std::size_t CountCodePoints(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }));
-}
-
-// The characters that the page or picture around the output takes.
-std::size_t AroundLength(const Around& around) {
-    return CountCodePoints(around.start + std::string(around.end));
-}
-
 bool ChecksContrast(const Options& options) {
     return options.contrast || options.minContrast.has_value();
 }
@@ -163,20 +151,16 @@ int CheckContrast(const Options& options, const GradientRequest& request) {
 // The contrast is checked on what would be written.
 int Emit(const Options& options, GradientRequest request) {
     const Around around = AroundOf(options, request);
-    if (!options.count && !request.savings.fitToLimit && !ChecksContrast(options)) {
+    if (!options.count && !request.savings.fit && !ChecksContrast(options)) {
         return Finish(WriteOutput(request, around, stdout));
     }
-    const std::size_t page = AroundLength(around);
-    const std::optional<std::size_t> limit = request.savings.lengthLimit;
-    if (limit) {
-        request.savings.lengthLimit = *limit - std::min(*limit, page);
-    }
-    const LengthPlan plan = PlanLength(std::move(request));
-    if (!plan.Copies() || (limit && page > *limit)) {
-        Complain("the output does not fit into " + std::to_string(*limit) +
-                 (*limit == 1 ? " character" : " characters") +
+    const LengthPlan plan = PlanLength(std::move(request), around);
+    if (!plan.Copies()) {
+        const std::size_t limit = *plan.request.savings.limit;
+        Complain("the output does not fit into " + std::to_string(limit) +
+                 (limit == 1 ? " character" : " characters") +
                  ": even one color for the whole text takes " +
-                 std::to_string(plan.fitting.oneColorLength + page));
+                 std::to_string(plan.OneColorLength()));
         return kExitTooLong;
     }
     // The colours as they are written, fitted into the limit or not.
@@ -186,7 +170,7 @@ int Emit(const Options& options, GradientRequest request) {
             return status;
         }
     }
-    return options.count ? WriteText(std::to_string(plan.length + page) + "\n")
+    return options.count ? WriteText(std::to_string(plan.length) + "\n")
                          : Finish(WriteOutput(plan.request, around, stdout));
 }
 
@@ -308,7 +292,7 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
     };
     try {
         // Counting and fitting walk the block more than once, so it is held.
-        if (options.count || options.gradient.savings.fitToLimit || ChecksContrast(options)) {
+        if (options.count || options.gradient.savings.fit || ChecksContrast(options)) {
             std::vector<std::string> lines;
             for (int r = 0; r < survey.shape.lineCount; ++r) {
                 lines.emplace_back(lineAt(r).text);

@@ -108,7 +108,7 @@ void WriteLines(const Spelling& spelling, const ColoredText& text, const Savings
                 bool html, std::string& out) {
     TextWriter<Spelling> writer(spelling, out);
     Colors colors(text);
-    const detail::SavingsChoice choice{savings.mergeRuns, savings.bareSpaces,
+    const detail::SavingsChoice choice{savings.merge, savings.plainBlanks,
                                        savings.keepSpaces && html};
     detail::SavingsEmitter<TextWriter<Spelling>, Entry> emitter(writer, choice, Spelling::kInRun);
     for (std::size_t r = 0; r < text.lines.size(); ++r) {

@@ -506,13 +506,12 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
 }
 
 bool AnySaving(const Savings& savings) {
-    return savings.mergeRuns || savings.bareSpaces || savings.keepSpaces;
+    return savings.merge || savings.plainBlanks || savings.keepSpaces;
 }
 
 detail::SavingsChoice ChoiceOf(const GradientRequest& request) {
     const Savings& savings = request.savings;
-    return {savings.mergeRuns, savings.bareSpaces,
-            savings.keepSpaces && InfoOf(request.format).html};
+    return {savings.merge, savings.plainBlanks, savings.keepSpaces && InfoOf(request.format).html};
 }
 
 // Walks the lines into `writer`: one element a character, or through the
@@ -761,7 +760,7 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
                          ? 0
                          : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
     GradientRequest merged = request;
-    merged.savings.mergeRuns = true;
+    merged.savings.merge = true;
     const int oneColorStep = std::max(span, 0) + 1;
     merged.colorStep = oneColorStep;
     const auto [oneColorLength, shortest] = WithSpelling(
@@ -776,19 +775,23 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
                         });
 }
 
-LengthPlan PlanLength(GradientRequest request) {
+LengthPlan PlanLength(GradientRequest request, const Around& written) {
     LengthPlan plan;
     plan.request = std::move(request);
-    const std::optional<std::size_t> limit = plan.request.savings.lengthLimit;
-    plan.fitted = plan.request.savings.fitToLimit && limit.has_value();
+    const std::size_t around = written.Length();
+    plan.around = around;
+    const std::optional<std::size_t> limit = plan.request.savings.limit;
+    plan.fitted = plan.request.savings.fit && limit.has_value();
     if (!plan.fitted) {
-        plan.length = OutputLength(plan.request);
+        plan.length = OutputLength(plan.request) + around;
         return plan;
     }
-    plan.fitting = FitToLimit(plan.request, *limit);
-    plan.request.savings.mergeRuns = true;
+    // What goes around takes its share of the limit first.
+    plan.fitting = FitToLimit(plan.request, *limit - std::min(*limit, around));
+    plan.fitting.fits = plan.fitting.fits && around <= *limit;
+    plan.request.savings.merge = true;
     plan.request.colorStep = plan.fitting.step;
-    plan.length = plan.fitting.fits ? plan.fitting.length : plan.fitting.oneColorLength;
+    plan.length = (plan.fitting.fits ? plan.fitting.length : plan.fitting.oneColorLength) + around;
     return plan;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/around.h"
 #include "core/gradient_request.h"
 #include "core/length_fit.h"
 #include "core/rgb.h"
@@ -87,19 +88,23 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit);
 
 // What a run makes of the request's savings and length limit: the request to
 // write, fitted into the limit when fitting is asked for, and where its length
-// then stands.
+// then stands. What the output goes into, a page or a picture, is written
+// too, so its characters count toward the limit as the output's own do.
 struct LengthPlan {
     GradientRequest request; // what to write
-    std::size_t length = 0;  // of the output written from it
+    std::size_t around = 0;  // the characters of the page or picture around it
+    std::size_t length = 0;  // of all that is written, the page or picture included
     bool fitted = false;     // fitting was asked for and a limit is set
-    Fitting fitting;         // its outcome, when fitted
+    Fitting fitting;         // its outcome for the output alone, when fitted
 
     // False where even one colour for the whole text is over the limit; then
     // nothing is to be copied or written.
     bool Copies() const { return !fitted || fitting.fits; }
+    // All that would be written with one colour for the whole text.
+    std::size_t OneColorLength() const { return fitting.oneColorLength + around; }
 };
 
 // Takes the request by value, so that a caller done with it can hand it over.
-LengthPlan PlanLength(GradientRequest request);
+LengthPlan PlanLength(GradientRequest request, const Around& around = {});
 
 } // namespace hueloom

@@ -15,16 +15,19 @@
 
 namespace hueloom {
 
-// Ways to make the output shorter; none is on by default, and then every
-// character gets its own element.
+// Ways to make the output shorter, and the length limit; all off by default,
+// and then every character gets its own element. Each choice has one name
+// from the window's menu item to the command-line option and the remembered
+// setting: `plainBlanks` is "Blanks uncolored", --plain-blanks and the key
+// plainBlanks.
 struct Savings {
-    bool mergeRuns = false;  // one element for neighbours of one line with the same colour
-    bool bareSpaces = false; // spaces without an element of their own
-    bool keepSpaces = false; // HTML: spaces a browser would collapse written as &nbsp;
-    // The most characters (Unicode code points) of output, if any, and whether
-    // a run fits the gradient into it (one colour every few characters).
-    std::optional<std::size_t> lengthLimit;
-    bool fitToLimit = false;
+    bool merge = false;       // one element for neighbours of one line with the same colour
+    bool plainBlanks = false; // spaces without an element of their own
+    bool keepSpaces = false;  // HTML: spaces a browser would collapse written as &nbsp;
+    // The most characters (Unicode code points) written, if any, and whether a
+    // run fits the gradient into it (one colour every few characters).
+    std::optional<std::size_t> limit;
+    bool fit = false;
 
     friend bool operator==(const Savings&, const Savings&) = default;
 };

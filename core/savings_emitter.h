@@ -16,8 +16,8 @@
 namespace hueloom::detail {
 
 struct SavingsChoice {
-    bool mergeRuns = false;
-    bool bareSpaces = false;
+    bool merge = false;
+    bool plainBlanks = false;
     bool keepSpaces = false; // asked for, and the format is HTML
 };
 
@@ -39,7 +39,7 @@ public:
                               m_choice.keepSpaces && (lastOfLine || m_afterBlank);
         m_afterBlank = !character.empty() && (character.back() == ' ' || character.back() == '\t');
         m_startOfLine = false;
-        if (space && m_choice.bareSpaces) {
+        if (space && m_choice.plainBlanks) {
             // Its colour is unseen; it joins whichever element comes round it.
             const std::string_view text = kept.empty() ? character : kept;
             if (m_open) {
@@ -54,7 +54,7 @@ public:
         } else {
             CloseRun();
             m_writer.Open(entry);
-            if (m_choice.mergeRuns) {
+            if (m_choice.merge) {
                 // A copy: the colour cache may reuse the entry's place meanwhile.
                 m_openEntry = entry;
                 m_open = true;
@@ -101,7 +101,7 @@ private:
 
     // A character's bytes, escaped where they may share an element.
     void RunText(std::string_view character) {
-        if (!m_choice.mergeRuns || m_safety.escapes.empty()) {
+        if (!m_choice.merge || m_safety.escapes.empty()) {
             m_writer.Text(character);
             return;
         }

@@ -50,6 +50,16 @@ private:
 // C0 but tab, DEL, or C1.
 bool IsControlCharacter(std::string_view character);
 
+// The number of code points in a well-formed UTF-8 text, as forums count a
+// length: every byte that does not continue a sequence.
+inline std::size_t CountCodePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) {
+        count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }
+    return count;
+}
+
 // The number of characters in a well-formed UTF-8 text.
 std::size_t CountCharacters(std::string_view text);
 

@@ -110,17 +110,17 @@ void CheckWrittenOut(const Options& options) {
     for (const auto& [on, name] :
          {std::pair(options.noLimits, "--no-limits"), std::pair(options.help, "--help"),
           std::pair(options.version, "--version"), std::pair(options.count, "--count"),
-          std::pair(options.transparent, "--transparent"), std::pair(savings.mergeRuns, "--merge"),
-          std::pair(savings.bareSpaces, "--plain-blanks"),
+          std::pair(options.transparent, "--transparent"), std::pair(savings.merge, "--merge"),
+          std::pair(savings.plainBlanks, "--plain-blanks"),
           std::pair(savings.keepSpaces, "--keep-spaces")}) {
         if (on) {
             written.emplace_back(name);
         }
     }
     // --max-length is the limit and the fitting at once.
-    FUZZ_CHECK(savings.lengthLimit.has_value() == savings.fitToLimit);
-    if (savings.lengthLimit) {
-        written.push_back("--max-length=" + std::to_string(*savings.lengthLimit));
+    FUZZ_CHECK(savings.limit.has_value() == savings.fit);
+    if (savings.limit) {
+        written.push_back("--max-length=" + std::to_string(*savings.limit));
     }
     written.push_back("--format=" + std::string(hueloom::InfoOf(gradient.format).name));
     if (gradient.format == hueloom::OutputFormatId::Template) {

@@ -132,16 +132,16 @@ void CheckSavings(const GradientRequest& request) {
                    model::BrowserVisible(line) == text);
         for (std::size_t u = 0; u < line.size(); ++u) {
             const bool space = line[u].text == " ";
-            FUZZ_CHECK((space && savings.bareSpaces) ||
+            FUZZ_CHECK((space && savings.plainBlanks) ||
                        line[u].color == reference.lines[r][u].color);
-            FUZZ_CHECK(line[u].element >= 0 || (space && savings.bareSpaces));
+            FUZZ_CHECK(line[u].element >= 0 || (space && savings.plainBlanks));
         }
     }
 }
 
 void CheckFitting(GradientRequest request, std::size_t limit) {
     const Fitting fitting = FitToLimit(request, limit);
-    request.savings.mergeRuns = true;
+    request.savings.merge = true;
     const auto lengthAt = [&request](int step) {
         request.colorStep = step;
         return model::CodePoints(Output(request));
@@ -169,8 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     request.stops = {color(), color()};
     request.direction = static_cast<GradientDirection>(provider.ConsumeIntegralInRange(0, 3));
-    request.savings.mergeRuns = provider.ConsumeBool();
-    request.savings.bareSpaces = provider.ConsumeBool();
+    request.savings.merge = provider.ConsumeBool();
+    request.savings.plainBlanks = provider.ConsumeBool();
     request.savings.keepSpaces = provider.ConsumeBool();
     request.colorStep = provider.ConsumeIntegralInRange(1, kOneColorStep + 1);
     const Format& format = kFormats[provider.ConsumeIntegralInRange<std::size_t>(0, 5)];

@@ -87,7 +87,7 @@ QStringList CViewDialog::CaptionPieces(OutputFormatId format) {
 // What the caption says after the format's name: that the output was copied,
 // and by how much it is over the limit where it is (without Fit).
 QString CViewDialog::CopiedPiece(const QStringList& pieces) const {
-    const std::optional<std::size_t> limit = m_plan.request.savings.lengthLimit;
+    const std::optional<std::size_t> limit = m_plan.request.savings.limit;
     if (!limit || m_plan.length <= *limit) {
         return pieces.at(1);
     }

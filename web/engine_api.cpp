@@ -107,11 +107,11 @@ std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::Grad
     const std::vector<int>& lengths = plan.request.text.lineLengths();
     std::string out;
     AppendNumber(out, plan.length);
-    AppendNumber(out, plan.request.savings.lengthLimit.value_or(UINT32_MAX));
+    AppendNumber(out, plan.request.savings.limit.value_or(UINT32_MAX));
     AppendNumber(out, plan.fitted ? 1 : 0);
     AppendNumber(out, plan.Copies() ? 1 : 0);
     AppendNumber(out, static_cast<std::size_t>(plan.fitting.step));
-    AppendNumber(out, plan.fitting.oneColorLength);
+    AppendNumber(out, plan.OneColorLength());
     AppendNumber(out, leftOut);
     AppendNumber(out, lengths.size());
     AppendNumber(out, result.glyphs.size());
@@ -204,7 +204,7 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
         return 1;
     }
     hueloom::GradientRequest request = parsed.options.gradient;
-    request.savings.fitToLimit = request.savings.fitToLimit && fit != 0;
+    request.savings.fit = request.savings.fit && fit != 0;
     request.text = hueloom::TextBlock::FromLines(
         std::vector<std::string_view>(lines.begin(), lines.end()),
         parsed.options.noLimits ? hueloom::BlockLimits::Unlimited() : hueloom::BlockLimits{});

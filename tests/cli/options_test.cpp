@@ -156,11 +156,11 @@ TEST(ParseOptions, SavingsLengthAndCount) {
         Parse({"--merge", "--plain-blanks", "--keep-spaces", "--max-length=10000", "--count"});
     EXPECT_EQ(parsed.error, "");
     Savings expected;
-    expected.mergeRuns = true;
-    expected.bareSpaces = true;
+    expected.merge = true;
+    expected.plainBlanks = true;
     expected.keepSpaces = true;
-    expected.lengthLimit = 10'000;
-    expected.fitToLimit = true;
+    expected.limit = 10'000;
+    expected.fit = true;
     EXPECT_EQ(parsed.options.gradient.savings, expected);
     EXPECT_TRUE(parsed.options.count);
     const Options defaults = Parse({}).options;

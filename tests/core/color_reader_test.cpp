@@ -133,7 +133,7 @@ TEST_P(RoundTripTest, ReadsBackTheCharactersAndColorsWritten) {
                         << saving.name << " line " << r << ": " << text.PlainText();
                     for (std::size_t i = 0; i < read[r].size(); ++i) {
                         // A bare blank shows no colour of its own.
-                        const bool bare = saving.savings.bareSpaces && read[r][i].character == " ";
+                        const bool bare = saving.savings.plainBlanks && read[r][i].character == " ";
                         EXPECT_EQ(read[r][i].character, expected[r][i].character);
                         if (!bare) {
                             EXPECT_EQ(read[r][i], expected[r][i])

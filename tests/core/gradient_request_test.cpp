@@ -18,7 +18,7 @@ TEST(GradientRequest, DefaultsAreTheProgramsDefaults) {
     EXPECT_FALSE(request.mirror);
     EXPECT_EQ(request.format, OutputFormatId::Font);
     EXPECT_EQ(request.savings, Savings{});
-    EXPECT_FALSE(request.savings.lengthLimit.has_value());
+    EXPECT_FALSE(request.savings.limit.has_value());
     EXPECT_EQ(request.text.lineCount(), 0);
 }
 
@@ -31,8 +31,8 @@ TEST(GradientRequest, EqualityComparesEveryField) {
     changed[2].stops.push_back(Rgb{});
     changed[3].direction = GradientDirection::TopToBottom;
     changed[4].mirror = true;
-    changed[5].savings.mergeRuns = true;
-    changed[6].savings.lengthLimit = 100;
+    changed[5].savings.merge = true;
+    changed[6].savings.limit = 100;
     changed[7].format = OutputFormatId::Span;
     changed[8].userTemplate.lineEnd = "<br>";
     changed[9].userTemplate.pieces.push_back({TemplatePiece::Kind::Text, "x"});

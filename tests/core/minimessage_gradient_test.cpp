@@ -161,8 +161,8 @@ TEST(MiniMessageGradient, OneTagALineThroughTheStopsInsideIt) {
                     WriteGradient(request, streamed);
                     EXPECT_EQ(streamed, result.output) << what;
                     // A line is one tag already: the savings change nothing.
-                    request.savings.mergeRuns = true;
-                    request.savings.bareSpaces = true;
+                    request.savings.merge = true;
+                    request.savings.plainBlanks = true;
                     EXPECT_EQ(GenerateGradient(request, Metrics()).output, result.output) << what;
                 }
             }

@@ -230,7 +230,7 @@ TEST(SvgFormat, WritesEveryCharacterAsXmlText) {
     }
     merged += "</tspan>";
     for (const bool merge : {false, true}) {
-        request.savings.mergeRuns = merge;
+        request.savings.merge = merge;
         std::string svg;
         WriteGradient(request, svg);
         EXPECT_EQ(svg, "<text x=\"4\" y=\"16\" xml:space=\"preserve\">" + (merge ? merged : each) +

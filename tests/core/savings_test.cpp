@@ -101,8 +101,8 @@ const std::vector<Format>& Formats() {
 
 // The savings a test chooses, the colour step and the format.
 struct Choice {
-    bool mergeRuns = false;
-    bool bareSpaces = false;
+    bool merge = false;
+    bool plainBlanks = false;
     bool keepSpaces = false;
     int step = 1;
     Format format = kFont;
@@ -114,8 +114,8 @@ GradientRequest RequestOf(const TextBlock& block, GradientDirection direction, c
     request.text = block;
     request.stops = {first, last};
     request.direction = direction;
-    request.savings.mergeRuns = choice.mergeRuns;
-    request.savings.bareSpaces = choice.bareSpaces;
+    request.savings.merge = choice.merge;
+    request.savings.plainBlanks = choice.plainBlanks;
     request.savings.keepSpaces = choice.keepSpaces;
     request.colorStep = choice.step;
     request.format = choice.format.id;
@@ -142,8 +142,8 @@ model::Expanded Expand(const std::string& output, const Format& format = kFont) 
 }
 
 std::string Describe(const Choice& savings, GradientDirection direction) {
-    return "merge " + std::to_string(savings.mergeRuns) + ", bare spaces " +
-           std::to_string(savings.bareSpaces) + ", keep spaces " +
+    return "merge " + std::to_string(savings.merge) + ", bare spaces " +
+           std::to_string(savings.plainBlanks) + ", keep spaces " +
            std::to_string(savings.keepSpaces) + ", step " + std::to_string(savings.step) +
            ", format " + std::to_string(static_cast<int>(savings.format.id)) + ", direction " +
            std::to_string(static_cast<int>(direction));
@@ -248,7 +248,7 @@ TEST(Savings, KeepEveryCharactersColourInEveryDirection) {
                     ASSERT_EQ(model::Text(line), model::Text(reference.lines[r])) << what;
                     for (std::size_t u = 0; u < line.size(); ++u) {
                         const bool space = line[u].text == " ";
-                        if (!(space && savings.bareSpaces)) {
+                        if (!(space && savings.plainBlanks)) {
                             EXPECT_EQ(line[u].color, reference.lines[r][u].color)
                                 << what << " line " << r << " unit " << u;
                         }
@@ -294,13 +294,13 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                     int previousElement = -1;
                     for (const model::Unit& unit : line) {
                         if (unit.element < 0) {
-                            EXPECT_TRUE(savings.bareSpaces && unit.text == " ") << what;
+                            EXPECT_TRUE(savings.plainBlanks && unit.text == " ") << what;
                             continue;
                         }
                         if (unit.element != previousElement) {
                             const bool ended = !elementTexts.empty() &&
                                                EndsItsRun(savings.format, elementTexts.back());
-                            if (savings.mergeRuns && previous && !ended) {
+                            if (savings.merge && previous && !ended) {
                                 EXPECT_NE(*unit.color, *previous) << what;
                             }
                             elementTexts.emplace_back();
@@ -309,7 +309,7 @@ TEST(Savings, MergeAsFarAsColoursAllowAndLeaveSpacesBare) {
                         previous = unit.color;
                         previousElement = unit.element;
                     }
-                    if (savings.bareSpaces) {
+                    if (savings.plainBlanks) {
                         for (const std::string& content : elementTexts) {
                             EXPECT_NE(content.find_first_not_of(' '), std::string::npos) << what;
                         }
@@ -434,8 +434,8 @@ TEST(FitToLimit, CountsTypedMarkupAsItIsWritten) {
             Choice savings;
             savings.format = format;
             GradientRequest request = RequestOf(block, GradientDirection::DiagonalDown, savings);
-            request.savings.lengthLimit = OutputLength(request) / 2;
-            request.savings.fitToLimit = true;
+            request.savings.limit = OutputLength(request) / 2;
+            request.savings.fit = true;
             const LengthPlan plan = PlanLength(request);
             const std::string output = GenerateGradient(plan.request, Metrics()).output;
             EXPECT_EQ(plan.length, model::CodePoints(output)) << output;
@@ -467,7 +467,7 @@ TEST(OutputLength, OfTheLargestBlockIsTheLargestHtml) {
 
 std::size_t WrittenLength(const TextBlock& block, GradientDirection direction, Choice savings,
                           int step) {
-    savings.mergeRuns = true;
+    savings.merge = true;
     savings.step = step;
     return model::CodePoints(Output(block, direction, savings));
 }

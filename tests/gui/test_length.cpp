@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace hueloom;
@@ -69,10 +71,10 @@ GradientRequest RequestOf(const QString& text, GradientDirection direction,
     return request;
 }
 
-Savings SavingsOf(bool merge, bool bareSpaces, bool keepSpaces) {
+Savings SavingsOf(bool merge, bool plainBlanks, bool keepSpaces) {
     Savings savings;
-    savings.mergeRuns = merge;
-    savings.bareSpaces = bareSpaces;
+    savings.merge = merge;
+    savings.plainBlanks = plainBlanks;
     savings.keepSpaces = keepSpaces;
     return savings;
 }
@@ -179,18 +181,23 @@ void ChooseLimit(MainWindowFixture& window, int offered, int typed = 0) {
     ChooseCommand(*window.dialog, D::kLengthLimitCommand);
 }
 
-// What hueloom-html --count says of `text` with `options`.
-std::size_t CountOfHueloomHtml(const QString& text, const QStringList& options) {
+// What hueloom-html writes of `text` with `options`.
+QByteArray OutputOfHueloomHtml(const QString& text, const QStringList& options) {
     QProcess program;
-    program.start(QStringLiteral(HUELOOM_HTML_PROGRAM), options + QStringList{u"--count"_qs});
+    program.start(QStringLiteral(HUELOOM_HTML_PROGRAM), options);
     program.write(text.toUtf8());
     program.closeWriteChannel();
     if (!program.waitForFinished(-1) || program.exitCode() != 0) {
         qWarning("hueloom-html %s failed: %s", qPrintable(options.join(u' ')),
                  program.readAllStandardError().constData());
-        return 0;
+        return {};
     }
-    return program.readAllStandardOutput().trimmed().toULongLong();
+    return program.readAllStandardOutput();
+}
+
+// What hueloom-html --count says of `text` with `options`.
+std::size_t CountOfHueloomHtml(const QString& text, const QStringList& options) {
+    return OutputOfHueloomHtml(text, options + QStringList{u"--count"_qs}).trimmed().toULongLong();
 }
 
 // The number that the status line starts with, in either language's grouping.
@@ -231,6 +238,8 @@ private slots:
     void choicesAreRememberedAndComeBack();
     void startUpBannerIsNotHeldToTheLimit();
     void otherLimitOfZeroIsNoLimitToTake();
+    void saveAsCountsThePageAsHueloomHtmlDoes_data();
+    void saveAsCountsThePageAsHueloomHtmlDoes();
 };
 
 void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
@@ -240,7 +249,7 @@ void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
         QVERIFY(Item(*window.dialog, command)->isCheckable());
         QVERIFY(!Item(*window.dialog, command)->isChecked());
     }
-    QCOMPARE(window.dialog->lengthOptions(), LengthOptions{});
+    QCOMPARE(window.dialog->savings(), Savings{});
     // The banner's HTML, as the first Start copied it: 36 characters in elements.
     const QString banner = window.services.clipboardTexts.first();
     QCOMPARE(CodePoints(banner), std::size_t{6 * 4 + 36 * 27 + 4});
@@ -462,7 +471,7 @@ void TestLength::limitAndFitFromTheMenu() {
     const QString text = QString(47, u'H') + LargestText().mid(47);
     dialog.m_textBox->setPlainText(text);
     ChooseLimit(window, 1);
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{10'000});
+    QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(10'000));
     const QString over = QStringLiteral("17,822 characters: 7,822 over the limit of 10,000");
     QCOMPARE(Status(dialog)->Text(), over);
     QCOMPARE(AccessibleStatus(dialog), over);
@@ -522,7 +531,7 @@ void TestLength::whatCannotFitIsNotCopied() {
     dialog.m_textBox->setPlainText(LargestText());
     ChooseCommand(dialog, D::kFitToLimitCommand);
     ChooseLimit(window, 0, 1'000);
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{1'000});
+    QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(1'000));
     // One colour a line: 14 elements of 26 characters, 14 line ends, 658 characters.
     const QString why = QStringLiteral(
         "Does not fit into 1,000: even one color for the whole text takes 1,078 characters");
@@ -569,12 +578,12 @@ void TestLength::limitDialogOffersAndForgets() {
                           QStringLiteral("&20,000 characters"), QStringLiteral("&Other:")}));
     QVERIFY2(!tabStops.contains(QString()), qPrintable(tabStops.join(u'|')));
     QVERIFY2(tabStops.size() >= 4, qPrintable(tabStops.join(u'|')));
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{0});
+    QVERIFY(!dialog.savings().limit);
 
     ChooseLimit(window, 2);
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{20'000});
+    QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(20'000));
     ChooseLimit(window, 0);
-    QCOMPARE(dialog.lengthOptions().limit, std::size_t{0});
+    QVERIFY(!dialog.savings().limit);
     QVERIFY(!Status(dialog)->Text().contains(QStringLiteral("limit")));
 }
 
@@ -634,12 +643,12 @@ void TestLength::choicesAreRememberedAndComeBack() {
     MainWindowFixture window(kept);
     CMainDialog& dialog = *window.dialog;
     QCOMPARE(window.settings.writes, 0);
-    LengthOptions expected;
+    Savings expected;
     expected.merge = true;
     expected.keepSpaces = true;
     expected.limit = 10'000;
     expected.fit = true;
-    QVERIFY(dialog.lengthOptions() == expected);
+    QVERIFY(dialog.savings() == expected);
     for (const int command :
          {D::kMergeEqualColorsCommand, D::kKeepSpacesCommand, D::kFitToLimitCommand}) {
         QVERIFY(Item(dialog, command)->isChecked());
@@ -656,8 +665,8 @@ void TestLength::choicesAreRememberedAndComeBack() {
 void TestLength::startUpBannerIsNotHeldToTheLimit() {
     MainWindowFixture window({{QStringLiteral("limit"), QStringLiteral("50")},
                               {QStringLiteral("fit"), QStringLiteral("true")}});
-    QCOMPARE(window.dialog->lengthOptions().limit, std::size_t{50});
-    QVERIFY(window.dialog->lengthOptions().fit);
+    QCOMPARE(window.dialog->savings().limit, std::optional<std::size_t>(50));
+    QVERIFY(window.dialog->savings().fit);
     QCOMPARE(window.services.clipboardTexts.size(), 1);
     QCOMPARE(CodePoints(window.services.clipboardTexts.first()), std::size_t{6 * 4 + 36 * 27 + 4});
     const Copied copied = PressStart(window);
@@ -699,4 +708,34 @@ void TestLength::otherLimitOfZeroIsNoLimitToTake() {
 }
 
 QTEST_MAIN(TestLength)
+void TestLength::saveAsCountsThePageAsHueloomHtmlDoes_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("a page") << QStringLiteral("page.html") << QStringList{u"--page"_qs};
+    QTest::newRow("a picture") << QStringLiteral("picture.svg")
+                               << QStringList{u"--format"_qs, u"svg"_qs};
+}
+
+// The page or picture that Save As writes around the output is written too,
+// so it counts toward the limit: the output alone fits 9,500 characters at
+// every second colour, but not with the page around it.
+void TestLength::saveAsCountsThePageAsHueloomHtmlDoes() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, options);
+    QTemporaryDir folder;
+    MainWindowFixture window;
+    window.dialog->m_textBox->setPlainText(LargestText());
+    ChooseLimit(window, 0, 9'500);
+    ChooseCommand(*window.dialog, D::kFitToLimitCommand);
+    window.services.savePath = folder.filePath(name);
+    ChooseCommand(*window.dialog, D::kSaveAsCommand);
+    QFile file(window.services.savePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    QVERIFY(CodePoints(QString::fromUtf8(saved)) <= 9'500);
+    QCOMPARE(saved,
+             OutputOfHueloomHtml(LargestText(), options + QStringList{u"--max-length=9500"_qs}));
+    QVERIFY(window.services.warnings.isEmpty());
+}
+
 #include "test_length.moc"

@@ -47,14 +47,13 @@ void TestOutputChoices::eachPickIsOneChangeAndOneWrite() {
     choices.Item(kFormattedCopyCommand)->trigger();
     QVERIFY(choices.output.formattedCopy());
     choices.Item(kMergeEqualColorsCommand)->trigger();
-    QVERIFY(choices.output.lengthOptions().merge);
-    QVERIFY(choices.output.savings().mergeRuns);
+    QVERIFY(choices.output.savings().merge);
     QCOMPARE(changed.count(), 3);
     QCOMPARE(choices.settings.writes, 3);
     // A choice made by the program is marked and followed, and written nowhere.
-    LengthOptions options;
-    options.fit = true;
-    choices.output.SetLengthOptions(options);
+    Savings savings;
+    savings.fit = true;
+    choices.output.SetSavings(savings);
     QVERIFY(choices.Item(kFitToLimitCommand)->isChecked());
     QVERIFY(!choices.Item(kMergeEqualColorsCommand)->isChecked());
     QCOMPARE(changed.count(), 4);
@@ -74,8 +73,8 @@ void TestOutputChoices::readsWhatAnEarlierRunWrote() {
     QVERIFY(!choices.Item(kFontOutputCommand)->isChecked());
     QVERIFY(choices.output.formattedCopy());
     QVERIFY(choices.Item(kFormattedCopyCommand)->isChecked());
-    QVERIFY(choices.output.lengthOptions().plainBlanks);
-    QCOMPARE(choices.output.lengthOptions().limit, std::size_t{500});
+    QVERIFY(choices.output.savings().plainBlanks);
+    QCOMPARE(choices.output.savings().limit, std::optional<std::size_t>(500));
     QCOMPARE(choices.settings.writes, 0);
 }
 

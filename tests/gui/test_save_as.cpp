@@ -1,7 +1,6 @@
 // Files > Save As through the real menu and its shortcut: what Start would
 // copy, as a page over the window's background for HTML, written whole or
 // not at all.
-#include "app/length_options.h"
 #include "core/html_page.h"
 #include "model/output_model.h"
 #include "platform/canvas_widget.h"
@@ -271,10 +270,10 @@ void TestSaveAs::whatDoesNotFitIsNotSaved() {
     QTemporaryDir folder;
     MainWindowFixture window;
     window.dialog->m_textBox->setPlainText(kText);
-    LengthOptions options;
-    options.limit = 10;
-    options.fit = true;
-    window.dialog->SetLengthOptions(options);
+    Savings savings;
+    savings.limit = 10;
+    savings.fit = true;
+    window.dialog->SetSavings(savings);
     window.services.savePath = folder.filePath(QStringLiteral("page.html"));
     QVERIFY(SaveAs(window, Way::Menu));
     QVERIFY(window.services.saveQuestions.isEmpty());
