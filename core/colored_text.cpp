@@ -66,10 +66,7 @@ void ColoredTextBuilder::DropWritersClosers(bool closersMayBeColored) {
         eligible = run.color && !closersMayBeColored ? 0 : eligible + run.text.size();
         line += run.text;
     }
-    std::size_t tail = WritersClosersAtEnd(line);
-    if (tail > eligible) {
-        return;
-    }
+    std::size_t tail = WritersClosersAtEnd(line, eligible);
     while (tail > 0) {
         ColoredRun& last = m_line.back();
         const std::size_t cut = std::min(tail, last.text.size());

@@ -144,8 +144,16 @@ std::optional<std::string_view> ColorOfTag(const Tag& tag) {
     return style ? StyleColor(*style) : std::nullopt;
 }
 
-bool ElementOfColor(std::string_view name) {
-    return EqualsNoCase(name, "font") || EqualsNoCase(name, "span") || EqualsNoCase(name, "tspan");
+// The elements that set a colour, by the index that counts their open ones.
+constexpr std::array<std::string_view, 3> kElementsOfColor = {"font", "span", "tspan"};
+
+std::optional<std::size_t> ElementOfColor(std::string_view name) {
+    for (std::size_t i = 0; i < kElementsOfColor.size(); ++i) {
+        if (EqualsNoCase(name, kElementsOfColor[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 // Elements whose content is no text of the page.
@@ -261,11 +269,7 @@ public:
             i = stop;
             const std::string_view rest = input.substr(i);
             if (const std::size_t lineBreak = LineBreakAt(rest)) {
-                // A break in the source is no break on the page; between
-                // lines of text it stands for the line end all the same.
-                if (!m_out.LineEmpty() && m_hidden.empty()) {
-                    m_out.LineEnd(false);
-                }
+                SourceBreak();
                 i += lineBreak;
             } else if (rest.front() == '&') {
                 i += Reference(rest);
@@ -284,6 +288,14 @@ private:
         }
     }
 
+    // A break in the source is no break on the page; between lines of text
+    // it stands for the line end all the same.
+    void SourceBreak() {
+        if (!m_out.LineEmpty() && m_hidden.empty()) {
+            m_out.LineEnd(false);
+        }
+    }
+
     std::size_t Reference(std::string_view rest) {
         const hueloom::Reference reference = ReferenceAt(rest);
         if (reference.length == 0) {
@@ -293,7 +305,10 @@ private:
         if (!m_hidden.empty()) {
             return reference.length;
         }
-        if (reference.known) {
+        if (LineBreakAt(reference.text) > 0) {
+            // A line of the reading holds no line break: "&#10;" is one.
+            SourceBreak();
+        } else if (reference.known) {
             m_out.Text(reference.text, Color());
         } else {
             m_out.Unknown(reference.text, Color());
@@ -322,14 +337,26 @@ private:
             // Inside a hidden element every other tag is hidden too.
         } else if (EqualsNoCase(tag.name, "br")) {
             m_out.LineEnd(false);
-        } else if (ElementOfColor(tag.name)) {
-            Element(tag, rest.substr(0, tag.length));
+        } else if (const std::optional<std::size_t> element = ElementOfColor(tag.name)) {
+            return Element(tag, *element, rest.substr(0, tag.length));
         } else if (EqualsNoCase(tag.name, "text") && tag.closing) {
             m_out.LineEnd(false);
         } else if (!Frame(tag.name)) {
-            m_out.Unknown(rest.substr(0, tag.length), Color());
+            return KeepAsText(rest.substr(0, tag.length));
         }
         return tag.length;
+    }
+
+    // A tag that sets no colour is kept as text; where it reaches over a line
+    // break, which no line of the reading holds, only its "<" is, and what
+    // follows is read as ever.
+    std::size_t KeepAsText(std::string_view tag) {
+        if (tag.find_first_of("\r\n") != std::string_view::npos) {
+            Text("<");
+            return 1;
+        }
+        m_out.Unknown(tag, Color());
+        return tag.size();
     }
 
     void Hide(const Tag& tag) {
@@ -340,36 +367,43 @@ private:
         }
     }
 
-    void Element(const Tag& tag, std::string_view text) {
+    // A closing tag closes the innermost open element of its name and all
+    // inside it. One whose name has no open element is text: looking for one
+    // is what would make a run of such tags cost the square of their number.
+    std::size_t Element(const Tag& tag, std::size_t element, std::string_view text) {
         if (tag.closing) {
-            for (auto open = m_open.rbegin(); open != m_open.rend(); ++open) {
-                if (EqualsNoCase(open->name, tag.name)) {
-                    m_open.erase(std::next(open).base(), m_open.end());
-                    return;
-                }
+            if (m_openCount[element] == 0) {
+                return KeepAsText(text);
             }
-            m_out.Unknown(text, Color());
-            return;
+            while (m_open.back().element != element) {
+                --m_openCount[m_open.back().element];
+                m_open.pop_back();
+            }
+            --m_openCount[element];
+            m_open.pop_back();
+            return text.size();
         }
         std::optional<Rgb> color = Color();
         if (const std::optional<std::string_view> value = ColorOfTag(tag)) {
             const std::optional<Rgb> read = HexColorValue(*value);
             if (!read) {
-                m_out.Unknown(text, Color());
-                return;
+                return KeepAsText(text);
             }
             color = read;
         }
-        m_open.push_back({std::string(tag.name), color});
+        m_open.push_back({element, color});
+        ++m_openCount[element];
+        return text.size();
     }
 
     struct Open {
-        std::string name;
+        std::size_t element;
         std::optional<Rgb> color;
     };
 
     ColoredTextBuilder& m_out;
     std::vector<Open> m_open;
+    std::array<std::size_t, kElementsOfColor.size()> m_openCount{};
     std::vector<std::string> m_hidden;
 };
 

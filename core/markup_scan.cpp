@@ -89,19 +89,27 @@ std::size_t CodePointAt(std::string_view text) {
     return DecodeAt(text, 0, codePoint);
 }
 
-std::size_t WritersClosersAtEnd(std::string_view line) {
+std::size_t WritersClosersAtEnd(std::string_view line, std::size_t most) {
     constexpr std::string_view kPopDirectional = "\u202C";
     constexpr std::string_view kPopIsolate = "\u2069";
-    std::size_t tail = 0;
-    std::string_view rest = line;
-    while (rest.ends_with(kPopDirectional) || rest.ends_with(kPopIsolate)) {
-        rest.remove_suffix(kPopDirectional.size());
-        tail += kPopDirectional.size();
+    static_assert(kPopDirectional.size() == kPopIsolate.size());
+    constexpr std::size_t kCloser = kPopDirectional.size();
+    std::size_t closers = 0;
+    for (std::string_view rest = line;
+         rest.ends_with(kPopDirectional) || rest.ends_with(kPopIsolate);
+         rest.remove_suffix(kCloser)) {
+        closers += kCloser;
     }
-    if (tail == 0 || BidiClosers(rest) != line.substr(rest.size())) {
-        return 0;
+    // A text's own closer may stand before the writer's: the longest tail
+    // that closes what the text before it leaves open is the writer's.
+    for (std::size_t tail = std::min(closers, most) / kCloser * kCloser; tail > 0;
+         tail -= kCloser) {
+        const std::size_t text = line.size() - tail;
+        if (BidiClosers(line.substr(0, text)) == line.substr(text)) {
+            return tail;
+        }
     }
-    return tail;
+    return 0;
 }
 
 } // namespace hueloom

@@ -29,7 +29,7 @@ std::size_t LineBreakAt(std::string_view text);
 std::size_t CodePointAt(std::string_view text);
 
 // What a line's text would end in where a writer closed its open
-// bidirectional controls: the length of that tail, or 0.
-std::size_t WritersClosersAtEnd(std::string_view line);
+// bidirectional controls: the length of that tail, at most `most` bytes, or 0.
+std::size_t WritersClosersAtEnd(std::string_view line, std::size_t most = std::string_view::npos);
 
 } // namespace hueloom

@@ -119,6 +119,13 @@ std::optional<Rgb> ColorOf(const Digits& digits) {
 // A run of characters is looked for this far at most.
 constexpr std::size_t kLongestRun = 4096;
 
+// Where the pattern's pieces can stand in the text too, finding where a run
+// ends takes tries; the tries of a whole reading are held to a few for each
+// byte (what the writer writes needs at most one), and past them each element
+// holds one character, so that no input makes the reading take the square of
+// its length.
+constexpr std::size_t kTriesPerByte = 4;
+
 class TemplateReader {
 public:
     TemplateReader(const UserTemplate& user, ColoredTextBuilder& out) : m_user(user), m_out(out) {
@@ -131,12 +138,20 @@ public:
     }
 
     void Read(std::string_view input) {
+        m_tries = kTriesPerByte * input.size() + kLongestRun;
         std::size_t i = 0;
         while (i < input.size()) {
             const std::string_view rest = input.substr(i);
             if (!m_user.lineEnd.empty() && rest.starts_with(m_user.lineEnd)) {
                 m_out.LineEnd(false);
                 i += m_user.lineEnd.size();
+            } else if (const std::size_t lineBreak = LineBreakAt(rest)) {
+                // The writer's line end is the pattern's; a break of the
+                // file's own after it (or at the start) is no line.
+                if (!m_out.LineEmpty()) {
+                    m_out.LineEnd(false);
+                }
+                i += lineBreak;
             } else if (const std::size_t element = Element(rest)) {
                 i += element;
             } else {
@@ -173,32 +188,54 @@ private:
         const std::string_view text = rest.substr(*before);
         CharacterCursor cursor(text);
         std::size_t end = 0;
-        std::size_t firstEnd = 0;
-        for (std::size_t run = 0; run < kLongestRun; ++run) {
+        // Where the pattern first closed, though no element or line end
+        // followed: what the element is taken as where none closes better.
+        struct Closed {
+            std::size_t end = 0;
+            std::size_t after = 0;
+            Digits digits;
+        };
+        std::optional<Closed> firstClosed;
+        const std::size_t longest = m_tries > 0 ? kLongestRun : 1;
+        for (std::size_t run = 0; run < longest; ++run) {
+            // A run holds no line break, nor the line's end.
+            const std::string_view ahead = text.substr(end);
+            if (LineBreakAt(ahead) > 0 ||
+                (!m_user.lineEnd.empty() && ahead.starts_with(m_user.lineEnd))) {
+                break;
+            }
             const std::string_view character = cursor.Next();
             if (character.empty()) {
                 break;
             }
+            m_tries -= m_tries > 0 ? 1 : 0;
             end += character.size();
-            firstEnd = firstEnd == 0 ? end : firstEnd;
             Digits closing = digits;
             const std::optional<std::size_t> after = Match(m_after, text.substr(end), closing);
-            if (after && NextStartsAt(text.substr(end + *after))) {
+            if (!after) {
+                continue;
+            }
+            if (NextStartsAt(text.substr(end + *after))) {
                 m_out.Text(text.substr(0, end), ColorOf(closing));
                 return *before + end + *after;
             }
+            if (!firstClosed) {
+                firstClosed = Closed{end, *after, closing};
+            }
         }
-        if (firstEnd == 0) {
+        // An element that never closes is no element: its markup is text.
+        if (!firstClosed) {
             return 0;
         }
-        m_out.Text(text.substr(0, firstEnd), ColorOf(digits));
-        return *before + firstEnd;
+        m_out.Text(text.substr(0, firstClosed->end), ColorOf(firstClosed->digits));
+        return *before + firstClosed->end + firstClosed->after;
     }
 
     const UserTemplate& m_user;
     ColoredTextBuilder& m_out;
     Pieces m_before;
     Pieces m_after;
+    std::size_t m_tries = 0;
 };
 
 } // namespace

@@ -328,6 +328,23 @@ const Example kExamples[] = {
      "<gradient:#ff0000:#0000ff>ab\nc",
      std::nullopt,
      {{{"a", kRed}, {"b", kBlue}}, {{"c", std::nullopt}}}},
+    {"a line break by reference ends the line",
+     "<font color=ff0000>a&#10;b&#13;&#xD;c</font>",
+     std::nullopt,
+     {{{"a", kRed}}, {{"b", kRed}}, {{"c", kRed}}}},
+    {"a closing tag of an element that is not open",
+     "<span style=\"color:#ff0000\">a</font>b</span>c",
+     std::nullopt,
+     {{{"a</font>b", kRed}, {"c", std::nullopt}}},
+     1},
+    {"a tag of no colour over a line break",
+     "<font color=ff0000>a<b\nclass=x>b</font>",
+     std::nullopt,
+     {{{"a<b", kRed}}, {{"class=x>b", kRed}}}},
+    {"a line's own closer before the writer's",
+     "<font color=ff0000>a\u202B\u2067b\u2069</font>\u202C<BR>",
+     std::nullopt,
+     {{{"a\u202B\u2067b\u2069", kRed}}}},
     {"references out of range",
      "<font color=ff0000>&#0;&#x110000;&#xD800;&#99999999999;</font>",
      std::nullopt,
@@ -335,6 +352,30 @@ const Example kExamples[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReadingExampleTest, testing::ValuesIn(kExamples));
+
+// The user's pattern may stand in the text, so a run of one colour is read
+// as far as the next element; it never reaches past a line, and markup that
+// can be read in countless ways is still all kept as text.
+TEST(ColorReaderTest, TemplateRunsEndAtTheLine) {
+    const UserTemplate user{ParseTemplatePattern("[{rrggbb}]{c}").pieces, "|"};
+    const std::pair<std::string_view, std::vector<ColoredLine>> cases[] = {
+        {"[ff0000]ab|[0000ff]c|", {{{"ab", kRed}}, {{"c", kBlue}}}},
+        {"[ff0000]a\nb|", {{{"a", kRed}}, {{"b", std::nullopt}}}},
+        {"[ff0000]a|\n[00ff00]b\r\n", {{{"a", kRed}}, {{"b", kGreen}}}},
+    };
+    for (const auto& [input, lines] : cases) {
+        EXPECT_EQ(ReadColoredText(input, OutputFormatId::Template, user).lines, lines) << input;
+    }
+    const UserTemplate closed{ParseTemplatePattern("<{rrggbb}>{c}</>").pieces, "\n"};
+    std::string hostile;
+    for (int i = 0; i < 3000; ++i) {
+        hostile += "<ff0000>";
+    }
+    hostile += std::string(3000, '>') + "x";
+    const ColoredText text = ReadColoredText(hostile, OutputFormatId::Template, closed);
+    EXPECT_EQ(text.PlainText(), hostile + "\n");
+    EXPECT_FALSE(text.HasColor());
+}
 
 TEST(ColorReaderTest, FindsTheFormatOfTheFirstMarkup) {
     const std::pair<std::string_view, std::optional<OutputFormatId>> cases[] = {
