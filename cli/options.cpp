@@ -16,28 +16,6 @@ namespace hueloom::cli {
 
 namespace {
 
-constexpr std::size_t kHexDigits = 6;
-
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
-// The codec reads only upper-case digits and reads anything else as 0, so the
-// text is checked and raised to upper case first.
-std::optional<Rgb> ReadColor(std::string_view text) {
-    if (text.starts_with('#')) {
-        text.remove_prefix(1);
-    }
-    if (text.size() != kHexDigits || !std::all_of(text.begin(), text.end(), IsHexDigit)) {
-        return std::nullopt;
-    }
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) {
-        return c >= 'a' && c <= 'f' ? static_cast<char>(c - 'a' + 'A') : c;
-    });
-    return ParseHexColor(upper);
-}
-
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '\'');
     quoted.append(Printable(text));
@@ -130,7 +108,7 @@ std::string ApplyStops(std::vector<Rgb>& stops, std::string_view list) {
     for (std::size_t start = 0; colors.size() <= kMaxStops;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view item = list.substr(start, comma - start);
-        const std::optional<Rgb> color = ReadColor(item);
+        const std::optional<Rgb> color = ReadHexColor(item);
         if (!color) {
             return "invalid color in --stops: " + Quoted(item) + " (expected " +
                    std::string(kColorSyntax) + ", between commas)";
@@ -208,7 +186,8 @@ constexpr std::string_view kPlainText = "plain";
 bool MakesColors(std::string_view name) {
     for (const std::string_view option :
          {"--first", "--last", "--stops", "--direction", "--space", "--mirror", "--readable",
-          "--max-length", "--contrast", "--contrast-dark", "--min-contrast", "--no-limits"}) {
+          "--max-length", "--contrast", "--contrast-dark", "--min-contrast", "--no-limits",
+          "--preset"}) {
         if (name == option) {
             return true;
         }
@@ -285,7 +264,12 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
         return {};
     }
     if (name == "--stops") {
+        options.overrides.stops = true;
         return ApplyStops(options.gradient.stops, value);
+    }
+    if (name == "--preset") {
+        options.preset = value;
+        return value.empty() ? "--preset needs a name (see --list-presets)" : std::string();
     }
     if (name == "--space") {
         const std::optional<ColorSpace> space = ColorSpaceFromName(value);
@@ -294,15 +278,18 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
                    SpaceNames() + ")";
         }
         options.gradient.colorSpace = *space;
+        options.overrides.space = true;
         return {};
     }
     if (Rgb* slot = ColorNamed(options, name)) {
-        const std::optional<Rgb> color = ReadColor(value);
+        const std::optional<Rgb> color = ReadHexColor(value);
         if (!color) {
             return "invalid color for " + std::string(name) + ": " + Quoted(value) + " (expected " +
                    std::string(kColorSyntax) + ")";
         }
         *slot = *color;
+        options.overrides.first = options.overrides.first || name == "--first";
+        options.overrides.last = options.overrides.last || name == "--last";
         given.background = given.background || name == "--background";
         return {};
     }
@@ -323,7 +310,8 @@ bool TakesValue(std::string_view name) {
     return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
            name == "--space" || name == "--format" || name == "--template" ||
            name == "--line-end" || name == "--background" || name == "--max-length" ||
-           name == "--min-contrast" || name == "--readable" || name == "--read";
+           name == "--min-contrast" || name == "--readable" || name == "--preset" ||
+           name == "--read";
 }
 
 // The options without a value, and what each one turns on.
@@ -364,6 +352,9 @@ bool* FlagOf(Options& options, std::string_view name) {
     }
     if (name == "--contrast-dark") {
         return &options.contrastDark;
+    }
+    if (name == "--list-presets") {
+        return &options.listPresets;
     }
     return nullptr;
 }
@@ -473,6 +464,10 @@ std::string UsageText() {
            "  --space NAME     how the colors between two stops are mixed: rgb (default,\n"
            "                   the integer formula), hsv, hsv-long, oklab or oklch\n"
            "  --mirror         run there and back: first to last color and back again\n"
+           "  --preset NAME    the stops, space and mirror of a preset, built in or the\n"
+           "                   user's (in $XDG_CONFIG_HOME/Hueloom/presets); --first,\n"
+           "                   --last, --stops, --space and --mirror change them\n"
+           "  --list-presets   list the presets, built in then the user's, and exit\n"
            "  --format F       how each character is written:\n" +
            FormatUsage() +
            "  --template P     each character as P: {c} the character (once), {RRGGBB}\n"
@@ -523,9 +518,9 @@ std::string UsageText() {
            "  --               end of options: the next argument is FILE\n"
            "\n"
            "Exit status: 0 on success; 1 on unreadable or non-UTF-8 input, input that\n"
-           "changed while read, too little memory or a failed write; 2 on a bad option;\n"
-           "3 when the output cannot fit --max-length (and nothing is written); 4 when a\n"
-           "character is below --min-contrast.\n";
+           "changed while read, too little memory or a failed write; 2 on a bad option\n"
+           "or an unknown preset; 3 when the output cannot fit --max-length (and nothing\n"
+           "is written); 4 when a character is below --min-contrast.\n";
 }
 
 } // namespace

@@ -11,6 +11,16 @@
 
 namespace hueloom::cli {
 
+// Which of the options that change what --preset sets were given.
+struct PresetOverrides {
+    bool first = false;
+    bool last = false;
+    bool stops = false;
+    bool space = false;
+
+    friend bool operator==(const PresetOverrides&, const PresetOverrides&) = default;
+};
+
 struct Options {
     // Everything but the text, which comes from the input; the savings and
     // --max-length included.
@@ -35,6 +45,11 @@ struct Options {
     bool read = false;
     std::optional<OutputFormatId> readFormat;
     bool plainText = false;
+    // --preset: a preset's stops, space and mirror, under the options given
+    // beside it (ApplyPreset); --list-presets: the names instead of the output.
+    std::string preset;
+    PresetOverrides overrides;
+    bool listPresets = false;
 };
 
 struct ParsedOptions {

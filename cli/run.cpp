@@ -4,6 +4,7 @@
 #include "cli/input.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/presets.h"
 #include "cli/printable.h"
 #include "cli/window_block.h"
 #include "core/color_reader.h"
@@ -379,12 +380,33 @@ int RunReading(const Options& options, std::FILE* input) {
     return WriteText(output);
 }
 
-int RunOptions(const Options& options) {
+// --list-presets, or the preset that --preset names set in `options`.
+int UsePresets(Options& options) {
+    const UserPresets user = ReadUserPresets();
+    for (const std::string& warning : user.warnings) {
+        Complain("warning: " + warning);
+    }
+    if (options.listPresets) {
+        return WriteText(PresetList(user.presets));
+    }
+    if (const std::string error = ApplyPreset(options, user.presets); !error.empty()) {
+        Complain(error);
+        return kExitUsage;
+    }
+    return 0;
+}
+
+int RunOptions(Options options) {
     if (options.help) {
         return WriteText(Usage());
     }
     if (options.version) {
         return WriteText("hueloom-html " HUELOOM_VERSION "\n");
+    }
+    if (options.listPresets || !options.preset.empty()) {
+        if (const int status = UsePresets(options); status != 0 || options.listPresets) {
+            return status;
+        }
     }
     File file;
     std::FILE* input = stdin;

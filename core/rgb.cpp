@@ -1,5 +1,6 @@
 #include "core/rgb.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -52,6 +53,28 @@ void FormatHexColor(int red, int green, int blue, std::span<char, 8> buffer) {
     pos = WriteHexValue(green, buffer, pos);
     pos = WriteHexValue(blue, buffer, pos);
     buffer[pos] = '\0';
+}
+
+// ParseHexColor reads only upper-case digits and reads anything else as 0, so
+// the text is checked and raised to upper case first.
+std::optional<Rgb> ReadHexColor(std::string_view text) {
+    constexpr std::size_t kDigits = 6;
+    if (text.starts_with('#')) {
+        text.remove_prefix(1);
+    }
+    if (text.size() != kDigits) {
+        return std::nullopt;
+    }
+    std::array<char, kDigits> upper{};
+    for (std::size_t i = 0; i < kDigits; ++i) {
+        const char c = text[i];
+        const bool lower = c >= 'a' && c <= 'f';
+        upper[i] = lower ? static_cast<char>(c - 'a' + 'A') : c;
+        if (!lower && !(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'F')) {
+            return std::nullopt;
+        }
+    }
+    return ParseHexColor(std::string_view(upper.data(), upper.size()));
 }
 
 COLORREF ToColorRef(Rgb color) {

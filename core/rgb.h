@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -28,6 +29,10 @@ std::uint8_t HexDigitValue(char c);
 // 0 in their own place; the text ends at its end or at a NUL; characters after
 // the sixth are ignored. Never fails.
 Rgb ParseHexColor(std::string_view text);
+
+// A colour as a user writes one: exactly six hex digits in either case,
+// optionally after '#'; nothing for any other text.
+std::optional<Rgb> ReadHexColor(std::string_view text);
 
 // Writes the three values as "%.2hX%.2hX%.2hX" does: each value's low 16 bits
 // in upper-case hex, at least two digits, then a terminating NUL. Values of

@@ -73,9 +73,9 @@ constexpr std::array<Format, 8> kFormats = {{
 
 // What the reader is told the input is: each format it reads, or auto.
 constexpr std::array<std::optional<OutputFormatId>, 9> kReadings = {
-    std::nullopt,           OutputFormatId::Font,        OutputFormatId::BBCode,
-    OutputFormatId::Codes,  OutputFormatId::Section,     OutputFormatId::MiniMessage,
-    OutputFormatId::Ansi,   OutputFormatId::Template,    OutputFormatId::Svg,
+    std::nullopt,          OutputFormatId::Font,     OutputFormatId::BBCode,
+    OutputFormatId::Codes, OutputFormatId::Section,  OutputFormatId::MiniMessage,
+    OutputFormatId::Ansi,  OutputFormatId::Template, OutputFormatId::Svg,
 };
 
 struct Colored {

@@ -146,6 +146,24 @@ TEST(ParseOptions, FirstAndLastAreTheEndsOfTheStops) {
               "--stops takes 2 to 16 colors, not more");
 }
 
+// The name is kept for the run, which reads the user's presets; the options
+// that change what it sets are noted wherever they stand.
+TEST(ParseOptions, PresetAndWhatChangesIt) {
+    const ParsedOptions plain = Parse({"--preset", "Ocean"});
+    EXPECT_EQ(plain.error, "");
+    EXPECT_EQ(plain.options.preset, "Ocean");
+    EXPECT_EQ(plain.options.overrides, PresetOverrides{});
+    const ParsedOptions changed =
+        Parse({"--last=000000", "--preset=Ocean", "--space", "hsv", "--first", "FFFFFF"});
+    EXPECT_EQ(changed.error, "");
+    EXPECT_EQ(changed.options.overrides, (PresetOverrides{true, true, false, true}));
+    EXPECT_TRUE(Parse({"--stops", "000000,FFFFFF"}).options.overrides.stops);
+    EXPECT_TRUE(Parse({"--list-presets"}).options.listPresets);
+    EXPECT_EQ(Parse({"--preset"}).error, "option --preset needs a value");
+    EXPECT_EQ(Parse({"--preset="}).error, "--preset needs a name (see --list-presets)");
+    EXPECT_EQ(Parse({"--list-presets=x"}).error, "option --list-presets takes no value");
+}
+
 TEST(ParseOptions, Help) {
     EXPECT_TRUE(Parse({"--help"}).options.help);
     EXPECT_NE(Usage().find("--no-limits"), std::string_view::npos);

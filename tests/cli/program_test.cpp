@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <spawn.h>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -949,6 +952,151 @@ TEST_F(ProgramTest, MinContrastFailsWithoutOutputAndReadableMends) {
     std::vector<std::string> darkReadable = dark;
     darkReadable.insert(darkReadable.end(), {"--readable", "3"});
     EXPECT_EQ(Run(darkReadable, "AB\nC").out, Run(dark, "AB\nC").out);
+}
+
+// The presets file of a user whose configuration folder is `folder`, for one
+// test: XDG_CONFIG_HOME (and HOME) as a desktop session sets them.
+class PresetsTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        fs::create_directories(m_dir / "config" / "Hueloom");
+        Set("XDG_CONFIG_HOME", (m_dir / "config").string());
+        Set("HOME", (m_dir / "home").string());
+    }
+
+    void TearDown() override {
+        for (const auto& [name, value] : m_saved) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+        ProgramTest::TearDown();
+    }
+
+    void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (m_saved.count(name) == 0) {
+            const char* old = std::getenv(name.c_str());
+            m_saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value) {
+            setenv(name.c_str(), value->c_str(), 1);
+        } else {
+            unsetenv(name.c_str());
+        }
+    }
+
+    fs::path PresetsPath() const { return m_dir / "config" / "Hueloom" / "presets"; }
+
+    void WritePresets(std::string_view text) const {
+        std::ofstream(PresetsPath(), std::ios::binary) << text;
+    }
+
+    std::map<std::string, std::optional<std::string>> m_saved;
+};
+
+const std::string kBuiltInList = "Rainbow\tFF0000,FFFF00,00FF00,00FFFF,0000FF,FF00FF\thsv\n"
+                                 "Sunset\t833AB4,FD1D1D,FCB045\toklch\n"
+                                 "Ocean\t2193B0,6DD5ED\toklab\n"
+                                 "Fire\tF12711,F5AF19\trgb\n"
+                                 "Forest\t134E5E,71B280\toklab\n"
+                                 "Candy\tFC5C7D,6A82FB\toklch\n"
+                                 "Neon\t00F260,0575E6,F00FE6\toklch\tmirror\n";
+
+// A preset gives what its stops, space and mirror give as options; those
+// options beside it change it, before or after it alike.
+TEST_F(PresetsTest, PresetIsItsStopsSpaceAndMirror) {
+    WritePresets("[My warm]\nstops = 102030, 405060, 708090\nspace = hsv-long\nmirror = yes\n");
+    using Args = std::vector<std::string>;
+    const std::vector<std::pair<Args, Args>> cases = {
+        {{"--preset", "sunset"}, {"--stops", "833AB4,FD1D1D,FCB045", "--space", "oklch"}},
+        {{"--preset=NEON"}, {"--stops", "00F260,0575E6,F00FE6", "--space", "oklch", "--mirror"}},
+        {{"--preset", "Rainbow"},
+         {"--stops", "FF0000,FFFF00,00FF00,00FFFF,0000FF,FF00FF", "--space", "hsv"}},
+        {{"--space", "rgb", "--preset", "Sunset"}, {"--stops", "833AB4,FD1D1D,FCB045"}},
+        {{"--preset", "Sunset", "--first", "000000"},
+         {"--stops", "000000,FD1D1D,FCB045", "--space", "oklch"}},
+        {{"--last", "FFFFFF", "--preset", "Ocean"},
+         {"--stops", "2193B0,FFFFFF", "--space", "oklab"}},
+        {{"--preset", "Ocean", "--stops", "FF0000,00FF00"},
+         {"--stops", "FF0000,00FF00", "--space", "oklab"}},
+        {{"--mirror", "--preset", "Fire"}, {"--stops", "F12711,F5AF19", "--mirror"}},
+        {{"--preset", "my warm"},
+         {"--stops", "102030,405060,708090", "--space", "hsv-long", "--mirror"}},
+    };
+    const std::string text = "Presets in the\nwindow and here";
+    for (const auto& [preset, options] : cases) {
+        const Outcome chosen = Run(preset, text);
+        const Outcome expected = Run(options, text);
+        EXPECT_EQ(chosen.status, 0) << preset[1];
+        EXPECT_EQ(chosen.err, "") << preset[1];
+        EXPECT_EQ(chosen.out, expected.out) << preset[1];
+        EXPECT_NE(chosen.out, Run({}, text).out) << preset[1];
+    }
+}
+
+TEST_F(PresetsTest, ListShowsBuiltInThenTheUsersAndWarnsOfFaults) {
+    WritePresets("[Mine]\nstops = 102030, 405060\n\n"
+                 "[Broken]\nstops = 102030\n\n"
+                 "[Теплый \xE2\x80\x94 2]\nstops = ffffff, 000000\nspace = oklab\nmirror = yes\n");
+    const Outcome listed = Run({"--list-presets"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out, kBuiltInList + "Mine\t102030,405060\trgb\n"
+                                         "Теплый \xE2\x80\x94 2\tFFFFFF,000000\toklab\tmirror\n");
+    EXPECT_EQ(listed.err, "hueloom-html: warning: '" + PresetsPath().string() +
+                              "', line 5: the stops '102030' are not 2 to 16 colors of six hex "
+                              "digits between commas; the preset 'Broken' is left out\n");
+
+    const Outcome unknown = Run({"--preset", "Broken"}, "text");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_NE(unknown.err.find("hueloom-html: unknown preset 'Broken' (expected one of "
+                               "'Rainbow', 'Sunset', 'Ocean', 'Fire', 'Forest', 'Candy', 'Neon', "
+                               "'Mine', 'Теплый \xE2\x80\x94 2')\n"),
+              std::string::npos)
+        << unknown.err;
+    EXPECT_EQ(Run({"--preset", ""}).status, 2);
+}
+
+// Whatever stands where the file should be, the built-in presets still work,
+// and the program neither waits nor fails on it.
+TEST_F(PresetsTest, HostileFilesAreWarnedOf) {
+    const auto check = [this](const std::string& what, const std::string& warning) {
+        const Outcome outcome = Run({"--preset", "Fire"}, "AB\nC");
+        EXPECT_EQ(outcome.status, 0) << what;
+        EXPECT_EQ(outcome.out, Run({"--stops", "F12711,F5AF19"}, "AB\nC").out) << what;
+        EXPECT_NE(outcome.err.find(warning), std::string::npos) << what << ": " << outcome.err;
+        EXPECT_EQ(Run({"--list-presets"}).out.substr(0, kBuiltInList.size()), kBuiltInList);
+    };
+    ASSERT_EQ(mkfifo(PresetsPath().c_str(), 0600), 0);
+    check("a pipe",
+          "cannot read the presets file '" + PresetsPath().string() + "': not a regular file");
+    fs::remove(PresetsPath());
+    fs::create_directory(PresetsPath());
+    check("a folder", "not a regular file");
+    fs::remove(PresetsPath());
+    WritePresets("[Big]\nstops = 000000, FFFFFF\n# " + std::string(256 * 1024, 'x') + "\n");
+    check("a large file", "': larger than 256 KiB");
+    WritePresets("\x1B]0;owned\x07\n[\x1B[31m]\nstops=000000,FFFFFF\n" +
+                 std::string("\0\xFF\n", 3));
+    check("control characters", "line 1: '\\x1B]0;owned\\x07' is neither");
+    const Outcome escaped = Run({"--list-presets"});
+    EXPECT_EQ(escaped.err.find('\x1B'), std::string::npos) << escaped.err;
+    EXPECT_EQ(escaped.out, kBuiltInList);
+}
+
+// Without XDG_CONFIG_HOME, or with a relative one, the file is in ~/.config.
+TEST_F(PresetsTest, HomeConfigWithoutXdg) {
+    fs::create_directories(m_dir / "home" / ".config" / "Hueloom");
+    std::ofstream(m_dir / "home" / ".config" / "Hueloom" / "presets")
+        << "[At home]\nstops = 000000, FFFFFF\n";
+    for (const std::optional<std::string>& xdg :
+         {std::optional<std::string>(), std::optional<std::string>("config")}) {
+        Set("XDG_CONFIG_HOME", xdg);
+        EXPECT_EQ(Run({"--list-presets"}).out, kBuiltInList + "At home\t000000,FFFFFF\trgb\n");
+    }
 }
 
 } // namespace
