@@ -13,6 +13,8 @@
 namespace hueloom {
 namespace {
 
+using namespace detail;
+
 struct Entry {
     Rgb color;
 };
