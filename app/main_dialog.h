@@ -53,10 +53,8 @@ public:
     // The First, Last and Background color and the slot being edited.
     const ColorEditor& colorEditor() const { return *m_colors; }
 
-    // The window's state that the tests read.
-    TextBox* m_textBox = nullptr;
-    QComboBox* m_directionList = nullptr;
-    QString m_language;
+    // The tag of the interface language, as kLanguages gives it.
+    const QString& language() const { return m_language; }
 
     void OnStart();
     // What a Start now would colour, from the text box, colours and direction.
@@ -135,6 +133,9 @@ private:
     Services& m_services;
     SettingsStore& m_settings;
 
+    TextBox* m_textBox = nullptr;
+    QComboBox* m_directionList = nullptr;
+    QString m_language;
     QMenuBar* m_menu = nullptr;
     QLabel* m_textPrompt = nullptr;
     std::unique_ptr<Canvas> m_canvas;

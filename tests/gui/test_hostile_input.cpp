@@ -99,7 +99,7 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
     const QString pasted = lines.join(QLatin1Char('\n'));
 
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     QElapsedTimer paste;
     paste.start();
     PasteOver(box, pasted);
@@ -129,7 +129,7 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
 // last column of every line, and once it is gone words wrap whole again.
 void TestHostileInput::megabyteWordPastesWithoutFreezing() {
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     const QString word(1'000'000, u'x');
     QElapsedTimer paste;
     paste.start();
@@ -172,7 +172,7 @@ void TestHostileInput::markPastesKeepThirtyMarks() {
     QFETCH(QString, second);
     QFETCH(QString, kept);
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     PasteOver(box, first);
     if (!second.isEmpty()) {
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
@@ -202,7 +202,7 @@ void TestHostileInput::brokenCharactersBecomeOneReplacementEach() {
     QFETCH(QString, middle);
     QFETCH(int, replacements);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("A") + middle + QStringLiteral("B"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("A") + middle + QStringLiteral("B"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
 
@@ -237,7 +237,7 @@ void TestHostileInput::controlCharactersPassThrough() {
     QFETCH(QString, middle);
     QFETCH(QByteArray, bytes);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("a") + middle + QStringLiteral("b"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("a") + middle + QStringLiteral("b"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
     QCOMPARE(html, ThreeElements('a', bytes.toStdString(), 'b'));
@@ -256,7 +256,7 @@ void TestHostileInput::pastedLineBreaksEndLines_data() {
 void TestHostileInput::pastedLineBreaksEndLines() {
     QFETCH(QString, lineBreak);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("ab") + lineBreak + QStringLiteral("c"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("ab") + lineBreak + QStringLiteral("c"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
     QCOMPARE(html, ExpectedHtml({"ab", "c"}));
