@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/picture_dialog.h"
+#include "app/remembered_choices.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
 #include "core/rgb.h"
@@ -105,14 +105,11 @@ private:
     void RememberSaveFolder(const QString& savedPath);
     void WriteSavedFile(const QString& caption, const QString& path, const QByteArray& bytes);
     void OnSavePicture();
-    void ReadRememberedPicture();
-    void RememberPicture();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
     // Gradient commands and remembered choices.
     void SetUpGradientCommands();
-    void ReadRememberedSettings();
-    void ReadRememberedColors();
+    void ApplyRememberedChoices();
     void RememberLanguage();
     void OnColorSpace(ColorSpace space);
     void OnMirror();
@@ -131,7 +128,8 @@ private:
     void UpdateLengthStatus();
 
     Services& m_services;
-    SettingsStore& m_settings;
+    // Read when the window is made, applied once by start-up.
+    RememberedChoices m_remembered;
 
     TextBox* m_textBox = nullptr;
     QComboBox* m_directionList = nullptr;
@@ -148,14 +146,6 @@ private:
         QTranslator qt;
     };
     std::array<Translators, kLanguages.size()> m_translators;
-    ColorSpace m_colorSpace = ColorSpace::Rgb;
-    bool m_mirror = false;
-    bool m_rememberColors = false;
-    // The folder Save As wrote into last, in this run or an earlier one; the
-    // next Save As starts there.
-    QString m_saveFolder;
-    // What Save Picture As was last given, offered again.
-    PictureChoice m_pictureChoice;
 
     ColorEditor* m_colors = nullptr;
     ColorStopsDialog* m_colorsDialog = nullptr;
