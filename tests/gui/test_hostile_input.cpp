@@ -68,7 +68,7 @@ private:
 void VerifyStartCopiesWhatTheBoxShows(MainWindowFixture& window) {
     std::vector<std::string> shown;
     for (int line = 0; line < TextBox::kLines; ++line) {
-        shown.push_back(window.dialog->m_textBox->DisplayedLine(line).toStdString());
+        shown.push_back(TextBoxOf(*window.dialog)->DisplayedLine(line).toStdString());
     }
     while (!shown.empty() && shown.back().empty()) {
         shown.pop_back();
@@ -262,7 +262,7 @@ void TestHostileInput::editsThatJoinCharactersStayBounded() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     PasteOver(box, text);
     QCOMPARE(box->toPlainText(), text);
     QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
