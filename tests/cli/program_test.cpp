@@ -392,8 +392,86 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     std::string(20, '\n') + "\xC0\xAF",
                     1,
-                    "hueloom-html: input is not valid UTF-8: line 21, byte column 1\n"}),
+                    "hueloom-html: input is not valid UTF-8: line 21, byte column 1\n"},
+        FailureCase{"ReadWithAGradientsColor",
+                    {"--read", "auto", "--last=00FF00"},
+                    "[color=#FF0000]a[/color]",
+                    2,
+                    "hueloom-html: --last does not go with --read, which takes the colors from "
+                    "the input" +
+                        std::string(kTryHelp)},
+        FailureCase{"ReadUnknownFormat",
+                    {"--read=html"},
+                    "a",
+                    2,
+                    "hueloom-html: unknown format for --read: 'html' (expected auto, font, span, "
+                    "bbcode, codes, ansi, template, svg, section, ampersand, minimessage or "
+                    "minimessage-gradient)" +
+                        std::string(kTryHelp)},
+        FailureCase{"ReadTemplateWithoutPattern",
+                    {"--read", "template"},
+                    "a",
+                    2,
+                    "hueloom-html: --read template needs --template PATTERN" +
+                        std::string(kTryHelp)},
+        FailureCase{"PlainWithoutRead",
+                    {"--format", "plain"},
+                    "a",
+                    2,
+                    "hueloom-html: --format plain goes with --read" + std::string(kTryHelp)},
+        FailureCase{"ReadNoColors",
+                    {"--read", "auto", "--format", "bbcode"},
+                    "just text\n",
+                    1,
+                    "hueloom-html: standard input holds no colored text that --read can read\n"},
+        FailureCase{"ReadInvalidUtf8",
+                    {"--read", "bbcode"},
+                    "[color=#FF0000]\xC0[/color]",
+                    1,
+                    "hueloom-html: input is not valid UTF-8: line 1, byte column 16\n"}),
     [](const testing::TestParamInfo<FailureCase>& testCase) { return testCase.param.name; });
+
+// A forum post converted into the game's MiniMessage and back, a chat line
+// into HTML, and the text alone: the colours stay the characters' own.
+TEST_F(ProgramTest, ReadConvertsBetweenFormats) {
+    struct Conversion {
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string output;
+    };
+    const Conversion conversions[] = {
+        {{"--read", "auto", "--format", "minimessage"},
+         "[color=#FF0000]H[/color][COLOR=#00ff00]i[/COLOR] <\n",
+         "<#ff0000>H<#00ff00>i<#00ff00> <#00ff00>\\<\n"},
+        {{"--read=minimessage", "--format=bbcode", "--merge"},
+         "<#ff0000>Hi<#0000ff>!\n",
+         "[color=#FF0000]Hi[/color][color=#0000FF]![/color]\n"},
+        {{"--read", "codes", "--format", "span"},
+         "&#FF0000a&x&0&0&0&0&f&fb\r\n&#00FF00<\n\n",
+         "<span style=\"color:#ff0000\">a</span><span style=\"color:#0000ff\">b</span><br>"
+         "<span style=\"color:#00ff00\"><</span><br>"},
+        {{"--read", "auto", "--format", "plain"},
+         "<font color=FF0000>a</font><font color=00FF00>&lt;b&gt;</font><BR>",
+         "a<b>\n"},
+        {{"--read", "auto", "--format", "ansi", "--count"}, "<font color=FF0000>a</font>", "21\n"},
+    };
+    for (const Conversion& conversion : conversions) {
+        const Outcome outcome = Run(conversion.arguments, conversion.input);
+        EXPECT_EQ(outcome.status, 0) << conversion.input;
+        EXPECT_EQ(outcome.out, conversion.output) << conversion.input;
+        EXPECT_EQ(outcome.err, "") << conversion.input;
+    }
+}
+
+// Markup that colours nothing is kept, and said once.
+TEST_F(ProgramTest, ReadKeepsUnknownMarkupWithOneWarning) {
+    const Outcome outcome =
+        Run({"--read", "bbcode", "--format", "plain"}, "[b][color=#FF0000]a[/color][/b]\n[i]b\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "[b]a[/b]\n[i]b\n");
+    EXPECT_EQ(outcome.err, "hueloom-html: warning: kept as text 3 pieces of markup that set no "
+                           "color, the first on line 1: '[b]'\n");
+}
 
 std::string LinesOf(int lines, int characters) {
     std::string text;
