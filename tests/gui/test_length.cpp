@@ -829,7 +829,7 @@ void TestLength::placesAndUnitsCountAsThePlaceDoes() {
     QFETCH(QString, unitWords);
     MainWindowFixture window;
     CMainDialog& dialog = *window.dialog;
-    dialog.m_textBox->setPlainText(kMixedText);
+    TextBoxOf(dialog)->setPlainText(kMixedText);
     AnswerNextModal([&](QWidget* modal) {
         if (!QTest::qWaitForWindowActive(modal)) {
             qWarning("the Length limit dialog did not become active");
@@ -923,7 +923,7 @@ void TestLength::unitIsRememberedAndComesBack() {
         {{QStringLiteral("limit"), QStringLiteral("256")}, {QStringLiteral("countUnit"), kept}});
     QCOMPARE(window.settings.writes, 0);
     QCOMPARE(window.dialog->savings().countUnit, CountUnit(unit));
-    window.dialog->m_textBox->setPlainText(kMixedText);
+    TextBoxOf(*window.dialog)->setPlainText(kMixedText);
     const QString status = Status(*window.dialog)->Text();
     QVERIFY2(status.contains(unitWords + u": "_qs), qPrintable(status));
     LimitShown shown;
