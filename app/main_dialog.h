@@ -107,6 +107,7 @@ private:
     void RememberSaveFolder(const QString& savedPath);
     void WriteSavedFile(const QString& caption, const QString& path, const QByteArray& bytes);
     void OnSavePicture();
+    void OnPasteColoredText();
     void ReadRememberedPicture();
     void RememberPicture();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
