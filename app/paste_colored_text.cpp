@@ -53,8 +53,8 @@ void CMainDialog::OnPasteColoredText() {
     const QString caption = tr("Paste Colored Text");
     const ColoredText read = ReadClipboard();
     if (!read.HasColor()) {
-        m_services.ShowWarning(
-            this, caption, tr("The clipboard holds no colored text. Nothing was changed."));
+        m_services.ShowWarning(this, caption,
+                               tr("The clipboard holds no colored text. Nothing was changed."));
         return;
     }
     QString text = QString::fromStdString(read.PlainText());
@@ -63,8 +63,7 @@ void CMainDialog::OnPasteColoredText() {
     // The ends of what the box kept; where it kept no coloured character,
     // those of the whole text.
     const std::size_t kept = CharactersIn(*m_textBox);
-    const ColorEnds ends =
-        read.EndsOfFirst(kept).value_or(*read.EndsOfFirst(read.Characters()));
+    const ColorEnds ends = read.EndsOfFirst(kept).value_or(*read.EndsOfFirst(read.Characters()));
     SetStops({ends.first, ends.last});
     if (const std::size_t total = read.Characters(); kept < total) {
         const int leftOut = static_cast<int>(std::min<std::size_t>(total - kept, INT_MAX));
@@ -73,7 +72,8 @@ void CMainDialog::OnPasteColoredText() {
             (leftOut == 1
                  //: %1 is how many lines the box holds.
                  ? tr("Left out 1 character after the first %1 lines.")
-                 //: %n is how many characters of the pasted text did not fit the box, %1 how many lines the box holds.
+                 //: %n is how many characters of the pasted text did not fit the box, %1 how many
+                 //: lines the box holds.
                  : tr("Left out %n characters after the first %1 lines.", nullptr, leftOut))
                 .arg(TextBox::kLines));
     }

@@ -396,9 +396,14 @@ TEST(ColorReaderTest, EndsOfTheFirstCharacters) {
         OutputFormatId::BBCode);
     EXPECT_EQ(text.Characters(), 7u);
     const std::pair<std::size_t, std::optional<std::pair<Rgb, Rgb>>> cases[] = {
-        {0, std::nullopt},     {1, std::nullopt},      {2, std::pair(kRed, kRed)},
-        {4, std::pair(kRed, kRed)}, {5, std::pair(kRed, kGreen)}, {6, std::pair(kRed, kGreen)},
-        {7, std::pair(kRed, kBlue)}, {100, std::pair(kRed, kBlue)},
+        {0, std::nullopt},
+        {1, std::nullopt},
+        {2, std::pair(kRed, kRed)},
+        {4, std::pair(kRed, kRed)},
+        {5, std::pair(kRed, kGreen)},
+        {6, std::pair(kRed, kGreen)},
+        {7, std::pair(kRed, kBlue)},
+        {100, std::pair(kRed, kBlue)},
     };
     for (const auto& [characters, ends] : cases) {
         const std::optional<ColorEnds> found = text.EndsOfFirst(characters);

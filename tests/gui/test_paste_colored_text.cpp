@@ -16,6 +16,7 @@ using namespace hueloom;
 using namespace Qt::StringLiterals;
 using hueloom::testing::ChooseFromMenu;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -46,8 +47,8 @@ bool PasteColoredText(MainWindowFixture& window, Way way) {
         })) {
         return false;
     }
-    window.dialog->m_textBox->setFocus();
-    QTest::keyClick(window.dialog->m_textBox, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    TextBoxOf(*window.dialog)->setFocus();
+    QTest::keyClick(TextBoxOf(*window.dialog), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     return true;
 }
 
@@ -132,8 +133,7 @@ void TestPasteColoredText::readsTheClipboardIntoTheBoxAndColors() {
     window.dialog->SetStops({{1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
     OfferOnClipboard(text, html);
     QVERIFY(PasteColoredText(window, way));
-    QTRY_COMPARE(window.dialog->m_textBox->Text().replace(u"\r\n"_s, u"\n"_s),
-                 boxText);
+    QTRY_COMPARE(TextBoxOf(*window.dialog)->Text().replace(u"\r\n"_s, u"\n"_s), boxText);
     QCOMPARE(EndsOf(window).first, first);
     QCOMPARE(EndsOf(window).last, last);
     QCOMPARE(window.dialog->Stops().size(), std::size_t{2});
@@ -147,8 +147,8 @@ void TestPasteColoredText::clipboardWithoutColorsChangesNothing_data() {
     QTest::addColumn<QString>("html");
 
     QTest::newRow("plain words") << Way::Menu << u"just words"_s << QString();
-    QTest::newRow("markup of no colour") << Way::Shortcut << u"[b]bold[/b] <i>x</i>"_s
-                                         << u"<b>bold</b>"_s;
+    QTest::newRow("markup of no colour")
+        << Way::Shortcut << u"[b]bold[/b] <i>x</i>"_s << u"<b>bold</b>"_s;
     QTest::newRow("nothing") << Way::Menu << QString() << QString();
 }
 
@@ -157,7 +157,7 @@ void TestPasteColoredText::clipboardWithoutColorsChangesNothing() {
     QFETCH(QString, text);
     QFETCH(QString, html);
     MainWindowFixture window;
-    const QString before = window.dialog->m_textBox->Text();
+    const QString before = TextBoxOf(*window.dialog)->Text();
     const std::vector<Rgb> stops = window.dialog->Stops();
     OfferOnClipboard(text, html);
     QVERIFY(PasteColoredText(window, way));
@@ -165,7 +165,7 @@ void TestPasteColoredText::clipboardWithoutColorsChangesNothing() {
     QCOMPARE(window.services.warnings[0].caption, u"Paste Colored Text"_s);
     QCOMPARE(window.services.warnings[0].text,
              u"The clipboard holds no colored text. Nothing was changed."_s);
-    QCOMPARE(window.dialog->m_textBox->Text(), before);
+    QCOMPARE(TextBoxOf(*window.dialog)->Text(), before);
     QVERIFY(window.dialog->Stops() == stops);
 }
 
@@ -181,7 +181,7 @@ void TestPasteColoredText::keepsWhatFitsTheBoxAndSaysWhatWasLeftOut() {
     OfferOnClipboard(bbcode, QString());
     QVERIFY(PasteColoredText(window, Way::Menu));
     QTRY_COMPARE(window.services.warnings.size(), 1);
-    QCOMPARE(window.dialog->m_textBox->Text(), Lines(14, u"L%1"_s).replace(u"\n"_s, u"\r\n"_s));
+    QCOMPARE(TextBoxOf(*window.dialog)->Text(), Lines(14, u"L%1"_s).replace(u"\n"_s, u"\r\n"_s));
     QCOMPARE(EndsOf(window).first, u"000001"_s);
     QCOMPARE(EndsOf(window).last, u"000014"_s);
     QCOMPARE(window.services.warnings[0].text,
@@ -200,8 +200,7 @@ void TestPasteColoredText::speaksTheUsersLanguage() {
     OfferOnClipboard(Lines(15, u"[color=#FF0000]%1[/color]"_s), QString());
     QVERIFY(PasteColoredText(window, Way::Shortcut));
     QTRY_COMPARE(window.services.warnings.size(), 2);
-    QCOMPARE(window.services.warnings[1].text,
-             u"Не вошли 2 символа после первых 14 строк."_s);
+    QCOMPARE(window.services.warnings[1].text, u"Не вошли 2 символа после первых 14 строк."_s);
 }
 
 QTEST_MAIN(TestPasteColoredText)
