@@ -112,7 +112,9 @@
         }
         return result;
       },
-      // The engine's lists: { formats: [{ name, html }], spaces: [name],
+      // The engine's lists: { formats: [{ name, html, caption, group,
+      // lineEnd }] (caption and group: the window's menu item and submenu, or
+      // ""; lineEnd: whether --line-end goes with it), spaces: [name],
       // directions: [{ name, caption }] } in the engine's order, the fewest
       // and most stops { min, max }, and the defaults by option name
       // { first, last, background, format, space, direction }.
@@ -120,10 +122,12 @@
         module._hueloom_names();
         const names = { formats: [], spaces: [], directions: [], defaults: {} };
         for (const row of output().split('\n').filter(Boolean)) {
-          const [kind, name, extra] = row.split('\t');
+          const [kind, name, extra, caption, group, lineEnd] = row.split('\t');
           if (kind === 'stops') names.stops = { min: Number(name), max: Number(extra) };
           if (kind === 'default') names.defaults[name] = extra;
-          if (kind === 'format') names.formats.push({ name, html: extra === '1' });
+          if (kind === 'format') {
+            names.formats.push({ name, html: extra === '1', caption, group, lineEnd: lineEnd === '1' });
+          }
           if (kind === 'space') names.spaces.push(name);
           if (kind === 'direction') names.directions.push({ name, caption: extra });
         }

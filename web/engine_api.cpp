@@ -148,6 +148,19 @@ std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::Grad
     return out;
 }
 
+// A menu item's text as the page shows it: without the marks of its access
+// key ("&Minecraft" is "Minecraft", "&&" an ampersand); none gives "".
+std::string WithoutAccessKeys(const char* menuText) {
+    std::string text;
+    for (const char* at = menuText; at != nullptr && *at != '\0'; ++at) {
+        if (*at == '&' && *++at == '\0') {
+            break;
+        }
+        text.push_back(*at);
+    }
+    return text;
+}
+
 std::string Hex(hueloom::Rgb color) {
     std::array<char, 8> text;
     hueloom::FormatHexColor(color.red, color.green, color.blue, text);
@@ -239,7 +252,9 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
 }
 
 // The engine's own lists and defaults, for the page's choices, a row a line
-// with fields between tabs: "format", its name and 1 for HTML; "space" and its
+// with fields between tabs: "format", its name, 1 for HTML, its item in the
+// window's Settings > Output and the submenu that holds it (each "" for
+// none), and 1 when the user chooses what ends each line; "space" and its
 // name; "direction", its name and its caption in the window; "stops", the
 // fewest and the most; "default" and what a run takes when not told, by the
 // option's name.
@@ -257,7 +272,9 @@ void hueloom_names() {
                 std::string(hueloom::Directions()[static_cast<int>(defaults.direction)].name) +
                 "\n";
     for (const hueloom::OutputFormatInfo& format : hueloom::kOutputFormats) {
-        g_output += "format\t" + std::string(format.name) + (format.html ? "\t1\n" : "\t0\n");
+        g_output += "format\t" + std::string(format.name) + (format.html ? "\t1\t" : "\t0\t") +
+                    WithoutAccessKeys(format.menuText) + "\t" +
+                    WithoutAccessKeys(format.menuGroup) + (format.userLineEnd ? "\t1\n" : "\t0\n");
     }
     for (const hueloom::ColorSpace space : hueloom::kColorSpaces) {
         g_output += "space\t" + std::string(hueloom::ColorSpaceName(space)) + "\n";
