@@ -191,7 +191,7 @@
   function call(op, args, input, fit) {
     if (!state.whole || !worker) {
       return engine.withDictionaries(() => (op === 'run' ? engine.run(args, input)
-        : engine.preview(args, input, fit)));
+        : engine.preview(args, input, fit, PREVIEW_LINES)));
     }
     return new Promise((resolve, reject) => {
       const id = nextJob++;
@@ -593,11 +593,12 @@
     }
     names = engine.names();
     state = load();
-    startWorker();
     showLanguage();
     bind();
     await refresh();
     document.body.dataset.ready = 'true';
+    // The Worker's own module would compete with the first preview.
+    startWorker();
   }
 
   start();
