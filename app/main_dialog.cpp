@@ -3,6 +3,7 @@
 #include "app/color_editor.h"
 #include "app/output_choices.h"
 #include "app/readability_choices.h"
+#include "app/style_choices.h"
 #include "core/gradient_request.h"
 #include "core/input_rules.h"
 #include "core/rgb.h"
@@ -101,6 +102,8 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     ConnectStopsEvents();
     m_readability = new ReadabilityChoices(m_menu, settings, this);
     connect(m_readability, &ReadabilityChoices::Changed, this, &CMainDialog::UpdateLengthStatus);
+    m_styles = new StyleChoices(menu, settings, this);
+    connect(m_styles, &StyleChoices::changed, this, &CMainDialog::UpdateLengthStatus);
     UpdateLengthStatus();
 }
 
@@ -193,6 +196,9 @@ GradientRequest CMainDialog::Request() const {
         request.readable = m_readability->ReadableOn(BackgroundColor());
     }
     request.savings = m_output->savings();
+    if (m_styles != nullptr) {
+        request.styles = m_styles->styles();
+    }
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
         request.direction = *direction;

@@ -24,6 +24,7 @@ class CanvasWidget;
 class ColorEditor;
 class ColorStopsDialog;
 class ReadabilityChoices;
+class StyleChoices;
 class OutputChoices;
 class Services;
 class SettingsStore;
@@ -152,6 +153,7 @@ private:
     ReadabilityChoices* m_readability = nullptr;
     // Settings > Output and Length, which Start and the status line read.
     OutputChoices* m_output = nullptr;
+    StyleChoices* m_styles = nullptr;
     StatusLine* m_statusLine = nullptr;
 };
 

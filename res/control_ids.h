@@ -62,6 +62,10 @@ enum MenuCommand : int {
     kKeepSpacesCommand = 40033,
     kLengthLimitCommand = 40034,
     kFitToLimitCommand = 40035,
+    kBoldCommand = 40051,
+    kItalicCommand = 40052,
+    kUnderlineCommand = 40053,
+    kStrikeCommand = 40054,
     // Names of some rows' items, for the tests that choose them.
     kRgbSpaceCommand = SpaceCommandOf(ColorSpace::Rgb),
     kHsvSpaceCommand = SpaceCommandOf(ColorSpace::Hsv),
