@@ -15,6 +15,7 @@ const HUELOOM_TEXTS = {
     wholeText: 'Whole text (every line, not only 14 lines of 47 characters)',
     leftOut1: 'Left out 1 character after the first 14 lines.',
     leftOut: 'Left out %1 characters after the first 14 lines.',
+    previewCut: 'The preview shows the beginning of the text; Copy and Download take all of it.',
     colorsLegend: 'Colors',
     firstColor: 'First color',
     lastColor: 'Last color',
@@ -102,6 +103,7 @@ const HUELOOM_TEXTS = {
     wholeText: 'Весь текст (все строки, а не только 14 строк по 47 символов)',
     leftOut1: 'После первых 14 строк пропущен 1 символ.',
     leftOut: 'После первых 14 строк пропущено символов: %1.',
+    previewCut: 'В образце показано только начало текста; «Копировать» и «Скачать» берут его целиком.',
     colorsLegend: 'Цвета',
     firstColor: 'Первый цвет',
     lastColor: 'Последний цвет',
@@ -135,6 +137,10 @@ const HUELOOM_TEXTS = {
     format_ansi: 'Цвета терминала ANSI',
     format_template: 'Шаблон',
     format_svg: 'Картинка SVG',
+    // Named after the window's Settings > Output, whose words the engine
+    // gives; the dialects' own names stay as they are.
+    'Game chat': 'Игровые чаты',
+    'MiniMessage gradient': 'MiniMessage с градиентом',
     pattern: 'Шаблон',
     patternHint: '{c} символ, {RRGGBB} или {rrggbb} его цвет, {r} {g} {b} десятичными числами',
     lineEnd: 'После каждой строки',
