@@ -3,6 +3,7 @@
 // run of the view. Goal on the development machine: an update under 50 us,
 // so that it fits any keystroke's frame.
 #include "app/main_dialog.h"
+#include "memory_presets_store.h"
 #include "memory_settings_store.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
@@ -34,7 +35,8 @@ QString LargestText() {
 struct Window {
     hueloom::RecordingServices services;
     hueloom::testing::MemorySettingsStore settings;
-    CMainDialog dialog{services, settings, QIcon()};
+    hueloom::testing::MemoryPresetsStore presets;
+    CMainDialog dialog{services, settings, presets, QIcon()};
 
     Window() { dialog.m_textBox->SetText(LargestText()); }
 

@@ -37,17 +37,6 @@ std::string Detail(std::string_view text) {
     return std::string(cut) + (cut.size() < text.size() ? "\u2026" : "");
 }
 
-bool IsGoodName(std::string_view name) {
-    if (name.empty() || CountCharacters(name) > kLongestPresetName) {
-        return false;
-    }
-    bool good = true;
-    ForEachCodePoint(name, [&good](std::int32_t, std::string_view character) {
-        good = good && !IsControlCharacter(character) && character != "\t";
-    });
-    return good;
-}
-
 std::optional<std::vector<Rgb>> ReadStops(std::string_view list) {
     std::vector<Rgb> stops;
     for (std::size_t start = 0; stops.size() <= kMaxStops;) {
@@ -136,7 +125,7 @@ private:
         const auto taken = [name](const Preset& each) { return SamePresetName(each.name, name); };
         if (FindInvalidUtf8(name)) {
             Fail(line, PresetsProblem::NotText, {});
-        } else if (!IsGoodName(name)) {
+        } else if (!IsGoodPresetName(name)) {
             Fail(line, PresetsProblem::BadName, name);
         } else if (std::any_of(BuiltInPresets().begin(), BuiltInPresets().end(), taken) ||
                    std::any_of(m_parsed.presets.begin(), m_parsed.presets.end(), taken)) {
@@ -280,6 +269,17 @@ std::string Filled(std::string_view pattern, std::string_view first, std::string
 }
 
 } // namespace
+
+bool IsGoodPresetName(std::string_view name) {
+    if (FindInvalidUtf8(name) || name.empty() || CountCharacters(name) > kLongestPresetName) {
+        return false;
+    }
+    bool good = true;
+    ForEachCodePoint(name, [&good](std::int32_t, std::string_view character) {
+        good = good && !IsControlCharacter(character) && character != "\t";
+    });
+    return good;
+}
 
 ParsedPresets ParsePresets(std::string_view text) {
     return Parser(text).Parse();

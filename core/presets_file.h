@@ -28,6 +28,10 @@ inline constexpr std::size_t kLargestPresetsFile = 256 * 1024;
 // A name has 1 to this many characters, none of them a control character.
 inline constexpr std::size_t kLongestPresetName = 100;
 
+// Whether `name` can name a preset: 1 to kLongestPresetName characters, valid
+// UTF-8, no control characters or tabs.
+bool IsGoodPresetName(std::string_view name);
+
 // What can be wrong with a line.
 enum class PresetsProblem {
     NotText,         // not UTF-8

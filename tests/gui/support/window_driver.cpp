@@ -25,14 +25,17 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
     timer->start();
 }
 
-MainWindowFixture::MainWindowFixture(const QMap<QString, QString>& remembered) {
+MainWindowFixture::MainWindowFixture(const QMap<QString, QString>& remembered,
+                                     const QByteArray& presets, PresetsStore* store) {
     settings.values = remembered;
+    presetsFile.bytes = presets;
     bool viewClosed = false;
     AnswerNextModal([&viewClosed](QWidget* view) {
         view->close();
         viewClosed = true;
     });
-    dialog = std::make_unique<CMainDialog>(services, settings, QIcon());
+    dialog = std::make_unique<CMainDialog>(services, settings, store ? *store : presetsFile,
+                                           QIcon());
     dialog->show();
     if (!QTest::qWaitFor([&viewClosed] { return viewClosed; }, 5000) ||
         !QTest::qWaitForWindowExposed(dialog.get())) {
