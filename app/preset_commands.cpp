@@ -17,9 +17,9 @@ void CMainDialog::SetUpPresets() {
     m_userPresets->Load();
     QAction* save = FindCommand(m_menu, kSavePresetCommand);
     auto* menu = qobject_cast<QMenu*>(save->parent());
-    m_presetsMenu = std::make_unique<PresetsMenu>(
-        menu, menu->actions().constFirst(), *m_userPresets,
-        [this](const Preset& preset) { OnPreset(preset); });
+    m_presetsMenu =
+        std::make_unique<PresetsMenu>(menu, menu->actions().constFirst(), *m_userPresets,
+                                      [this](const Preset& preset) { OnPreset(preset); });
     connect(save, &QAction::triggered, this, &CMainDialog::OnSavePreset);
     connect(FindCommand(m_menu, kManagePresetsCommand), &QAction::triggered, this,
             &CMainDialog::OnManagePresets);

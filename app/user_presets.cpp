@@ -45,10 +45,10 @@ void UserPresets::Load() {
     m_problems = PresetsProblems(parsed.errors);
     if (!m_unread.isEmpty()) {
         //: %1 is why the presets file was not read.
-        m_problems.prepend(Translated(QT_TRANSLATE_NOOP(
-                                          "hueloom::PresetsFile",
-                                          "The presets file was not read: %1. It is left as it is."))
-                               .arg(m_unread));
+        m_problems.prepend(
+            Translated(QT_TRANSLATE_NOOP("hueloom::PresetsFile",
+                                         "The presets file was not read: %1. It is left as it is."))
+                .arg(m_unread));
     }
 }
 
@@ -60,8 +60,9 @@ QString UserPresets::NameProblem(const QString& name, std::optional<std::size_t>
                                             "characters or tabs."));
     }
     const auto builtIn = BuiltInPresets();
-    if (std::any_of(builtIn.begin(), builtIn.end(),
-                    [&trimmed](const Preset& each) { return SamePresetName(each.name, trimmed); })) {
+    if (std::any_of(builtIn.begin(), builtIn.end(), [&trimmed](const Preset& each) {
+            return SamePresetName(each.name, trimmed);
+        })) {
         return Translated(
             QT_TRANSLATE_NOOP("hueloom::PresetsFile", "A built-in preset has this name."));
     }
@@ -74,9 +75,9 @@ QString UserPresets::NameProblem(const QString& name, std::optional<std::size_t>
 }
 
 std::optional<std::size_t> UserPresets::IndexOf(const std::string& name) const {
-    const auto found = std::find_if(m_presets.begin(), m_presets.end(), [&name](const Preset& each) {
-        return SamePresetName(each.name, name);
-    });
+    const auto found =
+        std::find_if(m_presets.begin(), m_presets.end(),
+                     [&name](const Preset& each) { return SamePresetName(each.name, name); });
     if (found == m_presets.end()) {
         return std::nullopt;
     }

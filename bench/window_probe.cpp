@@ -124,7 +124,8 @@ int main(int argc, char** argv) {
     hueloom::RecordingServices services;
     hueloom::testing::MemorySettingsStore settings;
     hueloom::testing::MemoryPresetsStore presets;
-    CMainDialog dialog(services, settings, presets, QIcon(QStringLiteral(":/icons/hueloom_32.png")));
+    CMainDialog dialog(services, settings, presets,
+                       QIcon(QStringLiteral(":/icons/hueloom_32.png")));
     StartRuns runs(dialog, timeStarts ? std::atoi(argv[2]) : 0);
     if (timeStarts) {
         dialog.m_textBox->SetText(FileText(argv[3]));

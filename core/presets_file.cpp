@@ -306,27 +306,26 @@ std::string WritePresets(std::span<const Preset> presets, std::string_view leftO
 }
 
 std::string PresetsErrorMessage(const PresetsError& error,
-                                const std::function<std::string(const char*)>& translate,
+                                const std::function<std::string(const char*)>& localize,
                                 const std::function<std::string(std::string_view)>& quote) {
     std::string spaces;
     for (const ColorSpaceInfo& space : kColorSpaceTable) {
         spaces += (spaces.empty() ? "" : ", ") + std::string(space.name);
     }
     const std::string problem =
-        Filled(translate(ProblemText(error.problem)), quote(error.detail), spaces);
-    std::string message =
-        Filled(translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "line %1: %2")),
-               std::to_string(error.line), problem);
+        Filled(localize(ProblemText(error.problem)), quote(error.detail), spaces);
+    std::string message = Filled(localize(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "line %1: %2")),
+                                 std::to_string(error.line), problem);
     // A fault in the name itself names no preset.
     if (error.problem == PresetsProblem::BadName || error.problem == PresetsProblem::TakenName ||
         (error.inEntry && error.entry.empty())) {
         return Filled(
-            translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the entry is left out")),
+            localize(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the entry is left out")),
             message);
     }
     if (error.inEntry) {
         return Filled(
-            translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the preset %2 is left out")),
+            localize(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the preset %2 is left out")),
             message, quote(error.entry));
     }
     return message;

@@ -11,9 +11,8 @@
 namespace hueloom {
 
 QString FilePresetsStore::DefaultPath() {
-    return QString::fromStdString(
-        PresetsFilePath(qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(),
-                        QDir::homePath().toStdString()));
+    return QString::fromStdString(PresetsFilePath(
+        qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(), QDir::homePath().toStdString()));
 }
 
 QByteArray FilePresetsStore::Read(QString& problem) const {

@@ -46,7 +46,7 @@ public:
     QList<Question> questions;
     bool answerYes = false;
     QList<SaveQuestion> saveQuestions;
-    QString savePath; // the answer to every save question; empty cancels
+    QString savePath;                  // the answer to every save question; empty cancels
     QList<SaveQuestion> openQuestions; // suggestedPath holds the folder
     QString openPath;                  // the answer to every open question; empty cancels
     QList<Question> warnings;

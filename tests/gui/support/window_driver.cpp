@@ -34,8 +34,8 @@ MainWindowFixture::MainWindowFixture(const QMap<QString, QString>& remembered,
         view->close();
         viewClosed = true;
     });
-    dialog = std::make_unique<CMainDialog>(services, settings, store ? *store : presetsFile,
-                                           QIcon());
+    dialog =
+        std::make_unique<CMainDialog>(services, settings, store ? *store : presetsFile, QIcon());
     dialog->show();
     if (!QTest::qWaitFor([&viewClosed] { return viewClosed; }, 5000) ||
         !QTest::qWaitForWindowExposed(dialog.get())) {
