@@ -2,21 +2,19 @@
 // swap) and the choices the program remembers between runs. Nothing here runs
 // unless the user chooses it or has chosen it before: with no settings kept,
 // start-up is exactly as it always was.
+#include "app/color_editor.h"
 #include "app/main_dialog.h"
 #include "app/output_choices.h"
 #include "app/remembered_settings.h"
 #include "core/gradient_direction.h"
 #include "core/stop_gradient.h"
-#include "platform/colors.h"
-#include "platform/hex_field.h"
 #include "platform/menu_template.h"
 
 #include <QActionGroup>
 #include <QComboBox>
 #include <QMenuBar>
-#include <QRadioButton>
-#include <QSignalBlocker>
 #include <algorithm>
+#include <span>
 
 namespace hueloom {
 
@@ -97,17 +95,10 @@ void CMainDialog::ReadRememberedColors() {
     if (!first || !last || !background || !direction || !middle) {
         return;
     }
-    m_firstColor = *first;
-    m_lastColor = *last;
-    m_middleStops = *middle;
-    m_backgroundColor = *background;
-    for (HexField* field : {m_firstHexEdit, m_lastHexEdit, m_backgroundHexEdit}) {
-        const QSignalBlocker quiet(field);
-        field->SetText(HexText(field == m_firstHexEdit  ? m_firstColor
-                               : field == m_lastHexEdit ? m_lastColor
-                                                        : m_backgroundColor));
-    }
-    OnColorRadio();
+    std::vector<Rgb> stops{*first};
+    stops.insert(stops.end(), middle->begin(), middle->end());
+    stops.push_back(*last);
+    m_colors->ShowKeptColors(stops, *background);
     m_directionList->setCurrentIndex(static_cast<int>(*direction));
 }
 
@@ -155,15 +146,17 @@ void CMainDialog::RememberColorsAndDirection() {
     if (!m_rememberColors) {
         return;
     }
-    WriteColor(m_settings, setting_keys::kFirstColor, m_firstColor);
-    WriteColor(m_settings, setting_keys::kLastColor, m_lastColor);
+    const std::vector<Rgb> stops = Stops();
+    WriteColor(m_settings, setting_keys::kFirstColor, stops.front());
+    WriteColor(m_settings, setting_keys::kLastColor, stops.back());
     // A two-colour gradient keeps the file as it always was.
-    if (m_middleStops.empty()) {
+    if (stops.size() == 2) {
         m_settings.Remove(setting_keys::kMiddleColors);
     } else {
-        WriteColors(m_settings, setting_keys::kMiddleColors, m_middleStops);
+        WriteColors(m_settings, setting_keys::kMiddleColors,
+                    std::span(stops).subspan(1, stops.size() - 2));
     }
-    WriteColor(m_settings, setting_keys::kBackgroundColor, m_backgroundColor);
+    WriteColor(m_settings, setting_keys::kBackgroundColor, BackgroundColor());
     if (const auto direction = DirectionAt(m_directionList->currentIndex())) {
         WriteChoice(m_settings, setting_keys::kDirection,
                     Directions()[static_cast<std::size_t>(*direction)].name);

@@ -5,6 +5,7 @@
 #include "app/presets_menu.h"
 #include "core/gradient_direction.h"
 #include "platform/canvas_widget.h"
+#include "platform/dialog_template.h"
 #include "platform/hex_field.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
@@ -58,25 +59,26 @@ void CMainDialog::retranslateUi() {
     const QString prompt = tr("Type the necessary text:");
     m_textPrompt->setText(prompt);
     //: A radio button: the colour where the gradient starts.
-    m_firstColorRadio->setText(tr("First color"));
+    Control<QRadioButton>(m_clientArea, kFirstColorRadio)->setText(tr("First color"));
     //: A radio button: the colour where the gradient ends.
-    m_lastColorRadio->setText(tr("Last color"));
+    Control<QRadioButton>(m_clientArea, kLastColorRadio)->setText(tr("Last color"));
     //: A radio button: the colour behind the preview.
-    m_backgroundColorRadio->setText(tr("Background color"));
+    Control<QRadioButton>(m_clientArea, kBackgroundColorRadio)->setText(tr("Background color"));
     //: The push button that colours the text.
-    m_startButton->setText(tr("Start"));
+    Control<QPushButton>(m_clientArea, kStartButton)->setText(tr("Start"));
     //: Accessible name of the hex field under "First color".
-    m_firstHexEdit->setAccessibleName(tr("First color, hex code"));
+    Control<HexField>(m_clientArea, kFirstHexEdit)->setAccessibleName(tr("First color, hex code"));
     //: Accessible name of the hex field under "Last color".
-    m_lastHexEdit->setAccessibleName(tr("Last color, hex code"));
+    Control<HexField>(m_clientArea, kLastHexEdit)->setAccessibleName(tr("Last color, hex code"));
     //: Accessible name of the hex field under "Background color".
-    m_backgroundHexEdit->setAccessibleName(tr("Background color, hex code"));
+    Control<HexField>(m_clientArea, kBackgroundHexEdit)
+        ->setAccessibleName(tr("Background color, hex code"));
     //: Accessible name of the slider beside the label "R".
-    m_redSlider->setAccessibleName(tr("Red"));
+    Control<Trackbar>(m_clientArea, kRedSlider)->setAccessibleName(tr("Red"));
     //: Accessible name of the slider beside the label "G".
-    m_greenSlider->setAccessibleName(tr("Green"));
+    Control<Trackbar>(m_clientArea, kGreenSlider)->setAccessibleName(tr("Green"));
     //: Accessible name of the slider beside the label "B".
-    m_blueSlider->setAccessibleName(tr("Blue"));
+    Control<Trackbar>(m_clientArea, kBlueSlider)->setAccessibleName(tr("Blue"));
     m_textBox->setAccessibleName(prompt);
     //: Accessible name of the list of the four gradient directions.
     const QString direction = tr("Gradient direction");
@@ -105,12 +107,12 @@ void CMainDialog::changeEvent(QEvent* event) {
 // The labels "R", "G", "B" and the prompt name the controls beside them, for
 // a screen reader as for the eye.
 void CMainDialog::TieLabelsToControls() {
-    const std::pair<const char*, QWidget*> labels[] = {
-        {"R", m_redSlider}, {"G", m_greenSlider}, {"B", m_blueSlider}};
+    const std::pair<const char*, int> labels[] = {
+        {"R", kRedSlider}, {"G", kGreenSlider}, {"B", kBlueSlider}};
     for (QLabel* label : m_clientArea->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        for (const auto& [text, control] : labels) {
+        for (const auto& [text, id] : labels) {
             if (label->text() == QLatin1String(text)) {
-                label->setBuddy(control);
+                label->setBuddy(Control<Trackbar>(m_clientArea, id));
             }
         }
     }

@@ -1,15 +1,14 @@
 // The length of what Start copies: the status line under the client area,
 // which follows every edit and every choice of Settings > Output and Length.
+#include "app/color_editor.h"
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
 #include "app/output_choices.h"
 #include "app/readability_choices.h"
 #include "platform/dialog_units.h"
-#include "platform/hex_field.h"
 #include "platform/menu_template.h"
 #include "platform/status_line.h"
 #include "platform/text_box.h"
-#include "platform/trackbar.h"
 
 #include <QComboBox>
 #include <QLayout>
@@ -37,12 +36,7 @@ void CMainDialog::AddStatusLine() {
 void CMainDialog::ConnectLengthEvents() {
     connect(m_output, &OutputChoices::changed, this, &CMainDialog::UpdateLengthStatus);
     connect(m_textBox, &QTextEdit::textChanged, this, &CMainDialog::UpdateLengthStatus);
-    for (HexField* field : {m_firstHexEdit, m_lastHexEdit, m_backgroundHexEdit}) {
-        connect(field, &QPlainTextEdit::textChanged, this, &CMainDialog::UpdateLengthStatus);
-    }
-    for (Trackbar* slider : {m_redSlider, m_greenSlider, m_blueSlider}) {
-        connect(slider, &Trackbar::UserScrolled, this, &CMainDialog::UpdateLengthStatus);
-    }
+    connect(m_colors, &ColorEditor::Edited, this, &CMainDialog::UpdateLengthStatus);
     connect(m_directionList, &QComboBox::currentIndexChanged, this,
             &CMainDialog::UpdateLengthStatus);
 }
@@ -63,7 +57,7 @@ void CMainDialog::UpdateLengthStatus() {
     const LengthPlan plan = PlanLength();
     m_statusLine->SetText(LengthTexts::StatusText(plan));
     if (m_readability != nullptr) {
-        m_statusLine->SetNote(m_readability->StatusNote(plan.request, m_backgroundColor),
+        m_statusLine->SetNote(m_readability->StatusNote(plan.request, BackgroundColor()),
                               ReadabilityChoices::StatusNoteDescription());
     }
     m_statusLine->SetDescription(LengthTexts::StatusDescription());

@@ -1,23 +1,20 @@
 #include "app/main_dialog.h"
 
+#include "app/color_editor.h"
 #include "app/output_choices.h"
 #include "app/presets_menu.h"
 #include "app/readability_choices.h"
 #include "app/user_presets.h"
-#include "core/default_colors.h"
 #include "core/gradient_request.h"
 #include "core/input_rules.h"
 #include "core/rgb.h"
 #include "hueloom_version.h"
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
-#include "platform/colors.h"
 #include "platform/dialog_template.h"
-#include "platform/hex_field.h"
 #include "platform/menu_template.h"
 #include "platform/settings_store.h"
 #include "platform/text_box.h"
-#include "platform/trackbar.h"
 #include "res/templates.h"
 #include "view/view_dialog.h"
 
@@ -116,37 +113,12 @@ CMainDialog::~CMainDialog() = default;
 
 void CMainDialog::OnInitDialog() {
     setWindowIcon(m_icon);
-    m_ignoreNextHexUpdate = false;
     m_textPrompt = Control<QLabel>(m_clientArea, kTextPrompt);
     m_directionList = Control<QComboBox>(m_clientArea, kDirectionList);
-    m_redSlider = Control<Trackbar>(m_clientArea, kRedSlider);
-    m_greenSlider = Control<Trackbar>(m_clientArea, kGreenSlider);
-    m_blueSlider = Control<Trackbar>(m_clientArea, kBlueSlider);
     m_textBox = Control<TextBox>(m_clientArea, kTextBox);
     m_startOnFirstPaint = true;
     m_textBox->SetText(QString::fromLatin1(kBanner));
-    m_firstHexEdit = Control<HexField>(m_clientArea, kFirstHexEdit);
-    m_lastHexEdit = Control<HexField>(m_clientArea, kLastHexEdit);
-    m_backgroundHexEdit = Control<HexField>(m_clientArea, kBackgroundHexEdit);
-    // The active field is set before any hex text, since writing a text makes
-    // the update handler read it.
-    m_activeHexEdit = m_firstHexEdit;
-    m_firstColorRadio = Control<QRadioButton>(m_clientArea, kFirstColorRadio);
-    m_lastColorRadio = Control<QRadioButton>(m_clientArea, kLastColorRadio);
-    m_backgroundColorRadio = Control<QRadioButton>(m_clientArea, kBackgroundColorRadio);
-    m_startButton = Control<QPushButton>(m_clientArea, kStartButton);
-    m_firstColorRadio->setChecked(true);
-    m_lastColorRadio->setChecked(false);
-    m_backgroundColorRadio->setChecked(false);
-    // Colours before texts: the updates these writes raise read field 1004,
-    // whose text then equals the first colour, and change nothing.
-    m_firstColor = kDefaultFirstColor;
-    m_lastColor = kDefaultLastColor;
-    m_backgroundColor = kDefaultBackgroundColor;
-    m_firstHexEdit->SetText(HexText(m_firstColor));
-    m_lastHexEdit->SetText(HexText(m_lastColor));
-    m_backgroundHexEdit->SetText(HexText(m_backgroundColor));
-    OnColorRadio();
+    m_colors = new ColorEditor(m_clientArea, *m_canvas);
     m_menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     TieLabelsToControls();
     m_language = QLatin1String(kLanguages.front().tag);
@@ -155,15 +127,11 @@ void CMainDialog::OnInitDialog() {
     // Only what the user chose in an earlier run changes any of the above.
     SetUpGradientCommands();
     ReadRememberedSettings();
-    m_firstColorRadio->setFocus();
+    Control<QRadioButton>(m_clientArea, kFirstColorRadio)->setFocus();
 }
 
 // The window's event table, in one place.
 void CMainDialog::ConnectEvents() {
-    for (int id : {kFirstColorRadio, kLastColorRadio, kBackgroundColorRadio}) {
-        connect(Control<QRadioButton>(m_clientArea, id), &QAbstractButton::clicked, this,
-                &CMainDialog::OnColorRadio);
-    }
     connect(Control<QPushButton>(m_clientArea, kStartButton), &QAbstractButton::clicked, this,
             &CMainDialog::OnStart);
     QMenuBar* menu = findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
@@ -189,20 +157,6 @@ void CMainDialog::ConnectEvents() {
     connect(FindCommand(menu, kSaveAsCommand), &QAction::triggered, this, &CMainDialog::OnSaveAs);
     connect(FindCommand(menu, kSavePictureCommand), &QAction::triggered, this,
             &CMainDialog::OnSavePicture);
-    for (int id : {kFirstHexEdit, kLastHexEdit, kBackgroundHexEdit}) {
-        connect(Control<HexField>(m_clientArea, id), &QPlainTextEdit::textChanged, this,
-                &CMainDialog::OnHexEditUpdate);
-    }
-    connect(Control<HexField>(m_clientArea, kFirstHexEdit), &HexField::FocusReceived, this,
-            &CMainDialog::OnFirstHexSetFocus);
-    connect(Control<HexField>(m_clientArea, kLastHexEdit), &HexField::FocusReceived, this,
-            &CMainDialog::OnLastHexSetFocus);
-    connect(Control<HexField>(m_clientArea, kBackgroundHexEdit), &HexField::FocusReceived, this,
-            &CMainDialog::OnBackgroundHexSetFocus);
-    for (int id : {kRedSlider, kGreenSlider, kBlueSlider}) {
-        const Trackbar* slider = Control<Trackbar>(m_clientArea, id);
-        connect(slider, &Trackbar::UserScrolled, this, [this, slider] { OnHScroll(slider); });
-    }
     connect(m_clientArea, &CanvasWidget::Painted, this, &CMainDialog::OnPaint);
 }
 
@@ -223,9 +177,13 @@ void CMainDialog::OnStartUpRun() {
     GradientRequest request = Request();
     request.savings.limit.reset();
     request.savings.fit = false;
-    CViewDialog view(request, m_backgroundColor, m_services, this, m_output->formattedCopy(),
+    CViewDialog view(request, BackgroundColor(), m_services, this, m_output->formattedCopy(),
                      m_output->pictureCopy());
     view.exec();
+}
+
+Rgb CMainDialog::BackgroundColor() const {
+    return m_colors->color(ColorSlot::Background);
 }
 
 // With no direction selected there is nothing to colour: the request then has
@@ -237,7 +195,7 @@ GradientRequest CMainDialog::Request() const {
     request.colorSpace = m_colorSpace;
     request.mirror = m_mirror;
     if (m_readability != nullptr) {
-        request.readable = m_readability->ReadableOn(m_backgroundColor);
+        request.readable = m_readability->ReadableOn(BackgroundColor());
     }
     request.savings = m_output->savings();
     if (const std::optional<GradientDirection> direction =
@@ -250,7 +208,7 @@ GradientRequest CMainDialog::Request() const {
 
 void CMainDialog::OnStart() {
     RememberColorsAndDirection();
-    CViewDialog view(Request(), m_backgroundColor, m_services, this, m_output->formattedCopy(),
+    CViewDialog view(Request(), BackgroundColor(), m_services, this, m_output->formattedCopy(),
                      m_output->pictureCopy(), m_readability->MarkBelow());
     view.exec();
 }

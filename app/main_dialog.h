@@ -17,15 +17,13 @@
 class QComboBox;
 class QLabel;
 class QMenuBar;
-class QPushButton;
-class QRadioButton;
 
 namespace hueloom {
 
 class CanvasWidget;
+class ColorEditor;
 class ColorStopsDialog;
 class ReadabilityChoices;
-class HexField;
 class OutputChoices;
 class PresetsMenu;
 class PresetsStore;
@@ -33,12 +31,12 @@ class Services;
 class SettingsStore;
 class StatusLine;
 class TextBox;
-class Trackbar;
 class UserPresets;
 struct Preset;
 
-// The main window. It owns all user state: the three colours, the language,
-// the text, the direction and the canvas behind its client area.
+// The main window: the text, the direction, the language and the canvas behind
+// its client area, with the parts that own the rest of its state (the colour
+// editor, Settings > Output and Length, Settings > Readability).
 class CMainDialog : public QDialog {
     Q_OBJECT
 
@@ -58,15 +56,10 @@ public:
     CanvasWidget* clientArea() const { return m_clientArea; }
     const Canvas& canvas() const { return *m_canvas; }
     Services& services() const { return m_services; }
-    // The hex field of the slot being edited, for checks of the editor's state.
-    const HexField* activeHexEdit() const { return m_activeHexEdit; }
+    // The First, Last and Background color and the slot being edited.
+    const ColorEditor& colorEditor() const { return *m_colors; }
 
     // The window's state that the tests read.
-    Rgb m_firstColor;
-    Rgb m_lastColor;
-    Rgb m_backgroundColor;
-    // The stops between the First and the Last color, in order; none at first.
-    std::vector<Rgb> m_middleStops;
     TextBox* m_textBox = nullptr;
     QComboBox* m_directionList = nullptr;
     QString m_language;
@@ -98,17 +91,8 @@ private:
     void ConnectEvents();
     void OnPaint();
     void OnStartUpRun();
-
-    // Colour editor.
-    void OnColorRadio();
-    void OnHScroll(const Trackbar* scrollBar);
-    void OnHexEditUpdate();
-    void OnFirstHexSetFocus();
-    void OnLastHexSetFocus();
-    void OnBackgroundHexSetFocus();
-    void SelectSlotOfField(HexField* field);
-    void MoveTrackbarsTo(Rgb color);
-    void DrawSwatchAndRamps(int red, int green, int blue, int movedTrackbarId);
+    // What the preview and the saved page or picture are drawn over.
+    Rgb BackgroundColor() const;
 
     // Language and menu commands.
     void OnEnglish();
@@ -163,24 +147,11 @@ private:
     Services& m_services;
     SettingsStore& m_settings;
 
-    QRadioButton* m_firstColorRadio = nullptr;
-    QRadioButton* m_lastColorRadio = nullptr;
-    QRadioButton* m_backgroundColorRadio = nullptr;
-    QPushButton* m_startButton = nullptr;
-    HexField* m_activeHexEdit = nullptr;
-    HexField* m_firstHexEdit = nullptr;
-    HexField* m_lastHexEdit = nullptr;
-    HexField* m_backgroundHexEdit = nullptr;
-    Trackbar* m_redSlider = nullptr;
-    Trackbar* m_greenSlider = nullptr;
-    Trackbar* m_blueSlider = nullptr;
     QMenuBar* m_menu = nullptr;
     QLabel* m_textPrompt = nullptr;
     std::unique_ptr<Canvas> m_canvas;
     CanvasWidget* m_clientArea = nullptr;
     bool m_startOnFirstPaint = false;
-    // Set by a slider move so that the hex text it writes is not parsed back.
-    bool m_ignoreNextHexUpdate = false;
     QIcon m_icon;
     // Each language's translations of our texts and of Qt's own, by its row.
     struct Translators {
@@ -197,6 +168,7 @@ private:
     // What Save Picture As was last given, offered again.
     PictureChoice m_pictureChoice;
 
+    ColorEditor* m_colors = nullptr;
     ColorStopsDialog* m_colorsDialog = nullptr;
     std::unique_ptr<UserPresets> m_userPresets;
     std::unique_ptr<PresetsMenu> m_presetsMenu;

@@ -28,10 +28,10 @@ bool NamesAPicture(const QString& path) {
 // an SVG picture as the preview draws the text, over the same background.
 Around CMainDialog::SavedAround(const GradientRequest& request) const {
     if (request.format == OutputFormatId::Svg) {
-        return {SvgPictureStart(request.text, {m_backgroundColor, false}), SvgPictureEnd()};
+        return {SvgPictureStart(request.text, {BackgroundColor(), false}), SvgPictureEnd()};
     }
     if (InfoOf(request.format).html) {
-        return {HtmlPageStart(m_backgroundColor), HtmlPageEnd()};
+        return {HtmlPageStart(BackgroundColor()), HtmlPageEnd()};
     }
     return {};
 }

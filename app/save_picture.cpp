@@ -14,7 +14,7 @@ namespace hueloom {
 // The picture of what the preview shows, at the chosen scale or the largest
 // that fits the budget; nothing, having said why, where none fits.
 QByteArray CMainDialog::PictureBytes(const GradientRequest& request, const PictureChoice& choice) {
-    const PictureLook look{m_backgroundColor, choice.transparent};
+    const PictureLook look{BackgroundColor(), choice.transparent};
     const QString text = PlainText(request.text);
     if (!choice.fit) {
         return EncodePng(DrawPicture(request, look, choice.scale), text);

@@ -130,8 +130,9 @@ const bool kSpacesRegistered = [] {
 // Every format through the same writer as hueloom-html streams it, with the
 // bytes it writes, since the formats are compared per byte. The block is read
 // once outside: reading the text is the same work for every format.
-void WriteOutput(benchmark::State& state, hueloom::OutputFormatId format) {
-    const std::vector<std::string> lines = AsciiText();
+void WriteOutput(benchmark::State& state, hueloom::OutputFormatId format,
+                 std::vector<std::string> (*text)()) {
+    const std::vector<std::string> lines = text();
     hueloom::GradientRequest request = Request(hueloom::TextBlock::FromLines(Views(lines)), 0);
     request.format = format;
     // BBCode spelled by hand, so that the template's row says what a user's
@@ -147,13 +148,14 @@ void WriteOutput(benchmark::State& state, hueloom::OutputFormatId format) {
     state.counters["bytes_written"] = static_cast<double>(out.size());
 }
 
-BENCHMARK_CAPTURE(WriteOutput, font, hueloom::OutputFormatId::Font);
-BENCHMARK_CAPTURE(WriteOutput, span, hueloom::OutputFormatId::Span);
-BENCHMARK_CAPTURE(WriteOutput, bbcode, hueloom::OutputFormatId::BBCode);
-BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes);
-BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi);
-BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template);
-BENCHMARK_CAPTURE(WriteOutput, svg, hueloom::OutputFormatId::Svg);
+BENCHMARK_CAPTURE(WriteOutput, font, hueloom::OutputFormatId::Font, AsciiText);
+BENCHMARK_CAPTURE(WriteOutput, span, hueloom::OutputFormatId::Span, AsciiText);
+BENCHMARK_CAPTURE(WriteOutput, bbcode, hueloom::OutputFormatId::BBCode, AsciiText);
+BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes, AsciiText);
+BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi, AsciiText);
+BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template, AsciiText);
+BENCHMARK_CAPTURE(WriteOutput, svg, hueloom::OutputFormatId::Svg, AsciiText);
+BENCHMARK_CAPTURE(WriteOutput, font_cyrillic, hueloom::OutputFormatId::Font, CyrillicText);
 
 // What the status line counts on every edit: the length Start would copy,
 // without writing it.

@@ -2,6 +2,7 @@
 // window takes (14 lines of 47 characters), side by side with a plain Start's
 // run of the view. Goal on the development machine: an update under 50 us,
 // so that it fits any keystroke's frame.
+#include "app/color_editor.h"
 #include "app/main_dialog.h"
 #include "memory_presets_store.h"
 #include "memory_settings_store.h"
@@ -67,7 +68,8 @@ void StatusUpdate(benchmark::State& state, bool fit) {
 void PlainStart(benchmark::State& state) {
     Window window;
     for (auto _ : state) {
-        hueloom::CViewDialog view(window.dialog.Request(), window.dialog.m_backgroundColor,
+        hueloom::CViewDialog view(window.dialog.Request(),
+                                  window.dialog.colorEditor().color(hueloom::ColorSlot::Background),
                                   window.services, &window.dialog);
         benchmark::DoNotOptimize(view.html().data());
     }

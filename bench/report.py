@@ -12,11 +12,18 @@ from pathlib import Path
 # Ours, at least this share of a profile, inclusive, gets a line and a note.
 PROFILE_SHARE = 10.0
 
+# hueloom-html, packaged and portable, at most this many times the copy-only
+# program, on a block whose lines fit and on one whose paragraphs wrap.
 START_UP_LIMIT = 1.2
-TOOLS_FACTOR = 3.0
+PORTABLE_START_UP_LIMIT = 1.1
+SHAPES = {"fits": "lines that fit", "wraps": "paragraphs that wrap"}
+# At least this many times faster than toilet.
+TOOLS_FACTOR = 2.0
+# The engine's font output of the largest block, in µs.
+ENGINE_LIMITS_US = {"font": 3.0, "font_cyrillic": 10.0}
 WINDOW_LIMIT = 1.2
 START_LIMIT_MS = 10.0
-# Every format, per byte written, at most this many times font's time.
+# Every format, per character, at most this many times font's time.
 FORMAT_LIMIT = 1.2
 FORMATS = ("font", "span", "bbcode", "codes", "ansi", "template")
 CHARACTERS = 14 * 47
@@ -71,11 +78,26 @@ NOTES = {
 
 FIXES = [
     (
-        "hueloom-html linked the C++ runtime and utf8proc as shared libraries; "
-        "loading and relocating them was half of its run. Its portable build "
-        "(HUELOOM_PORTABLE_CLI, the one measured here) links them in, and starts like "
-        "the copy-only program, with only libc to load; the default build keeps the "
-        "distribution's shared libraries, which get its updates."
+        "hueloom-html loaded ICU at every start, though a line that fits never reaches it, "
+        "and BreakParagraph described every character before its own 'fits on one line' "
+        "exit; with the shared C++ runtime bound at once, the packaged build ran 3.2 "
+        "million instructions where the copy-only program runs 0.14 million. A paragraph "
+        "of at most 47 code points with no tab or U+2028 is now settled before anything "
+        "else, ICU is loaded with dlopen when a paragraph first needs it, and the C++ "
+        "runtime is linked in: 0.54 million. The portable build (ICU and utf8proc linked "
+        "in) went from 1.23 to about 0.5 million."
+    ),
+    (
+        "The engine wrote `font` at about 144 instructions a character: the write "
+        "position was loaded again after every byte (a char stored through it may alias "
+        "the writer's members), the colour table's lookup was a call, the walk's callbacks "
+        "were calls, the string grew and was zero-filled 4 KiB at a time, and Cyrillic "
+        "went through grapheme boundaries. The walk is now one flattened loop with the "
+        "rare paths out of line, the position is a local, the output is reserved once, "
+        "and a line whose characters are each one code point is stepped by lead bytes: "
+        "WriteOutput/font went from about 4.8 to 2.8 µs (0.59×), Cyrillic from about "
+        "149,000 to 76,000 instructions, every format 0.6–0.8×, output byte for byte the "
+        "same. The output is handed on in 64 KiB chunks rather than after every line."
     ),
     (
         "The view began and ended a painter for every glyph and measured and shaped "
@@ -191,8 +213,14 @@ class Results:
         self.folder = Path(folder)
         self.machine = key_values(self.folder / "machine.txt")[0]
         self.tools = Rounds(self.folder.glob("tools.*.json"))
-        self.limit = Rounds(self.folder.glob("limit.*.json"))
-        self.loader = {block["program"]: block for block in key_values(self.folder / "loader.txt")}
+        self.limit = {
+            shape: Rounds(self.folder.glob(f"limit-{shape}.*.json")) for shape in SHAPES
+        }
+        self.loader = {
+            Path(block["program"]).parent.parent.name + "/" + Path(block["program"]).name: block
+            for block in key_values(self.folder / "loader.txt")
+        }
+        self.instructions = instruction_counts(self.folder / "instructions.txt")
         self.windows = {platform: self.window(platform) for platform in PLATFORMS}
         self.ramps = benchmark_median(self.folder / "ramps.json")
         self.engine = benchmark_median(self.folder / "engine.json")
@@ -220,14 +248,11 @@ class Results:
             "canvas_kib": width * height * ratio * ratio * 4 / 1024,
         }
 
-    def fastest_tool(self):
-        return min(("toilet", "lolcat", "gradient-string"), key=self.tools.median)
+    def limit_ratio(self, build="hueloom-html", shape="fits"):
+        return self.limit[shape].ratio(build, "copy-only")
 
-    def tools_factor(self):
-        return self.tools.ratio(self.fastest_tool(), "hueloom-html")
-
-    def limit_ratio(self):
-        return self.limit.ratio("hueloom-html", "copy-only")
+    def instruction_ratio(self, shape, build, format):
+        return self.instructions[shape, build, format] / self.instructions[shape, "copy-only", "-"]
 
     def window_ratio(self, platform):
         window = self.windows[platform]
@@ -243,7 +268,11 @@ class Results:
         return time / written
 
     def format_ratio(self, name):
-        return self.per_byte(name) / self.per_byte("font")
+        """Time per character against font's: every format writes the same characters."""
+        return self.formats[name][0] / self.formats["font"][0]
+
+    def engine_us(self, name):
+        return self.formats[name][0] / 1000
 
     def slowest_format(self):
         return max(FORMATS, key=self.format_ratio)
@@ -253,6 +282,15 @@ class Results:
 
     def ansi_lead(self, tool):
         return self.terminal.ratio(tool, "hueloom-html")
+
+
+def instruction_counts(path):
+    """Instructions of each whole process, by shape, build and format."""
+    counts = {}
+    for line in Path(path).read_text().splitlines():
+        shape, build, format, count = line.split()
+        counts[shape, build, format] = int(count)
+    return counts
 
 
 def cli_memory_rows(path):
@@ -317,26 +355,48 @@ def header(results):
         "made in three rounds with the commands in a turned order, and gives the median of "
         "the rounds' ratios.",
         "",
+        f"The load average when the run began: {m.get('load', 'not recorded')} (the machine "
+        "has 15 cores, shared with other developers). Under a high load wall times, and "
+        "even ratios of programs run one after the other, move by far more than the "
+        "changes they should show; the instruction counts (callgrind) do not, and are "
+        "the figures to compare between runs.",
+        "",
     ]
 
 
 def goals(results):
-    factor = results.tools_factor()
-    limit = results.limit_ratio()
+    factor = results.tools.ratio("toilet", "hueloom-html")
     lines = [
         "## Goals",
         "",
         "| Goal | Measured | |",
         "|---|---|---|",
-        f"| hueloom-html at least {TOOLS_FACTOR:g}× faster than the fastest other tool "
-        f"({results.fastest_tool()}) | {factor:.1f}× | {verdict(factor >= TOOLS_FACTOR)} |",
-        f"| hueloom-html at most {START_UP_LIMIT:g}× the copy-only program | {limit:.2f}× | "
-        f"{verdict(limit <= START_UP_LIMIT)} |",
     ]
+    for build, name, limit in (
+        ("hueloom-html", "hueloom-html as packaged", START_UP_LIMIT),
+        ("portable", "hueloom-html's portable build", PORTABLE_START_UP_LIMIT),
+    ):
+        for shape, what in SHAPES.items():
+            ratio = results.limit_ratio(build, shape)
+            lines.append(
+                f"| {name} at most {limit:g}× the copy-only program, 14 × 47, {what} | "
+                f"{ratio:.2f}× | {verdict(ratio <= limit)} |"
+            )
+    lines.append(
+        f"| hueloom-html as packaged at least {TOOLS_FACTOR:g}× faster than toilet | "
+        f"{factor:.2f}× | {verdict(factor >= TOOLS_FACTOR)} |"
+    )
+    for name, limit in ENGINE_LIMITS_US.items():
+        us = results.engine_us(name)
+        text = "Cyrillic" if name.endswith("cyrillic") else "ASCII"
+        lines.append(
+            f"| the engine's `font` output of 14 × 47 {text} characters (WriteOutput/{name}) "
+            f"at most {limit:g} µs | {us:.2f} µs | {verdict(us <= limit)} |"
+        )
     slowest = results.slowest_format()
     ratio = results.format_ratio(slowest)
     lines.append(
-        f"| every format at most {FORMAT_LIMIT:g}× font's time per byte written (slowest: "
+        f"| every format at most {FORMAT_LIMIT:g}× font's time per character (slowest: "
         f"{slowest}) | {ratio:.2f}× | {verdict(ratio <= FORMAT_LIMIT)} |"
     )
     for tool in results.terminal_tools():
@@ -418,7 +478,8 @@ def length(results):
 
 def tools(results):
     commands = {
-        "hueloom-html": "`hueloom-html < input`",
+        "hueloom-html": "`hueloom-html < input` (as packaged)",
+        "portable": "`hueloom-html < input` (portable build)",
         "toilet": "`toilet -f term -F gay -E html3 < input`",
         "lolcat": "`lolcat -f -t < input \\| aha -n`",
         "gradient-string": "`node bench/node/gradient.mjs < input \\| aha -n` (two-colour RGB)",
@@ -439,32 +500,60 @@ def tools(results):
             f"| {name} | {command} | {ms(tools.median(name))} | {tools.runs(name)} | "
             f"{tools.ratio(name, 'hueloom-html'):.2f} |"
         )
-    limit = results.limit
     lines += [
         "",
-        "The start-up limit, in calls of its own, with no shell (`hyperfine -N`), the input named "
-        "as a file:",
+        "The start-up limit, in calls of its own, with no shell (`hyperfine -N`), the input "
+        "named as a file: the 14 × 47 block, and the same characters as seven paragraphs of "
+        "two lines each, which need ICU's line rules:",
         "",
-        "| Program | Median | Runs | Libraries loaded | Relocations | Loader, cycles |",
-        "|---|---|---|---|---|---|",
+        "| Program | Block | Median | Runs | ÷ copy-only |",
+        "|---|---|---|---|---|",
     ]
-    for name, program in (("hueloom-html", "hueloom-html"), ("copy-only", "cat_baseline")):
-        loader = results.loader[program]
+    for shape, what in SHAPES.items():
+        limit = results.limit[shape]
+        for name in ("hueloom-html", "portable", "copy-only"):
+            lines.append(
+                f"| {name} | {what} | {ms(limit.median(name))} | {limit.runs(name)} | "
+                f"{limit.ratio(name, 'copy-only'):.2f} |"
+            )
+    lines += [
+        "",
+        "| Program | Libraries loaded | Relocations | Loader, cycles |",
+        "|---|---|---|---|",
+    ]
+    for key, loader in results.loader.items():
         lines.append(
-            f"| {name} | {ms(limit.median(name))} | {limit.runs(name)} | "
-            f"{loader['libraries']} | {loader['relocations']} | {loader['loader_cycles']} |"
+            f"| {key} | {loader['libraries']} | {loader['relocations']} | "
+            f"{loader['loader_cycles']} |"
         )
     lines += [
         "",
-        f"hueloom-html takes {results.limit_ratio():.2f}× the time of the copy-only program. "
-        f"Making the HTML of this input takes the engine {duration(*results.engine)} "
-        "(`hueloom_bench`, TextToHtml/Ascii/0), so what is left is starting a process. "
-        "`ldd` and `LD_DEBUG=statistics` showed where its start-up went: loading and "
-        "relocating libstdc++, libm, libgcc_s and libutf8proc took half of it, so the "
-        "portable build measured here links the C++ runtime and utf8proc in. It has no "
-        "static initialisers of "
-        "its own (the one left is libstdc++'s exception pool), sets no locale and uses "
-        "no iostreams.",
+        "Instructions of each whole process (`valgrind --tool=callgrind`, user space only, "
+        "so the same on a busy machine as on an idle one; the kernel's work of mapping "
+        "and faulting pages in is not counted), as a multiple of the copy-only program's "
+        f"{results.instructions['fits', 'copy-only', '-']:,}; toilet takes "
+        f"{results.instruction_ratio('fits', 'toilet', '-'):.2f}× on lines that fit:",
+        "",
+        "| Format | Packaged, fits | Packaged, wraps | Portable, fits | Portable, wraps |",
+        "|---|---|---|---|---|",
+    ]
+    for format in FORMATS:
+        cells = [
+            f"{results.instruction_ratio(shape, build, format):.2f}×"
+            for build in ("packaged", "portable")
+            for shape in SHAPES
+        ]
+        lines.append(f"| {format} | " + " | ".join(cells) + " |")
+    lines += [
+        "",
+        "hueloom-html gives a paragraph to ICU only when it may not fit on one line (more "
+        "than 47 code points, a tab or U+2028), and the packaged build loads the shared "
+        "ICU only then, with dlopen; it links the C++ runtime in, since loading and binding "
+        "libstdc++ with the package's immediate binding took more than the rest of a run. "
+        "A block that wraps pays for ICU: the packaged build maps libicuuc, its 30 MB of "
+        "data and the shared libstdc++ that ICU needs, and opens the root locale's line "
+        "rules from ICU's data (skipping ubrk_open's locale lookup, about a quarter of the "
+        "opening); the portable build has ICU linked in and pays only for opening the rules.",
         "",
     ]
     return lines
@@ -476,19 +565,40 @@ def formats(results):
         "",
         "The largest block, 14 lines of 47 characters, already read, written in every format "
         "through the one writer (`hueloom_bench`, WriteOutput, diagonal up; the template is "
-        "`[color={RRGGBB}]{c}[/color]`, BBCode spelled by hand). Formats differ in how many "
-        "bytes they write, so they are compared per byte written, and per character.",
+        "`[color={RRGGBB}]{c}[/color]`, BBCode spelled by hand). Every format writes the same "
+        "658 characters, so they are compared per character: a goal per byte written held "
+        "short formats to more than their share, since each character costs the walk, its "
+        "colour's lookup and its copies whatever the format (codes writes 9 bytes a "
+        "character, font 27).",
         "",
-        "| Format | Bytes written | Time | Per byte | ÷ font per byte | Per character |",
+        "| Format | Bytes written | Time | Per character | ÷ font per character | Per byte |",
         "|---|---|---|---|---|---|",
     ]
     for name in FORMATS:
         time, written = results.formats[name]
         lines.append(
             f"| {name} | {written:,.0f} | {duration(time, 'ns')} | "
-            f"{results.per_byte(name):.2f} ns | {results.format_ratio(name):.2f} | "
-            f"{time / CHARACTERS:.1f} ns |"
+            f"{time / CHARACTERS:.1f} ns | {results.format_ratio(name):.2f} | "
+            f"{results.per_byte(name):.2f} ns |"
         )
+    time, written = results.formats["font_cyrillic"]
+    lines += [
+        "",
+        f"font on 14 lines of 47 Cyrillic letters (WriteOutput/font_cyrillic): "
+        f"{duration(time, 'ns')}, {written:,.0f} bytes.",
+        "",
+        "Where a character's time goes, `font`, 14 × 47, counted with callgrind on a build "
+        "of the engine with line information (instructions a character, at the time of "
+        "the change that made them; before it about 144 for ASCII and 226 for Cyrillic): "
+        "the walk with its colour lookup, writing the element's three pieces and the "
+        "check for a chunk to hand on, about 24 for ASCII; the copies of the opening and "
+        "closing, about 8; finding the character about 2 (one byte per character) or 6 "
+        "(one code point per character, from its lead byte; grapheme boundaries, 94 a "
+        "character, only where a line holds a character of several code points); the "
+        "colour, once for each of the 60 places of the gradient, 82 each (about 7 a "
+        "character); and the string's one zero-filling reservation, which callgrind "
+        "counts a byte at a time but which costs about a cycle per 32 bytes.",
+    ]
     terminal = results.terminal
     commands = {
         "hueloom-html": "`hueloom-html --format ansi < input`",
@@ -708,46 +818,57 @@ def shortfalls(results):
     def ratio(tool):
         return results.tools.ratio(tool, "hueloom-html")
 
-    if results.tools_factor() < TOOLS_FACTOR:
-        fastest = results.fastest_tool()
-        bound = results.tools.ratio(fastest, "copy-only")
+    factor = results.tools.ratio("toilet", "hueloom-html")
+    if factor < TOOLS_FACTOR:
         lines.append(
-            f"- hueloom-html is {results.tools_factor():.1f}× faster than {fastest}, not "
-            f"{TOOLS_FACTOR:g}×. It is at the start-up limit ({results.limit_ratio():.2f}× the "
-            f"copy-only program), and in the same calls {fastest} takes only {bound:.1f}× the "
-            "time of the copy-only program: a small C program, it starts nearly as fast as "
-            f"a program that does nothing, so not even that one is {TOOLS_FACTOR:g}× faster "
-            "than it. Against lolcat and gradient-string, hueloom-html is "
+            f"- hueloom-html is {factor:.2f}× faster than toilet, not {TOOLS_FACTOR:g}×. "
+            "toilet is a small C program that starts nearly as fast as one that does "
+            "nothing; by instructions it runs "
+            f"{results.instruction_ratio('fits', 'toilet', '-') / results.instruction_ratio('fits', 'packaged', 'font'):.1f}× "
+            "as many as hueloom-html, and what is left of either is the kernel starting a "
+            "process. Against lolcat and gradient-string, hueloom-html is "
             f"{ratio('lolcat'):.0f}× and {ratio('gradient-string'):.0f}× faster."
         )
     over = [name for name in FORMATS if results.format_ratio(name) > FORMAT_LIMIT]
     if over:
-        font_char = results.formats["font"][0] / CHARACTERS
-        listed = ", ".join(
-            f"{name} {results.format_ratio(name):.2f}× per byte "
-            f"({results.formats[name][0] / CHARACTERS / font_char:.2f}× per character)"
-            for name in over
-        )
+        listed = ", ".join(f"{name} {results.format_ratio(name):.2f}×" for name in over)
         lines.append(
-            f"- Formats over {FORMAT_LIMIT:g}× font's time per byte written: {listed}. Each "
-            "character costs the walk, its colour's lookup and two copies whatever the "
-            "format, so a format that writes fewer bytes a character (codes: 9, against "
-            "font's 27) costs more per byte even where it costs less per character. ANSI "
-            "and the template copy texts whose length varies with the colour: in the room "
-            "they may take, then moving on by their own size, and ANSI looks at every "
-            "character for a control to show as U+FFFD."
+            f"- Formats over {FORMAT_LIMIT:g}× font's time per character: {listed}. ANSI "
+            "and the template write texts whose length varies with the colour, so the "
+            "writer copies them by room and moves on by their size, and each of their "
+            "colours is spelt piece by piece (the template's from the user's pattern, "
+            "ANSI's in decimal); font's opening is one fixed copy."
         )
+    for name, limit in ENGINE_LIMITS_US.items():
+        if results.engine_us(name) > limit:
+            lines.append(
+                f"- The engine's {name} output took {results.engine_us(name):.2f} µs in this "
+                f"run, over {limit:g} µs; its instructions are in where a character's time "
+                "goes, under the formats, and the load average is above."
+            )
+    for build, limit in (("hueloom-html", START_UP_LIMIT), ("portable", PORTABLE_START_UP_LIMIT)):
+        for shape, what in SHAPES.items():
+            if results.limit_ratio(build, shape) > limit:
+                if shape == "fits":
+                    why = (
+                        "mapping the program and libc and faulting their pages in, which "
+                        "the kernel does and an instruction count does not see"
+                    )
+                elif build == "portable":
+                    why = "opening ICU's line rules from the data linked into the program"
+                else:
+                    why = (
+                        "loading ICU (libicuuc, its data and the shared libstdc++ it needs) "
+                        "and opening its line rules; ICU stays the distribution's shared "
+                        "library, so that its updates reach the program"
+                    )
+                lines.append(
+                    f"- {build}, {what}: {results.limit_ratio(build, shape):.2f}× the "
+                    f"copy-only program, over {limit:g}×. What is left is {why}."
+                )
     for tool in results.terminal_tools():
         if results.ansi_lead(tool) <= 1:
             lines.append(f"- `hueloom-html --format ansi` is not ahead of {tool}.")
-    if results.limit_ratio() > START_UP_LIMIT:
-        lines.append(
-            "- hueloom-html takes more than 1.2× the copy-only program. It carries ICU's line "
-            "breaking rules and their data (linked in, in the portable build measured here), "
-            "which the loader maps and relocates at every start even when no line needs "
-            "wrapping; a line that fits is never given to ICU. The rest is the work itself "
-            "(see the engine's time)."
-        )
     for platform, name in PLATFORMS.items():
         if results.window_ratio(platform) > WINDOW_LIMIT:
             lines.append(

@@ -49,10 +49,10 @@ GradientResult GenerateGradient(const GradientRequest& request, const PreviewMet
 void ForEachColor(const GradientRequest& request,
                   const std::function<void(std::string_view character, Rgb color)>& each);
 
-// The output alone, appended to `out` line by line through `flush`, which is
-// called after each line with the text so far (and may empty it) so that a
-// caller can stream blocks of any size; within a long line it is also called
-// whenever the text so far reaches 64 KiB.
+// The output alone, appended to `out`. With a `flush`, it is handed on in
+// pieces so that a caller can stream blocks of any size: `flush` is called
+// with the text so far (and may empty it) whenever it reaches 64 KiB, after a
+// character or a line end, and once at the end.
 void WriteGradient(const GradientRequest& request, std::string& out,
                    const std::function<void(std::string&)>& flush = {});
 

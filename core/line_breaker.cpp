@@ -222,11 +222,24 @@ bool HasLongWord(std::string_view paragraph) {
 }
 
 bool HasLongWord(std::string_view paragraph, std::size_t& run) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(paragraph.data());
+    const std::size_t size = paragraph.size();
     bool found = false;
-    ForEachCodePoint(paragraph, [&](utf8proc_int32_t codePoint, std::string_view) {
-        run = IsBlank(codePoint) ? 0 : run + (codePoint > 0xFFFF ? 2 : 1);
+    for (std::size_t offset = 0; offset < size;) {
+        if (bytes[offset] < 0x80) {
+            // ASCII, most of any text, without a decoding or a category lookup:
+            // its blanks are the controls from tab to carriage return, and space.
+            const utf8proc_uint8_t byte = bytes[offset++];
+            run = (byte >= '\t' && byte <= '\r') || byte == ' ' ? 0 : run + 1;
+        } else {
+            utf8proc_int32_t codePoint = 0;
+            const utf8proc_ssize_t length = utf8proc_iterate(
+                bytes + offset, static_cast<utf8proc_ssize_t>(size - offset), &codePoint);
+            offset += length > 0 ? static_cast<std::size_t>(length) : 1;
+            run = IsBlank(codePoint) ? 0 : run + (codePoint > 0xFFFF ? 2 : 1);
+        }
         found |= run > kLongWord;
-    });
+    }
     return found;
 }
 

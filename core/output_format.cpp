@@ -90,7 +90,7 @@ std::size_t AnsiSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out
     return static_cast<std::size_t>(end - out.data());
 }
 
-std::string_view AnsiSpelling::Shown(std::string_view character) {
+std::string_view AnsiSpelling::ShownChecked(std::string_view character) {
     return IsControlCharacter(character) ? kReplacementCharacter : character;
 }
 

@@ -162,7 +162,19 @@ struct AnsiSpelling {
     static constexpr RunSafety kInRun{};
 
     static std::size_t Opening(Rgb color, std::array<char, kOpeningSize>& out);
-    static std::string_view Shown(std::string_view character);
+    // Printable ASCII, most of any text, is settled inline.
+    static std::string_view Shown(std::string_view character) {
+        if (character.size() == 1) {
+            const auto byte = static_cast<unsigned char>(character[0]);
+            if (byte >= 0x20 && byte != 0x7F) {
+                return character;
+            }
+        }
+        return ShownChecked(character);
+    }
+
+private:
+    static std::string_view ShownChecked(std::string_view character);
 };
 
 inline constexpr std::string_view kTspanOpen = "<tspan fill=\"#";

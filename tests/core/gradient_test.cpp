@@ -162,20 +162,32 @@ TEST_P(EveryDirectionTest, WriteGradientGivesTheSameOutput) {
     EXPECT_EQ(streamed, "kept:" + Generate(block, GetParam()).output);
 }
 
-TEST_P(EveryDirectionTest, FlushIsCalledAfterEachLine) {
-    const TextBlock block = Block({"ab", "", "c"});
-    std::string out;
-    std::vector<std::string> flushed;
-    WriteGradient(Request(block, GetParam()), out, [&](std::string& text) {
-        flushed.push_back(text);
-        text.clear();
-    });
-    ASSERT_EQ(flushed.size(), 3u);
-    EXPECT_TRUE(flushed[0].ends_with("b</font><BR>"));
-    EXPECT_EQ(flushed[1], "<BR>");
-    EXPECT_TRUE(flushed[2].ends_with("c</font><BR>"));
-    EXPECT_EQ(flushed[0] + flushed[1] + flushed[2], Generate(block, GetParam()).output);
-    EXPECT_TRUE(out.empty());
+// Output is handed on in chunks of 64 KiB, not line by line: a short block
+// comes in one piece at the end, a long one in chunks, none much larger.
+TEST_P(EveryDirectionTest, FlushHandsOnChunksAndTheRest) {
+    const std::string line = Repeat("x", 47);
+    for (const std::size_t lines : {std::size_t{3}, std::size_t{500}}) {
+        const std::vector<std::string_view> views(lines, line);
+        const TextBlock block = TextBlock::FromLines(views, BlockLimits::Unlimited());
+        std::string out;
+        std::vector<std::string> flushed;
+        WriteGradient(Request(block, GetParam()), out, [&](std::string& text) {
+            flushed.push_back(text);
+            text.clear();
+        });
+        const std::string whole = Generate(block, GetParam()).output;
+        ASSERT_EQ(flushed.size(), whole.size() / (64 * 1024) + 1) << lines << " lines";
+        for (std::size_t i = 0; i + 1 < flushed.size(); ++i) {
+            EXPECT_GE(flushed[i].size(), 64u * 1024);
+            EXPECT_LE(flushed[i].size(), 64u * 1024 + 64);
+        }
+        std::string joined;
+        for (const std::string& piece : flushed) {
+            joined += piece;
+        }
+        EXPECT_EQ(joined, whole);
+        EXPECT_TRUE(out.empty());
+    }
 }
 
 TEST_P(EveryDirectionTest, LargestBlockSizes) {

@@ -1,5 +1,6 @@
 // The colour editor as the user drives it: radio buttons, hex fields and
 // sliders, what they store, and what the swatch and the ramps then show.
+#include "app/color_editor.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/trackbar.h"
@@ -102,7 +103,9 @@ struct Editor {
                    static_cast<std::uint8_t>(slider(D::kBlueSlider)->value())};
     }
     std::array<Rgb, 3> Colors() const {
-        return {dialog.m_firstColor, dialog.m_lastColor, dialog.m_backgroundColor};
+        return {dialog.colorEditor().color(ColorSlot::First),
+                dialog.colorEditor().color(ColorSlot::Last),
+                dialog.colorEditor().color(ColorSlot::Background)};
     }
     // The slot whose radio button is on; -1 when not exactly one is.
     int EditedSlot() const {
@@ -198,15 +201,15 @@ void TestColorEditor::deleteThenFThenFF() {
     SelectAll(field);
     QTest::keyClick(field, Qt::Key_Delete);
     QCOMPARE(field->Text(), QString());
-    QCOMPARE(editor.dialog.m_firstColor, (Rgb{0, 0, 0}));
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), (Rgb{0, 0, 0}));
     QCOMPARE(editor.Sliders(), (Rgb{0, 0, 0}));
 
     Type(field, QStringLiteral("F"));
-    QCOMPARE(editor.dialog.m_firstColor, (Rgb{240, 0, 0}));
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), (Rgb{240, 0, 0}));
     QCOMPARE(editor.Sliders(), (Rgb{240, 0, 0}));
     Type(field, QStringLiteral("F"));
     QCOMPARE(field->Text(), QStringLiteral("FF"));
-    QCOMPARE(editor.dialog.m_firstColor, (Rgb{255, 0, 0}));
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), (Rgb{255, 0, 0}));
     QCOMPARE(editor.Sliders(), (Rgb{255, 0, 0}));
     const QString wrong = editor.WrongDrawing({255, 0, 0});
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -239,7 +242,7 @@ void TestColorEditor::typing() {
     Editor editor;
     editor.Retype(D::kBackgroundHexEdit, keys);
     QCOMPARE(editor.field(D::kBackgroundHexEdit)->Text(), text);
-    QCOMPARE(editor.dialog.m_backgroundColor, color);
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::Background), color);
     QCOMPARE(editor.Sliders(), color);
     const QString wrong = editor.WrongDrawing(color);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
@@ -271,7 +274,7 @@ void TestColorEditor::pasting() {
     qApp->clipboard()->setText(clipboard);
     QTest::keyClick(editor.field(D::kLastHexEdit), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(editor.field(D::kLastHexEdit)->Text(), text);
-    QCOMPARE(editor.dialog.m_lastColor, color);
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::Last), color);
     QCOMPARE(editor.Sliders(), color);
 }
 
@@ -294,7 +297,7 @@ void TestColorEditor::contextMenuPasteReplacesTheSelection() {
     menu->setActiveAction(paste);
     QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(field->Text(), QStringLiteral("ABC"));
-    QCOMPARE(editor.dialog.m_firstColor, (Rgb{171, 192, 0}));
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), (Rgb{171, 192, 0}));
 }
 
 void TestColorEditor::menuLeavesTypedTextAlone_data() {
@@ -364,9 +367,9 @@ void TestColorEditor::greenMovedWhileLastSelected() {
     const auto g = static_cast<std::uint8_t>(green->value());
     QVERIFY(g != 0);
     const Rgb moved{0, g, 255};
-    QCOMPARE(editor.dialog.m_lastColor, moved);
-    QCOMPARE(editor.dialog.m_firstColor, before[0]);
-    QCOMPARE(editor.dialog.m_backgroundColor, before[2]);
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::Last), moved);
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), before[0]);
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::Background), before[2]);
     QCOMPARE(editor.field(D::kLastHexEdit)->Text(), SixDigits(moved));
     QCOMPARE(editor.Sliders(), moved);
 
@@ -387,12 +390,12 @@ void TestColorEditor::typedTextStaysUntilItsSlotIsSelectedAgain() {
     editor.Retype(D::kFirstHexEdit, QStringLiteral("F"));
     editor.ClickInto(D::kLastHexEdit);
     QCOMPARE(editor.field(D::kFirstHexEdit)->Text(), QStringLiteral("F"));
-    QCOMPARE(editor.dialog.m_firstColor, (Rgb{240, 0, 0}));
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), (Rgb{240, 0, 0}));
     QCOMPARE(editor.Sliders(), (Rgb{0, 0, 255}));
 
     editor.ClickInto(D::kFirstHexEdit);
     QCOMPARE(editor.field(D::kFirstHexEdit)->Text(), QStringLiteral("F00000"));
-    QCOMPARE(editor.dialog.m_firstColor, (Rgb{240, 0, 0}));
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), (Rgb{240, 0, 0}));
     QCOMPARE(editor.Sliders(), (Rgb{240, 0, 0}));
 }
 
@@ -473,7 +476,7 @@ void TestColorEditor::sliderWriteIsNotParsedBack() {
     Wheel(editor.slider(D::kRedSlider), up);
     const Rgb moved{static_cast<std::uint8_t>(red), 0, 0};
     QCOMPARE(editor.Sliders(), moved);
-    QCOMPARE(editor.dialog.m_firstColor, moved);
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), moved);
     QCOMPARE(editor.field(D::kFirstHexEdit)->Text(), SixDigits(moved));
     QCOMPARE(editor.Invalidated(), Repainted(D::kRedSlider));
 
@@ -481,7 +484,7 @@ void TestColorEditor::sliderWriteIsNotParsedBack() {
     QVERIFY(field->hasFocus());
     SelectAll(field);
     Type(field, QStringLiteral("0"));
-    QCOMPARE(editor.dialog.m_firstColor, (Rgb{0, 0, 0}));
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), (Rgb{0, 0, 0}));
     QCOMPARE(editor.Sliders(), (Rgb{0, 0, 0}));
 }
 
@@ -495,7 +498,7 @@ void TestColorEditor::lettingGoOfTheHandleIsAMove() {
     QTest::mousePress(red, Qt::LeftButton, {}, handle);
     QTest::mouseRelease(red, Qt::LeftButton, {}, handle);
     QCOMPARE(editor.field(D::kFirstHexEdit)->Text(), QStringLiteral("F00000"));
-    QCOMPARE(editor.dialog.m_firstColor, (Rgb{240, 0, 0}));
+    QCOMPARE(editor.dialog.colorEditor().color(ColorSlot::First), (Rgb{240, 0, 0}));
     QCOMPARE(editor.Invalidated(), Repainted(D::kRedSlider));
 }
 

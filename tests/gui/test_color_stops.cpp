@@ -1,6 +1,7 @@
 // Settings > Colors...: the gradient's stops edited beside the main window, by
 // keys and clicks, and what Start, the status line and the remembered
 // settings make of them.
+#include "app/color_editor.h"
 #include "app/color_stops_dialog.h"
 #include "app/remembered_settings.h"
 #include "platform/canvas_widget.h"
@@ -209,7 +210,7 @@ void TestColorStops::endsAreTheEditorsFirstAndLastColor() {
     QVERIFY(dialog);
     TypeHex(dialog->findChild<HexField*>(), u"00FF00"_s);
     QCOMPARE(window.control<HexField>(D::kFirstHexEdit)->Text(), u"00FF00"_s);
-    QCOMPARE(window.dialog->m_firstColor, kGreen);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::First), kGreen);
 
     window.dialog->activateWindow();
     QVERIFY(
@@ -218,8 +219,9 @@ void TestColorStops::endsAreTheEditorsFirstAndLastColor() {
     QCOMPARE(Rows(*dialog), (QStringList{u"1. 00FF00"_s, u"2. FFFFFF"_s}));
     // The editor's sliders move the last colour too.
     QTest::keyClick(window.control<QWidget>(D::kRedSlider), Qt::Key_Home);
-    QCOMPARE(Rows(*dialog).constLast(), HexText(window.dialog->m_lastColor).prepend(u"2. "_s));
-    QVERIFY(window.dialog->m_lastColor != kWhite);
+    QCOMPARE(Rows(*dialog).constLast(),
+             HexText(window.dialog->colorEditor().color(ColorSlot::Last)).prepend(u"2. "_s));
+    QVERIFY(window.dialog->colorEditor().color(ColorSlot::Last) != kWhite);
 }
 
 void TestColorStops::removeAndMoveKeepTwoToSixteen() {
@@ -242,22 +244,22 @@ void TestColorStops::removeAndMoveKeepTwoToSixteen() {
     QVERIFY(!Button(*dialog, u"Move down"_s)->isEnabled());
     const Rgb before = window.dialog->Stops()[14];
     QVERIFY(PressByKey(*dialog, u"Move up"_s));
-    QCOMPARE(window.dialog->m_lastColor, before);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::Last), before);
     QCOMPARE(window.dialog->Stops()[14], kBlue);
     QVERIFY(PressByKey(*dialog, u"Move down"_s));
-    QCOMPARE(window.dialog->m_lastColor, kBlue);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::Last), kBlue);
 
     // Removing the first stop makes the second the First color.
     SelectRow(*dialog, 0);
     const Rgb second = window.dialog->Stops()[1];
     QVERIFY(PressByKey(*dialog, u"Remove"_s));
-    QCOMPARE(window.dialog->m_firstColor, second);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::First), second);
     for (int i = 0; i < 13; ++i) {
         QVERIFY(PressByKey(*dialog, u"Remove"_s));
     }
     QCOMPARE(Rows(*dialog).size(), 2);
     QVERIFY(!remove->isEnabled());
-    QCOMPARE(window.dialog->m_lastColor, kBlue);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::Last), kBlue);
     QVERIFY(!window.dialog->findChild<StatusLine*>()->Text().contains(u"colors"_s));
 }
 
@@ -298,7 +300,7 @@ void TestColorStops::chooseOpensQtsColorDialog() {
     });
     QVERIFY(PressByKey(*dialog, u"Choose..."_s));
     QVERIFY(hadPicker);
-    QCOMPARE(window.dialog->m_lastColor, (Rgb{0x12, 0x34, 0x56}));
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::Last), (Rgb{0x12, 0x34, 0x56}));
     QCOMPARE(Rows(*dialog).constLast(), u"2. 123456"_s);
 }
 

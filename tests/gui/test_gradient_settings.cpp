@@ -1,6 +1,7 @@
 // The Settings menu's gradient commands (colour space, mirror, swap) and the
 // choices the window remembers, chosen in the real menus by keyboard alone,
 // with the settings kept in memory.
+#include "app/color_editor.h"
 #include "app/remembered_settings.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
@@ -199,17 +200,17 @@ void TestGradientSettings::swapExchangesTheTwoSlots() {
     lastField->selectAll();
     QTest::keyClicks(lastField, QStringLiteral("12AB34"));
     QTest::mouseClick(window.control<QRadioButton>(radio), Qt::LeftButton);
-    const Rgb first = window.dialog->m_firstColor;
-    const Rgb last = window.dialog->m_lastColor;
-    const Rgb background = window.dialog->m_backgroundColor;
+    const Rgb first = window.dialog->colorEditor().color(ColorSlot::First);
+    const Rgb last = window.dialog->colorEditor().color(ColorSlot::Last);
+    const Rgb background = window.dialog->colorEditor().color(ColorSlot::Background);
     QCOMPARE(last, (Rgb{0x12, 0xAB, 0x34}));
 
     QVERIFY(ChooseByKeyboard(*window.dialog,
                              {u"Settings"_s, u"Gradient"_s, u"Swap first and last colors"_s}));
 
-    QCOMPARE(window.dialog->m_firstColor, last);
-    QCOMPARE(window.dialog->m_lastColor, first);
-    QCOMPARE(window.dialog->m_backgroundColor, background);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::First), last);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::Last), first);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::Background), background);
     QCOMPARE(window.control<HexField>(D::kFirstHexEdit)->Text(), Hex(last));
     QCOMPARE(window.control<HexField>(D::kLastHexEdit)->Text(), Hex(first));
     QVERIFY(window.control<QRadioButton>(radio)->isChecked());

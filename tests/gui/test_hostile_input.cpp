@@ -1,6 +1,7 @@
 // What a user can paste or type that no one meant: a megabyte of text, broken
 // and control characters, and too much for a hex field. None of it crashes
 // the window, slows Start down or breaks the HTML it copies.
+#include "app/color_editor.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/text_box.h"
@@ -297,7 +298,7 @@ void TestHostileInput::hexFieldPasteStaysWithinSix() {
     HexField* field = window.control<HexField>(D::kLastHexEdit);
     PasteOver(field, clipboard);
     QCOMPARE(field->Text(), text);
-    QCOMPARE(window.dialog->m_lastColor, color);
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::Last), color);
     QCOMPARE(Sliders(window), color);
 }
 
@@ -322,7 +323,7 @@ void TestHostileInput::hexFieldKeysStayWithinSix() {
         QApplication::sendEvent(field, &press);
     }
     QCOMPARE(field->Text(), text);
-    QCOMPARE(window.dialog->m_firstColor, (Rgb{0, 0, 0}));
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::First), (Rgb{0, 0, 0}));
 }
 
 QTEST_MAIN(TestHostileInput)

@@ -2,6 +2,7 @@
 // main window (clicks, keys and pastes in every field, slider moves of every
 // kind, radio buttons, Start), with the colour editor's invariants checked
 // after every one. A failure names the event, so the same seed replays it.
+#include "app/color_editor.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/text_box.h"
@@ -139,7 +140,7 @@ public:
         if (on != 1) {
             return QStringLiteral("%1 radio buttons are on").arg(on);
         }
-        if (m_window.dialog->activeHexEdit() != Field(edited)) {
+        if (m_window.dialog->colorEditor().activeField() != Field(edited)) {
             return QStringLiteral("the active hex field is not that of slot %1").arg(edited);
         }
         const Rgb color = Stored(edited);
@@ -191,10 +192,7 @@ private:
         return m_window.control<Trackbar>(kSliders[static_cast<std::size_t>(channel)]);
     }
     Rgb Stored(int slot) const {
-        const CMainDialog& dialog = *m_window.dialog;
-        return slot == 0   ? dialog.m_firstColor
-               : slot == 1 ? dialog.m_lastColor
-                           : dialog.m_backgroundColor;
+        return m_window.dialog->colorEditor().color(static_cast<ColorSlot>(slot));
     }
     Rgb Sliders() const {
         return Rgb{static_cast<std::uint8_t>(Slider(0)->value()),

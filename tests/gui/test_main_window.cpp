@@ -1,5 +1,6 @@
 // The main window as a user finds it after start-up, its first automatic
 // Start, and the keys that close it.
+#include "app/color_editor.h"
 #include "platform/canvas_widget.h"
 #include "platform/colors.h"
 #include "platform/hex_field.h"
@@ -58,9 +59,9 @@ void TestMainWindow::startUpState() {
     QCOMPARE(window.control<Trackbar>(CMainDialog::kRedSlider)->Position(), 255);
     QCOMPARE(window.control<Trackbar>(CMainDialog::kGreenSlider)->Position(), 0);
     QCOMPARE(window.control<Trackbar>(CMainDialog::kBlueSlider)->Position(), 0);
-    QCOMPARE(dialog.m_firstColor, (Rgb{0xFF, 0, 0}));
-    QCOMPARE(dialog.m_lastColor, (Rgb{0, 0, 0xFF}));
-    QCOMPARE(dialog.m_backgroundColor, (Rgb{0xFF, 0xCC, 0}));
+    QCOMPARE(dialog.colorEditor().color(ColorSlot::First), (Rgb{0xFF, 0, 0}));
+    QCOMPARE(dialog.colorEditor().color(ColorSlot::Last), (Rgb{0, 0, 0xFF}));
+    QCOMPARE(dialog.colorEditor().color(ColorSlot::Background), (Rgb{0xFF, 0xCC, 0}));
 
     auto* list = window.control<QComboBox>(CMainDialog::kDirectionList);
     QCOMPARE(list->count(), 4);

@@ -1,6 +1,7 @@
 // Files > Save As through the real menu and its shortcut: what Start would
 // copy, as a page over the window's background for HTML, written whole or
 // not at all.
+#include "app/color_editor.h"
 #include "core/html_page.h"
 #include "model/output_model.h"
 #include "platform/canvas_widget.h"
@@ -149,7 +150,7 @@ void TestSaveAs::pageTakesTheWindowsBackground() {
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("336699"));
-    QCOMPARE(window.dialog->m_backgroundColor, (Rgb{0x33, 0x66, 0x99}));
+    QCOMPARE(window.dialog->colorEditor().color(ColorSlot::Background), (Rgb{0x33, 0x66, 0x99}));
     window.services.savePath = folder.filePath(QStringLiteral("page.html"));
     QVERIFY(SaveAs(window, Way::Menu));
     QCOMPARE(Contents(window.services.savePath),

@@ -1,0 +1,117 @@
+#include "core/color_table.h"
+#include "core/gradient.h"
+#include "core/gradient_course.h"
+#include "core/length_counter.h"
+#include "core/length_fit.h"
+#include "core/line_walk.h"
+#include "core/output_format.h"
+#include "core/spelling_traits.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+namespace hueloom {
+
+namespace {
+
+using namespace detail;
+
+// Counts the request's output, stopping as soon as it is longer than `cap`.
+template <typename Spelling>
+LengthCounter<Spelling> Count(const GradientRequest& request, const Spelling& spelling,
+                              std::size_t cap) {
+    LengthCounter<Spelling> counter(spelling);
+    const auto within = [&counter, cap] { return counter.Length() <= cap; };
+    WriteBlock(
+        request, spelling, counter, [&](std::string_view, Rgb) { return within(); }, within);
+    return counter;
+}
+
+// The markup of one element, in code points.
+template <typename Spelling>
+std::size_t MarkupLength(const Spelling& spelling, const ColorEntry<Spelling>& entry) {
+    LengthCounter<Spelling> counter(spelling);
+    counter.Open(entry);
+    counter.Close(entry);
+    return counter.Length();
+}
+
+// A length that no colour step of the merged request goes below, from its
+// one-colour count `oneColor`: every step writes the same text and line ends,
+// and at least the elements of one colour (which only line ends and the
+// ends of runs divide), each with at least the shortest markup of any colour
+// of the gradient. Where every colour's markup is as long, that is the
+// one-colour length itself.
+template <typename Spelling>
+std::size_t ShortestLength(const GradientRequest& merged, const Spelling& spelling,
+                           const LengthCounter<Spelling>& oneColor) {
+    if constexpr (kFixedTexts<Spelling>) {
+        return oneColor.Length();
+    } else {
+        const int span = merged.colorStep - 1;
+        ColorTable<Spelling> colors(spelling, merged, span);
+        const std::size_t first = MarkupLength(spelling, colors.First());
+        std::size_t fewest = first;
+        // A span of 0 has no gradient: every character takes the first colour.
+        for (int k = 0; span > 0 && k <= span; ++k) {
+            fewest = std::min(fewest, MarkupLength(spelling, colors.At(k)));
+        }
+        return oneColor.Length() - oneColor.Elements() * (first - fewest);
+    }
+}
+
+} // namespace
+
+std::size_t OutputLength(const GradientRequest& request, std::size_t cap) {
+    return WithSpelling(request.format, request.userTemplate,
+                        [&]<typename Spelling>(Spelling spelling) {
+                            return Count(request, spelling, cap).Length();
+                        });
+}
+
+Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
+    const TextBlock& block = request.text;
+    // From a step above the span on, every position takes the first colour.
+    const int span = block.lineCount() == 0
+                         ? 0
+                         : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
+    GradientRequest merged = request;
+    merged.savings.merge = true;
+    const int oneColorStep = std::max(span, 0) + 1;
+    merged.colorStep = oneColorStep;
+    const auto [oneColorLength, shortest] = WithSpelling(
+        request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+            const LengthCounter<Spelling> oneColor = Count(merged, spelling, SIZE_MAX);
+            return std::pair(oneColor.Length(), ShortestLength(merged, spelling, oneColor));
+        });
+    return FitIntoLimit(oneColorStep, limit, oneColorLength, shortest,
+                        [&](int step, std::size_t cap) {
+                            merged.colorStep = step;
+                            return OutputLength(merged, cap);
+                        });
+}
+
+LengthPlan PlanLength(GradientRequest request, const Around& written) {
+    LengthPlan plan;
+    plan.request = std::move(request);
+    const std::size_t around = written.Length();
+    plan.around = around;
+    const std::optional<std::size_t> limit = plan.request.savings.limit;
+    plan.fitted = plan.request.savings.fit && limit.has_value();
+    if (!plan.fitted) {
+        plan.length = OutputLength(plan.request) + around;
+        return plan;
+    }
+    // What goes around takes its share of the limit first.
+    plan.fitting = FitToLimit(plan.request, *limit - std::min(*limit, around));
+    plan.fitting.fits = plan.fitting.fits && around <= *limit;
+    plan.request.savings.merge = true;
+    plan.request.colorStep = plan.fitting.step;
+    plan.length = (plan.fitting.fits ? plan.fitting.length : plan.fitting.oneColorLength) + around;
+    return plan;
+}
+
+} // namespace hueloom

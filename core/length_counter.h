@@ -1,0 +1,100 @@
+#pragma once
+
+// Counts what OutputWriter would write, without writing it. Internal to the
+// engine.
+
+#include "core/color_table.h"
+#include "core/gradient_request.h"
+#include "core/output_format.h"
+#include "core/output_writer.h"
+#include "core/spelling_traits.h"
+#include "core/utf8_text.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace hueloom::detail {
+
+// Counts what OutputWriter would write, in code points, without writing it.
+template <typename Spelling> class LengthCounter {
+public:
+    explicit LengthCounter(const Spelling& spelling)
+        : m_lineEndLength(CountCodePoints(LineEndOf(spelling))) {}
+
+    void Open(const ColorEntry<Spelling>& entry) {
+        std::size_t size = Spelling::kOpeningSize;
+        if constexpr (kOpeningVaries<Spelling>) {
+            size = entry.prefixLength.size;
+        }
+        m_length += CountCodePoints({entry.prefix.data(), size});
+        ++m_elements;
+    }
+    void Text(std::string_view text) { m_length += CountCodePoints(text); }
+    void Close(const ColorEntry<Spelling>& entry) {
+        if constexpr (kClosingVaries<Spelling>) {
+            m_length += CountCodePoints({entry.suffix.data(), entry.suffixLength.size});
+        } else {
+            m_length += kClosingLength;
+        }
+    }
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        Open(entry);
+        Text(ShownAs<Spelling>(character));
+        Close(entry);
+    }
+    void LineStart(int line) {
+        if constexpr (kHasLineStart<Spelling>) {
+            std::array<char, Spelling::kLineStartSize> start;
+            m_length += CountCodePoints({start.data(), Spelling::LineStart(line, start)});
+        }
+    }
+    void LineEnd(std::string_view closers) {
+        m_length += CountCodePoints(closers) + m_lineEndLength;
+    }
+
+    std::size_t Length() const { return m_length; }
+    std::size_t Elements() const { return m_elements; }
+
+private:
+    static std::size_t FixedClosingLength() {
+        if constexpr (kClosingVaries<Spelling>) {
+            return 0;
+        } else {
+            return CountCodePoints(Spelling::kClosing);
+        }
+    }
+
+    static inline const std::size_t kClosingLength = FixedClosingLength();
+    std::size_t m_lineEndLength;
+    std::size_t m_length = 0;
+    std::size_t m_elements = 0;
+};
+
+// Counts the whole-line spelling by writing each line and dropping it.
+template <> class LengthCounter<MiniMessageGradientSpelling> {
+    using Spelling = MiniMessageGradientSpelling;
+
+public:
+    explicit LengthCounter(const Spelling& spelling) : m_writer(spelling, m_line) {}
+
+    void Follow(const GradientRequest& request, int span) { m_writer.Follow(request, span); }
+    void LineStart(int) {}
+    void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
+        m_writer.Element(entry, character);
+    }
+    void LineEnd(std::string_view closers) {
+        m_writer.LineEnd(closers);
+        m_length += CountCodePoints(m_line);
+        m_line.clear();
+    }
+    std::size_t Length() const { return m_length; }
+
+private:
+    std::string m_line;
+    OutputWriter<Spelling> m_writer;
+    std::size_t m_length = 0;
+};
+
+} // namespace hueloom::detail
