@@ -4,6 +4,7 @@
 // so that it fits any keystroke's frame.
 #include "app/color_editor.h"
 #include "app/main_dialog.h"
+#include "core/legibility.h"
 #include "memory_presets_store.h"
 #include "memory_settings_store.h"
 #include "platform/menu_template.h"
@@ -75,7 +76,21 @@ void PlainStart(benchmark::State& state) {
     }
 }
 
+// The legibility check that every update of the status line runs, alone, on
+// the same block and colours. Goal: at most a fifth of StatusUpdate/Plain.
+void LegibilityCheck(benchmark::State& state) {
+    Window window;
+    const hueloom::GradientRequest request = window.dialog.Request();
+    const hueloom::Rgb background =
+        window.dialog.colorEditor().color(hueloom::ColorSlot::Background);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            hueloom::CheckLegibility(request, background, hueloom::kDefaultMinContrast));
+    }
+}
+
 BENCHMARK_CAPTURE(StatusUpdate, Plain, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LegibilityCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StatusUpdate, FittedInto10000, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainStart)->Unit(benchmark::kMicrosecond);
 
