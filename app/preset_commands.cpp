@@ -52,7 +52,8 @@ void CMainDialog::OnSavePreset() {
         return;
     }
     const QString error =
-        m_userPresets->Add({ask.Name().toStdString(), Stops(), m_colorSpace, m_mirror});
+        m_userPresets->Add({ask.Name().toStdString(), Stops(), m_remembered.choices().space,
+                             m_remembered.choices().mirror});
     m_presetsMenu->Fill();
     if (!error.isEmpty()) {
         m_services.ShowWarning(this, tr("Save as Preset"),

@@ -2,7 +2,6 @@
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
 #include "app/output_choices.h"
-#include "app/remembered_settings.h"
 #include "core/gradient.h"
 #include "core/html_page.h"
 #include "core/svg_picture.h"
@@ -40,8 +39,9 @@ Around CMainDialog::SavedAround(const GradientRequest& request) const {
 // not fit into the length limit, which Start would not copy either.
 bool CMainDialog::RefusesToSave(const LengthPlan& plan) {
     if (plan.length == plan.around) {
-        //: As the view says "Nothing to copy" for an empty text box.
-        m_services.ShowWarning(this, tr("Save As"), tr("Nothing to save: the text box is empty."));
+        m_services.ShowWarning(this, tr("Save As"),
+                               //: As the view says "Nothing to copy" for an empty text box.
+                               tr("Nothing to save: the text box is empty."));
         return true;
     }
     if (!plan.Copies()) {
@@ -111,26 +111,27 @@ void CMainDialog::WriteSavedFile(const QString& caption, const QString& path,
     const QString error =
         inPlace ? WriteFileInPlace(path, bytes) : WriteFileAtomically(path, bytes);
     if (!error.isEmpty()) {
+        //: %1 is the file, %2 the reason the system gives.
+        const QString unchanged =
+            tr("%1 could not be saved: %2.\nNothing on the disk was changed.");
         m_services.ShowWarning(
             this, caption,
-            inPlace ? tr("%1 could not be saved: %2.\nThe file has other names too, so it was "
-                         "written where it stands, and it may be cut short.")
-                          .arg(shown, error)
-                    //: %1 is the file, %2 the reason the system gives.
-                    : tr("%1 could not be saved: %2.\nNothing on the disk was changed.")
-                          .arg(shown, error));
+            (inPlace ? tr("%1 could not be saved: %2.\nThe file has other names too, so it was "
+                          "written where it stands, and it may be cut short.")
+                     : unchanged)
+                .arg(shown, error));
         return;
     }
     RememberSaveFolder(path);
 }
 
 QString CMainDialog::SuggestedSavePath(const QString& name) const {
-    return QDir(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder).filePath(name);
+    const QString& folder = m_remembered.choices().saveFolder;
+    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name);
 }
 
 void CMainDialog::RememberSaveFolder(const QString& savedPath) {
-    m_saveFolder = QFileInfo(savedPath).absolutePath();
-    m_settings.SetValue(setting_keys::kSaveFolder, m_saveFolder);
+    m_remembered.SetSaveFolder(QFileInfo(savedPath).absolutePath());
 }
 
 } // namespace hueloom

@@ -7,6 +7,8 @@
 #include "core/legibility.h"
 #include "memory_presets_store.h"
 #include "memory_settings_store.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialog_template.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
 #include "recording_services.h"
@@ -40,7 +42,10 @@ struct Window {
     hueloom::testing::MemoryPresetsStore presets;
     CMainDialog dialog{services, settings, presets, QIcon()};
 
-    Window() { dialog.m_textBox->SetText(LargestText()); }
+    Window() {
+        hueloom::Control<hueloom::TextBox>(dialog.clientArea(), CMainDialog::kTextBox)
+            ->SetText(LargestText());
+    }
 
     QAction* Item(int command) const {
         return hueloom::FindCommand(

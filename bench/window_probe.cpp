@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
                        QIcon(QStringLiteral(":/icons/hueloom_32.png")));
     StartRuns runs(dialog, timeStarts ? std::atoi(argv[2]) : 0);
     if (timeStarts) {
-        dialog.m_textBox->SetText(FileText(argv[3]));
+        hueloom::Control<hueloom::TextBox>(dialog.clientArea(), CMainDialog::kTextBox)
+            ->SetText(FileText(argv[3]));
     }
     hueloom::bench::FirstPaintWatcher watcher([&](QWidget* window) {
         if (window == &dialog) {

@@ -68,7 +68,7 @@ private:
 void VerifyStartCopiesWhatTheBoxShows(MainWindowFixture& window) {
     std::vector<std::string> shown;
     for (int line = 0; line < TextBox::kLines; ++line) {
-        shown.push_back(window.dialog->m_textBox->DisplayedLine(line).toStdString());
+        shown.push_back(TextBoxOf(*window.dialog)->DisplayedLine(line).toStdString());
     }
     while (!shown.empty() && shown.back().empty()) {
         shown.pop_back();
@@ -125,7 +125,7 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
     const QString pasted = lines.join(QLatin1Char('\n'));
 
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     QElapsedTimer paste;
     paste.start();
     PasteOver(box, pasted);
@@ -155,7 +155,7 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
 // last column of every line, and once it is gone words wrap whole again.
 void TestHostileInput::megabyteWordPastesWithoutFreezing() {
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     const QString word(1'000'000, u'x');
     QElapsedTimer paste;
     paste.start();
@@ -219,7 +219,7 @@ void TestHostileInput::pastedCharactersStayBounded() {
     QFETCH(QString, kept);
     QFETCH(bool, typedMarkKept);
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     PasteOver(box, first);
     if (!second.isEmpty()) {
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
@@ -262,7 +262,7 @@ void TestHostileInput::editsThatJoinCharactersStayBounded() {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     PasteOver(box, text);
     QCOMPARE(box->toPlainText(), text);
     QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
@@ -298,7 +298,7 @@ void TestHostileInput::brokenCharactersBecomeOneReplacementEach() {
     QFETCH(QString, middle);
     QFETCH(int, replacements);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("A") + middle + QStringLiteral("B"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("A") + middle + QStringLiteral("B"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
 
@@ -333,7 +333,7 @@ void TestHostileInput::controlCharactersPassThrough() {
     QFETCH(QString, middle);
     QFETCH(QByteArray, bytes);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("a") + middle + QStringLiteral("b"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("a") + middle + QStringLiteral("b"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
     QCOMPARE(html, ThreeElements('a', bytes.toStdString(), 'b'));
@@ -352,7 +352,7 @@ void TestHostileInput::pastedLineBreaksEndLines_data() {
 void TestHostileInput::pastedLineBreaksEndLines() {
     QFETCH(QString, lineBreak);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("ab") + lineBreak + QStringLiteral("c"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("ab") + lineBreak + QStringLiteral("c"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
     QCOMPARE(html, ExpectedHtml({"ab", "c"}));

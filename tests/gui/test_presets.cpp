@@ -284,7 +284,7 @@ void TestPresets::presetSetsStopsSpaceAndMirrorAndNothingElse() {
     QVERIFY(ChooseFromMenu(&dialog, {u"Settings"_s, u"Length"_s, u"Merge equal colors"_s}));
     QVERIFY(ChooseFromMenu(&dialog, {u"Settings"_s, u"Gradient"_s, u"Mirror"_s}));
     QVERIFY(ChooseFromMenu(&dialog, {u"Settings"_s, u"Gradient"_s, u"Color space"_s, u"HSV"_s}));
-    dialog.m_directionList->setCurrentIndex(1);
+    QTest::keyClick(testing::DirectionListOf(dialog), Qt::Key_Down);
     GradientRequest before = dialog.Request();
 
     QVERIFY(Choose(window, item));

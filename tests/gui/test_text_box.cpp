@@ -13,6 +13,7 @@
 
 using namespace hueloom;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -88,7 +89,7 @@ void TestTextBox::inputStopsAtTheLastLine() {
     QFETCH(QString, pasted);
     QFETCH(QString, after);
     MainWindowFixture window;
-    TextBox& box = *window.dialog->m_textBox;
+    TextBox& box = *TextBoxOf(*window.dialog);
     box.SetText(before);
     box.setFocus();
     QTRY_VERIFY(box.hasFocus());
@@ -121,7 +122,7 @@ void TestTextBox::inputStopsAtTheLastLine() {
 
 void TestTextBox::fourteenLinesFit() {
     MainWindowFixture window;
-    TextBox& box = *window.dialog->m_textBox;
+    TextBox& box = *TextBoxOf(*window.dialog);
     box.SetText(QString());
     box.setFocus();
     QTRY_VERIFY(box.hasFocus());
