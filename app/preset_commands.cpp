@@ -53,7 +53,7 @@ void CMainDialog::OnSavePreset() {
     }
     const QString error =
         m_userPresets->Add({ask.Name().toStdString(), Stops(), m_remembered.choices().space,
-                             m_remembered.choices().mirror});
+                            m_remembered.choices().mirror});
     m_presetsMenu->Fill();
     if (!error.isEmpty()) {
         m_services.ShowWarning(this, tr("Save as Preset"),

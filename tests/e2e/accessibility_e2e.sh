@@ -61,16 +61,10 @@ read_tree main
 
 # Settings > Presets > Manage Presets...: Settings opened with the mouse, then
 # each item's letter once its pop-up shows.
-visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 opening() { # command...: runs it, then waits until one more of Hueloom's windows shows
   local before
   before=$(visible_windows)
-  "$@"
-  for _ in $(seq 100); do
-    (($(visible_windows) > before)) && return 0
-    sleep 0.05
-  done
-  return 1
+  "$@" && more_windows_than "$before"
 }
 opening xdotool mousemove --window "$main" 75 9 click 1 && opening xdotool key p && xdotool key m
 if window "Manage Presets" >/dev/null; then

@@ -58,16 +58,6 @@ for _ in 1 2 3; do
 done
 main=$(window "Hueloom ver 4.0") || { echo "FAILED: the main window shows"; exit 1; }
 
-visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
-
-more_windows_than() { # count; returns once more windows of Hueloom show
-  for _ in $(seq 100); do
-    (($(visible_windows) > $1)) && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
 settings_item() { # letters: Settings opened with a click, then each letter once its pop-up shows
   local before
   before=$(visible_windows)

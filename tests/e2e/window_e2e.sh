@@ -96,16 +96,6 @@ icon_sizes() { # window id: the sizes of the icons it gives the window manager, 
     sort -n | tr '\n' ' '
 }
 
-visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
-
-more_windows_than() { # count; returns once more windows of Hueloom show
-  for _ in $(seq 100); do
-    (($(visible_windows) > $1)) && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
 popup_after_click() { # x y in the window; returns once the pop-up it opens shows
   local before
   before=$(visible_windows)
