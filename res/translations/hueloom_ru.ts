@@ -584,11 +584,11 @@ The preset is in the menu until Hueloom ends.</source>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation>Вы&amp;ше</translation>
+        <translation>Ввер&amp;х</translation>
     </message>
     <message>
         <source>Move d&amp;own</source>
-        <translation>&amp;Ниже</translation>
+        <translation>Вни&amp;з</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
