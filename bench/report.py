@@ -33,6 +33,8 @@ HELD_INPUT_SLACK_MIB = 16
 CONSTANT_MEMORY_MIB = 64
 STATUS_LIMIT_US = 50.0
 FIT_LIMIT_US = 1000.0
+# The legibility check's share of the status line's update, at most.
+LEGIBILITY_SHARE = 0.20
 
 PLATFORMS = {"offscreen": "offscreen", "xcb": "Xvfb (xcb)"}
 
@@ -435,6 +437,11 @@ def goals(results):
         f"| fitting 14 × 47 characters into 10,000, under {FIT_LIMIT_US / 1000:g} ms | "
         f"{fit:.1f} µs | {verdict(fit < FIT_LIMIT_US)} |",
     ]
+    legibility = results.length["LegibilityCheck"] / status
+    lines += [
+        f"| the legibility check, 14 × 47 characters, at most {LEGIBILITY_SHARE:.0%} of the "
+        f"status line's update | {legibility:.0%} | {verdict(legibility <= LEGIBILITY_SHARE)} |",
+    ]
     return lines + [""]
 
 
@@ -468,6 +475,8 @@ def length(results):
         f"| Window: the same with Fit to the limit of 10,000 (StatusUpdate/FittedInto10000) | "
         f"{us['StatusUpdate/FittedInto10000']:.1f} µs | "
         f"{us['StatusUpdate/FittedInto10000'] / us['PlainStart']:.3f} |",
+        f"| Window: the legibility check that each update runs (LegibilityCheck) | "
+        f"{us['LegibilityCheck']:.1f} µs | {us['LegibilityCheck'] / us['PlainStart']:.3f} |",
         "",
         "The status line reads the 14 displayed lines and counts the output without writing "
         "it, on every edit; with Fit to the limit it also tries each step in turn, each count "
