@@ -10,7 +10,8 @@
 inline constexpr unsigned char kFirstPieceByte = 0xF5;
 
 template <std::size_t N>
-std::string WithMarkupPieces(std::string_view bytes, const std::array<std::string_view, N>& pieces) {
+std::string WithMarkupPieces(std::string_view bytes,
+                             const std::array<std::string_view, N>& pieces) {
     static_assert(kFirstPieceByte + N - 1 <= 0xFF);
     std::string text;
     for (const char c : bytes) {
