@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,17 @@ public:
         : m_lineEndLength(CountCodePoints(LineEndOf(spelling))) {}
 
     void Open(const ColorEntry<Spelling>& entry) {
-        std::size_t size = Spelling::kOpeningSize;
         if constexpr (kOpeningVaries<Spelling>) {
-            size = entry.prefixLength.size;
+            m_length += CountCodePoints({entry.prefix.data(), entry.prefixLength.size});
+        } else {
+            // An opening of fixed size differs from colour to colour only in
+            // its digits, so it is counted once: the status line counts on
+            // every key.
+            if (m_openingLength == kNotCounted) {
+                m_openingLength = CountCodePoints({entry.prefix.data(), Spelling::kOpeningSize});
+            }
+            m_length += m_openingLength;
         }
-        m_length += CountCodePoints({entry.prefix.data(), size});
         ++m_elements;
     }
     void Text(std::string_view text) { m_length += CountCodePoints(text); }
@@ -67,6 +74,8 @@ private:
     }
 
     static inline const std::size_t kClosingLength = FixedClosingLength();
+    static constexpr std::size_t kNotCounted = SIZE_MAX;
+    std::size_t m_openingLength = kNotCounted;
     std::size_t m_lineEndLength;
     std::size_t m_length = 0;
     std::size_t m_elements = 0;
