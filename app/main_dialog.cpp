@@ -71,7 +71,7 @@ TextBlock ReadBlock(const TextBox& textBox) {
 CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIcon& icon)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_settings(settings), m_icon(icon) {
+      m_services(services), m_remembered(settings), m_icon(icon) {
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const LanguageInfo& language = kLanguages[i];
         // Embedded at build time; the language commands install it.
@@ -91,7 +91,7 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     CanvasClient client = SetUpCanvasClient(this, kMainDialogTemplate, menu);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
-    m_output = new OutputChoices(menu, m_settings, this);
+    m_output = new OutputChoices(menu, settings, this);
 
     ConnectEvents();
     OnInitDialog();
@@ -99,7 +99,7 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     ConnectLengthEvents();
     m_output->ReadRememberedLength();
     ConnectStopsEvents();
-    m_readability = new ReadabilityChoices(m_menu, m_settings, this);
+    m_readability = new ReadabilityChoices(m_menu, settings, this);
     connect(m_readability, &ReadabilityChoices::Changed, this, &CMainDialog::UpdateLengthStatus);
     UpdateLengthStatus();
 }
@@ -121,7 +121,7 @@ void CMainDialog::OnInitDialog() {
     m_directionList->setCurrentIndex(0);
     // Only what the user chose in an earlier run changes any of the above.
     SetUpGradientCommands();
-    ReadRememberedSettings();
+    ApplyRememberedChoices();
     Control<QRadioButton>(m_clientArea, kFirstColorRadio)->setFocus();
 }
 
@@ -187,8 +187,8 @@ GradientRequest CMainDialog::Request() const {
     GradientRequest request;
     request.stops = Stops();
     request.format = m_output->format();
-    request.colorSpace = m_colorSpace;
-    request.mirror = m_mirror;
+    request.colorSpace = m_remembered.choices().space;
+    request.mirror = m_remembered.choices().mirror;
     if (m_readability != nullptr) {
         request.readable = m_readability->ReadableOn(BackgroundColor());
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/picture_dialog.h"
+#include "app/remembered_choices.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
 #include "core/rgb.h"
@@ -53,10 +53,8 @@ public:
     // The First, Last and Background color and the slot being edited.
     const ColorEditor& colorEditor() const { return *m_colors; }
 
-    // The window's state that the tests read.
-    TextBox* m_textBox = nullptr;
-    QComboBox* m_directionList = nullptr;
-    QString m_language;
+    // The tag of the interface language, as kLanguages gives it.
+    const QString& language() const { return m_language; }
 
     void OnStart();
     // What a Start now would colour, from the text box, colours and direction.
@@ -107,14 +105,11 @@ private:
     void RememberSaveFolder(const QString& savedPath);
     void WriteSavedFile(const QString& caption, const QString& path, const QByteArray& bytes);
     void OnSavePicture();
-    void ReadRememberedPicture();
-    void RememberPicture();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
     // Gradient commands and remembered choices.
     void SetUpGradientCommands();
-    void ReadRememberedSettings();
-    void ReadRememberedColors();
+    void ApplyRememberedChoices();
     void RememberLanguage();
     void OnColorSpace(ColorSpace space);
     void OnMirror();
@@ -133,8 +128,12 @@ private:
     void UpdateLengthStatus();
 
     Services& m_services;
-    SettingsStore& m_settings;
+    // Read when the window is made, applied once by start-up.
+    RememberedChoices m_remembered;
 
+    TextBox* m_textBox = nullptr;
+    QComboBox* m_directionList = nullptr;
+    QString m_language;
     QMenuBar* m_menu = nullptr;
     QLabel* m_textPrompt = nullptr;
     std::unique_ptr<Canvas> m_canvas;
@@ -147,14 +146,6 @@ private:
         QTranslator qt;
     };
     std::array<Translators, kLanguages.size()> m_translators;
-    ColorSpace m_colorSpace = ColorSpace::Rgb;
-    bool m_mirror = false;
-    bool m_rememberColors = false;
-    // The folder Save As wrote into last, in this run or an earlier one; the
-    // next Save As starts there.
-    QString m_saveFolder;
-    // What Save Picture As was last given, offered again.
-    PictureChoice m_pictureChoice;
 
     ColorEditor* m_colors = nullptr;
     ColorStopsDialog* m_colorsDialog = nullptr;

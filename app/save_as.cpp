@@ -2,7 +2,6 @@
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
 #include "app/output_choices.h"
-#include "app/remembered_settings.h"
 #include "core/gradient.h"
 #include "core/html_page.h"
 #include "core/svg_picture.h"
@@ -125,12 +124,12 @@ void CMainDialog::WriteSavedFile(const QString& caption, const QString& path,
 }
 
 QString CMainDialog::SuggestedSavePath(const QString& name) const {
-    return QDir(m_saveFolder.isEmpty() ? QDir::homePath() : m_saveFolder).filePath(name);
+    const QString& folder = m_remembered.choices().saveFolder;
+    return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name);
 }
 
 void CMainDialog::RememberSaveFolder(const QString& savedPath) {
-    m_saveFolder = QFileInfo(savedPath).absolutePath();
-    m_settings.SetValue(setting_keys::kSaveFolder, m_saveFolder);
+    m_remembered.SetSaveFolder(QFileInfo(savedPath).absolutePath());
 }
 
 } // namespace hueloom

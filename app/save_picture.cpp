@@ -2,7 +2,6 @@
 // pictures but no colour markup.
 #include "app/main_dialog.h"
 #include "app/picture_dialog.h"
-#include "app/remembered_settings.h"
 #include "platform/picture.h"
 #include "platform/services.h"
 
@@ -43,34 +42,6 @@ QByteArray CMainDialog::PictureBytes(const GradientRequest& request, const Pictu
     return {};
 }
 
-// Each value that does not read back whole keeps its default.
-void CMainDialog::ReadRememberedPicture() {
-    using namespace setting_keys;
-    PictureChoice& choice = m_pictureChoice;
-    choice.scale = ReadNumber(m_settings, kPictureScale, 1, 3).value_or(choice.scale);
-    choice.transparent = ReadFlag(m_settings, kPictureTransparent).value_or(choice.transparent);
-    choice.fit = ReadFlag(m_settings, kPictureFit).value_or(choice.fit);
-    choice.maxPixels =
-        QSize(ReadNumber(m_settings, kPictureMaxWidth, 1, PictureDialog::kMostPixels)
-                  .value_or(choice.maxPixels.width()),
-              ReadNumber(m_settings, kPictureMaxHeight, 1, PictureDialog::kMostPixels)
-                  .value_or(choice.maxPixels.height()));
-    choice.maxKilobytes =
-        ReadNumber(m_settings, kPictureMaxKilobytes, 1, PictureDialog::kMostKilobytes)
-            .value_or(choice.maxKilobytes);
-}
-
-void CMainDialog::RememberPicture() {
-    using namespace setting_keys;
-    const PictureChoice& choice = m_pictureChoice;
-    WriteNumber(m_settings, kPictureScale, choice.scale);
-    WriteFlag(m_settings, kPictureTransparent, choice.transparent);
-    WriteFlag(m_settings, kPictureFit, choice.fit);
-    WriteNumber(m_settings, kPictureMaxWidth, choice.maxPixels.width());
-    WriteNumber(m_settings, kPictureMaxHeight, choice.maxPixels.height());
-    WriteNumber(m_settings, kPictureMaxKilobytes, choice.maxKilobytes);
-}
-
 void CMainDialog::OnSavePicture() {
     const LengthPlan plan = PlanLength();
     if (plan.request.text.lineCount() == 0) {
@@ -78,14 +49,13 @@ void CMainDialog::OnSavePicture() {
                                tr("Nothing to save: the text box is empty."));
         return;
     }
-    PictureDialog dialog(m_pictureChoice, this);
+    PictureDialog dialog(m_remembered.choices().picture, this);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    m_pictureChoice = dialog.Choice();
-    RememberPicture();
+    m_remembered.SetPicture(dialog.Choice());
     // Shown as the preview shows it: fitted into the length limit where it fits.
-    const QByteArray png = PictureBytes(plan.request, m_pictureChoice);
+    const QByteArray png = PictureBytes(plan.request, m_remembered.choices().picture);
     if (png.isEmpty()) {
         return;
     }

@@ -52,7 +52,8 @@ void CMainDialog::OnColors() {
 
 void CMainDialog::SyncColorsDialog() {
     if (m_colorsDialog != nullptr) {
-        m_colorsDialog->SetGradient(Stops(), m_colorSpace, m_mirror);
+        m_colorsDialog->SetGradient(Stops(), m_remembered.choices().space,
+                                    m_remembered.choices().mirror);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "app/color_editor.h"
 #include "app/main_dialog.h"
 #include "memory_settings_store.h"
+#include "platform/canvas_widget.h"
+#include "platform/dialog_template.h"
 #include "platform/menu_template.h"
 #include "platform/text_box.h"
 #include "recording_services.h"
@@ -40,7 +42,10 @@ struct Window {
     hueloom::testing::MemorySettingsStore settings;
     CMainDialog dialog{services, settings, QIcon()};
 
-    Window() { dialog.m_textBox->SetText(LargestText()); }
+    Window() {
+        hueloom::Control<hueloom::TextBox>(dialog.clientArea(), CMainDialog::kTextBox)
+            ->SetText(LargestText());
+    }
 
     QAction* Item(int command) const {
         return hueloom::FindCommand(

@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     CMainDialog dialog(services, settings, QIcon(QStringLiteral(":/icons/hueloom_32.png")));
     StartRuns runs(dialog, timeStarts ? std::atoi(argv[2]) : 0);
     if (timeStarts) {
-        dialog.m_textBox->SetText(FileText(argv[3]));
+        hueloom::Control<hueloom::TextBox>(dialog.clientArea(), CMainDialog::kTextBox)
+            ->SetText(FileText(argv[3]));
     }
     hueloom::bench::FirstPaintWatcher watcher([&](QWidget* window) {
         if (window == &dialog) {

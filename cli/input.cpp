@@ -147,7 +147,7 @@ void ParagraphReader::AdvancePlace(std::string_view text) {
 void ParagraphReader::Take(std::string_view piece, Paragraph& paragraph, std::size_t keep) {
     m_inParagraph = true;
     m_capped.clear();
-    AppendCappingMarks(piece, m_markRun, m_capped);
+    m_bound.Append(piece, m_capped);
     paragraph.longWord = HasLongWord(m_capped, m_wordRun) || paragraph.longWord;
     if (paragraph.cut) {
         paragraph.characters += CountCharacters(m_capped);
@@ -170,7 +170,7 @@ void ParagraphReader::Finish(Paragraph& paragraph) const {
 
 bool ParagraphReader::Next(Paragraph& paragraph, std::size_t keep) {
     paragraph = Paragraph{};
-    m_markRun = 0;
+    m_bound = CharacterBound{};
     m_wordRun = 0;
     for (;;) {
         const std::string_view rest = std::string_view(m_pending).substr(m_offset);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/input_rules.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +13,7 @@ namespace hueloom::cli {
 class HeldInput;
 
 // One paragraph of the input, after the rules the window applies too (no
-// byte-order mark, at most 30 marks on a character).
+// byte-order mark, at most 31 code points in a character).
 struct Paragraph {
     std::string text;           // its first bytes, as many as were asked for
     std::size_t characters = 0; // how many characters the whole paragraph has
@@ -62,7 +64,7 @@ private:
     bool m_atStart = true;
     bool m_atEnd = false;
     bool m_inParagraph = false; // some of the current paragraph was handed on
-    std::size_t m_markRun = 0;
+    CharacterBound m_bound;     // over the current paragraph
     std::size_t m_wordRun = 0;
     std::size_t m_line = 1; // where the checked text ends, for messages
     std::size_t m_column = 1;

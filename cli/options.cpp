@@ -80,6 +80,9 @@ std::string FormatUsage() {
 // Which of the options that only mean something beside others were given.
 struct Given {
     bool format = false;
+    // The first option given that makes a gradient's colours, which --read
+    // takes from the input instead.
+    std::string_view gradient;
     bool templatePattern = false;
     bool lineEnd = false;
     bool background = false;
@@ -176,6 +179,22 @@ std::optional<double> ReadRatio(std::string_view text) {
     return ratio;
 }
 
+// What --format calls the read text without its colours.
+constexpr std::string_view kPlainText = "plain";
+
+// The options that make a gradient's colours, which --read takes from the input.
+bool MakesColors(std::string_view name) {
+    for (const std::string_view option :
+         {"--first", "--last", "--stops", "--direction", "--space", "--mirror", "--readable",
+          "--max-length", "--contrast", "--contrast-dark", "--min-contrast", "--no-limits",
+          "--preset"}) {
+        if (name == option) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Applies one option with a value; returns the error, or nothing.
 std::string ApplyValue(Options& options, Given& given, std::string_view name,
                        std::string_view value) {
@@ -196,6 +215,20 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
                    " (expected a contrast ratio from 1 to 21, such as 4.5)";
         }
         (name == "--readable" ? given.readable : options.minContrast) = ratio;
+        return {};
+    }
+    if (name == "--read") {
+        options.read = true;
+        options.readFormat = FormatNamed(value);
+        if (!options.readFormat && value != "auto") {
+            return "unknown format for --read: " + Quoted(value) + " (expected auto, " +
+                   FormatNames() + ")";
+        }
+        return {};
+    }
+    if (name == "--format" && value == kPlainText) {
+        options.plainText = true;
+        given.format = true;
         return {};
     }
     if (name == "--format") {
@@ -277,7 +310,8 @@ bool TakesValue(std::string_view name) {
     return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
            name == "--space" || name == "--format" || name == "--template" ||
            name == "--line-end" || name == "--background" || name == "--max-length" ||
-           name == "--min-contrast" || name == "--readable" || name == "--preset";
+           name == "--min-contrast" || name == "--readable" || name == "--preset" ||
+           name == "--read";
 }
 
 // The options without a value, and what each one turns on.
@@ -327,22 +361,52 @@ bool* FlagOf(Options& options, std::string_view name) {
 
 // The options that only mean something beside others. A pattern alone chooses
 // the template format.
+// --read and what goes with it.
+std::string CheckReading(const Options& options, const Given& given) {
+    const OutputFormatId format = options.gradient.format;
+    if (options.plainText && !options.read) {
+        return "--format plain goes with --read";
+    }
+    if (!options.read) {
+        return {};
+    }
+    if (!given.gradient.empty()) {
+        return std::string(given.gradient) +
+               " does not go with --read, which takes the colors from the input";
+    }
+    if (options.readFormat == OutputFormatId::Template && !given.templatePattern) {
+        return "--read template needs --template PATTERN";
+    }
+    if (options.plainText && options.page) {
+        return "--page does not go with --format plain";
+    }
+    if (!options.plainText && format == OutputFormatId::Svg) {
+        return "--format svg draws the window's 14 lines and does not go with --read";
+    }
+    return {};
+}
+
 std::string CheckTogether(Options& options, const Given& given) {
+    if (std::string error = CheckReading(options, given); !error.empty()) {
+        return error;
+    }
     OutputFormatId& format = options.gradient.format;
     if (given.templatePattern && !given.format) {
         format = OutputFormatId::Template;
     }
     const bool isTemplate = format == OutputFormatId::Template;
     const std::string name(InfoOf(format).name);
-    if (isTemplate && !given.templatePattern) {
+    if (isTemplate && !given.templatePattern && !options.plainText) {
         return "--format template needs --template PATTERN";
     }
-    if (given.lineEnd && !InfoOf(format).userLineEnd) {
+    const bool readsTemplate = options.readFormat == OutputFormatId::Template;
+    if (given.lineEnd && !InfoOf(format).userLineEnd && !readsTemplate) {
         return "--line-end goes with --format " +
                FormatNames([](const OutputFormatInfo& each) { return each.userLineEnd; }) +
                ", not " + name;
     }
-    if (!isTemplate && given.templatePattern) {
+    // A pattern read is the pattern the output is written in, where that is a template too.
+    if (!isTemplate && given.templatePattern && !readsTemplate) {
         return "--template goes with --format template, not " + name;
     }
     if (options.page && !InfoOf(format).html) {
@@ -416,6 +480,14 @@ std::string UsageText() {
            "  --line-end T     what the template and MiniMessage formats write after each\n"
            "                   line (default a line feed; '<newline>' for MiniMessage on\n"
            "                   one line); T is taken as it is, so write $'<br>\\n' in bash\n"
+           "  --read F         read colored text instead of making a gradient: FILE is\n"
+           "                   in format F, one of --format's or auto, which finds any\n"
+           "                   of them and the usual <font color=...>, <span style=...>,\n"
+           "                   [color=...], <color:...> and <gradient:...> of other\n"
+           "                   tools; its characters are written again in their own\n"
+           "                   colors, in --format's format, every line whole, or as\n"
+           "                   the text alone with --format plain. Markup that is no\n"
+           "                   color stays text, with a warning\n"
            "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
            "                   spaces kept\n"
            "  --background HEX the background color of the page or the picture (default " +
@@ -479,6 +551,9 @@ ParsedOptions ParseOptions(std::span<const std::string_view> arguments) {
         }
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
+        if (given.gradient.empty() && MakesColors(name)) {
+            given.gradient = name;
+        }
         if (bool* flag = FlagOf(options, name)) {
             if (equals != std::string_view::npos) {
                 parsed.error = "option " + std::string(name) + " takes no value";

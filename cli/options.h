@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/gradient_request.h"
+#include "core/output_format.h"
 #include "core/rgb.h"
 
 #include <optional>
@@ -38,6 +39,12 @@ struct Options {
     bool contrastDark = false;
     // --min-contrast: the run fails, status 4, when a character is below it.
     std::optional<double> minContrast;
+    // --read: the text and its colours are read from coloured input, written
+    // in `readFormat` (none: whichever the input's markup shows), and then
+    // written again in --format, or as text alone (`plainText`).
+    bool read = false;
+    std::optional<OutputFormatId> readFormat;
+    bool plainText = false;
     // --preset: a preset's stops, space and mirror, under the options given
     // beside it (ApplyPreset); --list-presets: the names instead of the output.
     std::string preset;

@@ -6,9 +6,9 @@
 namespace hueloom::cli {
 
 // `text` as it may go into a message on a terminal: control characters (C0,
-// DEL and C1) and bytes that are not UTF-8 become \xNN, a backslash becomes
-// \\, so that no argument or file name can move the cursor, change colours or
-// retitle the terminal.
+// DEL, C1 and the bidirectional controls) and bytes that are not UTF-8 become
+// \xNN, a backslash becomes \\, so that no argument or file name can move the
+// cursor, change colours, retitle the terminal or reorder the message.
 std::string Printable(std::string_view text);
 
 } // namespace hueloom::cli

@@ -7,6 +7,8 @@
 #include "cli/presets.h"
 #include "cli/printable.h"
 #include "cli/window_block.h"
+#include "core/color_reader.h"
+#include "core/colored_text_writer.h"
 #include "core/html_page.h"
 #include "core/input_rules.h"
 #include "core/legibility.h"
@@ -311,6 +313,73 @@ int RunWithoutLimits(const Options& options, std::FILE* input) {
     }
 }
 
+// The input's paragraphs, each followed by a line feed, read as every input
+// is (UTF-8 checked, the marks on one character capped), at most 1 GiB.
+std::optional<std::string> ReadWhole(const Options& options, std::FILE* input) {
+    ParagraphReader reader(input, InputName(options));
+    reader.StopPast(kMaxUnlimitedBytes, InputName(options) + " is larger than 1 GiB");
+    std::string text;
+    std::string pendingBreaks;
+    Paragraph paragraph;
+    while (reader.Next(paragraph)) {
+        // The empty lines after the last text are no lines of it.
+        if (paragraph.text.empty()) {
+            pendingBreaks += '\n';
+            continue;
+        }
+        text += pendingBreaks;
+        pendingBreaks.clear();
+        text += paragraph.text;
+        text += '\n';
+    }
+    if (!reader.error().empty()) {
+        Complain(reader.error());
+        return std::nullopt;
+    }
+    ReplaceNuls(text);
+    return text;
+}
+
+std::string MarkupWarning(const UnknownMarkup& unknown) {
+    return "warning: kept as text " + std::to_string(unknown.count) +
+           (unknown.count == 1 ? " piece" : " pieces") +
+           " of markup that set no color, the first on line " + std::to_string(unknown.line) +
+           ": '" + Printable(unknown.first) + "'";
+}
+
+// Reads the input's characters and colours, and writes them again.
+int RunReading(const Options& options, std::FILE* input) {
+    const std::optional<std::string> whole = ReadWhole(options, input);
+    if (!whole) {
+        return kExitFailure;
+    }
+    const ColoredText text =
+        ReadColoredText(*whole, options.readFormat, options.gradient.userTemplate);
+    if (text.unknown.count > 0) {
+        Complain(MarkupWarning(text.unknown));
+    }
+    std::string output;
+    if (options.plainText) {
+        output = text.PlainText();
+    } else if (!text.HasColor()) {
+        Complain(InputName(options) + " holds no colored text that --read can read");
+        return kExitFailure;
+    } else {
+        const GradientRequest& request = options.gradient;
+        if (options.page) {
+            output = HtmlPageStart(options.background);
+        }
+        WriteColoredText(text, request.format, request.userTemplate, request.savings, output);
+        if (options.page) {
+            output += HtmlPageEnd();
+        }
+    }
+    if (options.count) {
+        return WriteText(std::to_string(CountCodePoints(output)) + "\n");
+    }
+    return WriteText(output);
+}
+
 // --list-presets, or the preset that --preset names set in `options`.
 int UsePresets(Options& options) {
     const UserPresets user = ReadUserPresets();
@@ -348,6 +417,9 @@ int RunOptions(Options options) {
             return kExitFailure;
         }
         input = file.get();
+    }
+    if (options.read) {
+        return RunReading(options, input);
     }
     return options.noLimits ? RunWithoutLimits(options, input) : RunWithinLimits(options, input);
 }

@@ -12,13 +12,16 @@ namespace {
 // rounding in the conversions leaves greys a chroma far below it.
 constexpr double kGreyChroma = 1e-4;
 
-// The turn from hue `from` to hue `to` in degrees, in [-180, 180).
+// The turn from hue `from` to hue `to` (both in [0, 360)) in degrees, at most
+// half a turn either way. Between opposite hues both ways are as short: the
+// turn goes from the lower hue up, through the hues between the two and not
+// past 0, so that a gradient and its swap are the same colours reversed.
 double ShorterTurn(double from, double to) {
     const double turn = std::fmod(to - from, 360.0);
-    if (turn >= 180) {
+    if (turn > 180 || (turn == 180 && from > to)) {
         return turn - 360;
     }
-    return turn < -180 ? turn + 360 : turn;
+    return turn < -180 || (turn == -180 && from < to) ? turn + 360 : turn;
 }
 
 // The other way round; a hue to itself is a whole turn.
@@ -28,13 +31,15 @@ double LongerTurn(double from, double to) {
 }
 
 // A grey has no hue of its own: it takes the other end's, so that a gradient
-// from white to a colour does not pass through red on its way.
-void TakeHueOfColouredEnd(double& fromHue, bool fromIsGrey, double& toHue, bool toIsGrey) {
+// from white to a colour does not pass through red on its way. Whether an end
+// was grey.
+bool TakeHueOfColouredEnd(double& fromHue, bool fromIsGrey, double& toHue, bool toIsGrey) {
     if (fromIsGrey) {
         fromHue = toHue;
     } else if (toIsGrey) {
         toHue = fromHue;
     }
+    return fromIsGrey || toIsGrey;
 }
 
 } // namespace
@@ -49,9 +54,12 @@ ColorSegment::ColorSegment(ColorSpace space, Rgb from, Rgb to)
     case ColorSpace::HsvLong: {
         Hsv start = ToHsv(from);
         Hsv finish = ToHsv(to);
-        TakeHueOfColouredEnd(start.hue, start.saturation == 0, finish.hue, finish.saturation == 0);
-        const double turn = space == ColorSpace::Hsv ? ShorterTurn(start.hue, finish.hue)
-                                                     : LongerTurn(start.hue, finish.hue);
+        const bool grey = TakeHueOfColouredEnd(start.hue, start.saturation == 0, finish.hue,
+                                               finish.saturation == 0);
+        // The long way to or from a grey keeps the coloured end's hue, as
+        // the short way does: a grey has no hue to go round from.
+        const double turn = space == ColorSpace::Hsv || grey ? ShorterTurn(start.hue, finish.hue)
+                                                             : LongerTurn(start.hue, finish.hue);
         m_start = {start.hue, start.saturation, start.value};
         end = {start.hue + turn, finish.saturation, finish.value};
         break;

@@ -24,31 +24,61 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
-bool IsCombiningMark(char32_t codePoint) {
-    if (codePoint < 0x300) {
+namespace {
+
+// Whether any letter may join `codePoint` when `previous` comes before it.
+bool LetsAnyLetterJoin(utf8proc_int32_t codePoint, utf8proc_int32_t previous) {
+    const auto boundClass = [](utf8proc_int32_t of) {
+        return utf8proc_get_property(of)->boundclass;
+    };
+    switch (boundClass(codePoint)) {
+    case UTF8PROC_BOUNDCLASS_PREPEND:
+    case UTF8PROC_BOUNDCLASS_L:
+    case UTF8PROC_BOUNDCLASS_ZWJ:
+        return true;
+    case UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR:
+        // A flag's second half joins its first; that pair joins nothing more.
+        return boundClass(previous) != UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR;
+    default:
         return false;
     }
-    const int boundClass =
-        utf8proc_get_property(static_cast<utf8proc_int32_t>(codePoint))->boundclass;
-    return boundClass == UTF8PROC_BOUNDCLASS_EXTEND || boundClass == UTF8PROC_BOUNDCLASS_ZWJ ||
-           boundClass == UTF8PROC_BOUNDCLASS_SPACINGMARK;
 }
 
-void AppendCappingMarks(std::string_view text, std::size_t& run, std::string& out) {
-    // Text without a byte that can start a mark (all of them are at U+0300
-    // or above) goes over whole.
-    if (run == 0 && std::none_of(text.begin(), text.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) >= 0xCC; })) {
-        out.append(text);
-        return;
+} // namespace
+
+bool CharacterBound::Keep(char32_t codePoint) {
+    const auto next = static_cast<utf8proc_int32_t>(codePoint);
+    if (StandsAlone(codePoint) && StandsAlone(static_cast<char32_t>(m_previous))) {
+        // What the rules would find, without asking them; a fresh state is
+        // the same as theirs after such a break.
+        m_previous = next;
+        m_state = 0;
+        m_length = 1;
+        return true;
     }
-    ForEachCodePoint(text, [&](char32_t codePoint, std::string_view bytes) {
-        if (!IsCombiningMark(codePoint)) {
-            run = 0;
-        } else if (++run > kMaxCombiningMarks) {
-            return;
+    utf8proc_int32_t state = m_state;
+    const bool breaks = m_length == 0 || utf8proc_grapheme_break_stateful(m_previous, next, &state);
+    if (!breaks) {
+        const std::size_t most = LetsAnyLetterJoin(next, m_previous)
+                                     ? kMostCodePointsInCharacter - 1
+                                     : kMostCodePointsInCharacter;
+        if (m_length >= most) {
+            // As if it had never come: what follows is weighed against the
+            // last code point kept, as the kept text will be read.
+            return false;
         }
-        out.append(bytes);
+    }
+    m_previous = next;
+    m_state = state;
+    m_length = breaks ? 1 : m_length + 1;
+    return true;
+}
+
+void CharacterBound::Append(std::string_view text, std::string& out) {
+    ForEachCodePoint(text, [this, &out](char32_t codePoint, std::string_view bytes) {
+        if (Keep(codePoint)) {
+            out.append(bytes);
+        }
     });
 }
 

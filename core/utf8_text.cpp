@@ -65,6 +65,10 @@ bool IsPlainAscii(std::string_view text) {
 
 } // namespace
 
+bool StandsAlone(char32_t codePoint) {
+    return codePoint < kShortLimit && StandAloneShortCodePoints()[codePoint];
+}
+
 std::size_t DecodeAt(std::string_view text, std::size_t offset, std::int32_t& codePoint) {
     const utf8proc_ssize_t length = utf8proc_iterate(
         Bytes(text) + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);

@@ -30,6 +30,11 @@ template <typename Each> void ForEachCodePoint(std::string_view text, Each&& eac
 // well-formed), or nothing when the whole text is well-formed.
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 
+// Whether a code point is one of the common ones below U+0800 (most of ASCII,
+// Latin, Greek, Cyrillic) that neither join nor get joined by one another:
+// between two of them characters always break.
+bool StandsAlone(char32_t codePoint);
+
 // Walks a well-formed UTF-8 text one user-perceived character (an extended
 // grapheme cluster) at a time. Code points of one or two bytes that neither
 // join nor get joined (most of ASCII, Latin, Greek, Cyrillic) take a fast path.

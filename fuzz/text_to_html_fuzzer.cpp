@@ -313,6 +313,25 @@ std::string ReadParagraphs(std::string text, std::vector<std::string>& paragraph
     return reader.error();
 }
 
+// No character read holds more code points than a character keeps, and what
+// was read keeps all of it when it is bounded again.
+void CheckCharactersBounded(const std::vector<std::string>& paragraphs) {
+    for (const std::string& paragraph : paragraphs) {
+        CharacterCursor cursor(paragraph);
+        for (std::string_view character = cursor.Next(); !character.empty();
+             character = cursor.Next()) {
+            std::size_t codePoints = 0;
+            ForEachCodePoint(character,
+                             [&codePoints](char32_t, std::string_view) { ++codePoints; });
+            FUZZ_CHECK(codePoints <= kMostCodePointsInCharacter);
+        }
+        CharacterBound bound;
+        std::string again;
+        bound.Append(paragraph, again);
+        FUZZ_CHECK(again == paragraph);
+    }
+}
+
 // The line a byte stands on, counted byte by byte: LF, CR LF, a lone CR and
 // U+2029 each end one.
 std::size_t LinesBefore(std::string_view before) {
@@ -359,6 +378,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<std::string> paragraphs;
     FUZZ_CHECK(ReadParagraphs(text, paragraphs).empty());
+    CheckCharactersBounded(paragraphs);
     const std::vector<std::string_view> lines(paragraphs.begin(), paragraphs.end());
     for (const BlockLimits& limits : {BlockLimits{}, BlockLimits::Unlimited()}) {
         TextBlock::Trimmed trimmed;

@@ -12,7 +12,10 @@
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 namespace hueloom {
 
@@ -25,6 +28,8 @@ TextBox::TextBox(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(kMargin);
     FitWrapWidthToColumns();
+    connect(document(), &QTextDocument::contentsChange, this, &TextBox::NoteEdit);
+    connect(this, &QTextEdit::textChanged, this, &TextBox::BoundEditedCharacters);
     connect(this, &QTextEdit::textChanged, this, &TextBox::FollowLongWords);
 }
 
@@ -76,46 +81,126 @@ void TextBox::FollowLongWords() {
     }
 }
 
-// The marks in a row just before the cursor, up to the most kept.
-std::size_t TextBox::MarksBeforeCursor() const {
-    const QTextCursor cursor = textCursor();
-    const QString before = cursor.block().text().left(cursor.positionInBlock());
-    std::size_t run = 0;
-    for (qsizetype i = before.size(); i > 0 && run <= kMaxCombiningMarks;) {
-        char32_t codePoint = before.at(i - 1).unicode();
-        --i;
-        if (QChar::isLowSurrogate(codePoint) && i > 0 && before.at(i - 1).isHighSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(before.at(i - 1), before.at(i));
-            --i;
+namespace {
+
+// Calls `each(codePoint, at, units)` for the code points of `text` until it
+// returns false. Half a surrogate pair counts as U+FFFD, which reading the
+// box turns it into.
+template <typename Each> void ForEachUtf16CodePoint(QStringView text, Each&& each) {
+    for (qsizetype at = 0; at < text.size();) {
+        char32_t codePoint = text.at(at).unicode();
+        qsizetype units = 1;
+        if (QChar::isHighSurrogate(codePoint) && at + 1 < text.size() &&
+            text.at(at + 1).isLowSurrogate()) {
+            codePoint = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
+            units = 2;
+        } else if (QChar::isSurrogate(codePoint)) {
+            codePoint = 0xFFFD;
         }
-        if (!IsCombiningMark(codePoint)) {
-            break;
+        if (!each(codePoint, at, units)) {
+            return;
         }
-        ++run;
+        at += units;
     }
-    return run;
 }
 
-// A character keeps at most 30 marks, also when they come in one at a time.
-// The text stays UTF-16 here: half a surrogate pair has no UTF-8 form, and
-// reading the box turns it into U+FFFD later.
-QString TextBox::WithMarksCapped(const QString& text) const {
-    std::size_t run = MarksBeforeCursor();
-    QString capped;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length =
-            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
-                ? 2
-                : 1;
-        const char32_t codePoint =
-            length == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-        run = IsCombiningMark(codePoint) ? run + 1 : 0;
-        if (run <= kMaxCombiningMarks) {
-            capped.append(QStringView(text).mid(i, length));
+// Below U+0300 no code point joins another, but LF a CR.
+bool MayJoin(QStringView text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x300; });
+}
+
+// What `bound` keeps of `text`, up to `most` UTF-16 units. The text stays
+// UTF-16: half a surrogate pair has no UTF-8 form.
+QString KeptBy(CharacterBound& bound, const QString& text, qsizetype most) {
+    QString kept;
+    ForEachUtf16CodePoint(text, [&](char32_t codePoint, qsizetype at, qsizetype units) {
+        if (kept.size() + units > most) {
+            return false;
         }
-        i += length - 1;
+        if (bound.Keep(codePoint)) {
+            kept.append(QStringView(text).mid(at, units));
+        }
+        return true;
+    });
+    return kept;
+}
+
+} // namespace
+
+// The bound as it stands at the start of the selection (or the cursor), where
+// what is typed or pasted goes.
+CharacterBound TextBox::BoundAtCursor() const {
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = document()->findBlock(cursor.selectionStart());
+    const QString before = block.text().left(cursor.selectionStart() - block.position());
+    CharacterBound bound;
+    ForEachUtf16CodePoint(before, [&bound](char32_t codePoint, qsizetype, qsizetype) {
+        bound.Keep(codePoint);
+        return true;
+    });
+    return bound;
+}
+
+// What of `text`, put in at the cursor, a character keeps, up to `most` UTF-16
+// units; also when it comes in one code point at a time.
+QString TextBox::BoundAtCursor(const QString& text, qsizetype most) const {
+    if (!MayJoin(text) && text.size() <= most) {
+        // Nothing before the cursor can join anything in it.
+        return text;
     }
-    return capped;
+    CharacterBound bound = BoundAtCursor();
+    return KeptBy(bound, text, most);
+}
+
+void TextBox::NoteEdit(int position, int /*removed*/, int added) {
+    m_editedFrom = std::min(m_editedFrom, position);
+    m_editedTo = std::max(m_editedTo, position + added);
+}
+
+// An edit anywhere in a block can join characters there: a character put in
+// before marks, or one taken out between a Prepend character and the next.
+// What the joined character cannot keep goes, in the same undo step.
+void TextBox::BoundEditedCharacters() {
+    if (m_editedFrom > m_editedTo) {
+        return;
+    }
+    QTextBlock block = document()->findBlock(m_editedFrom);
+    const QTextBlock last = document()->findBlock(m_editedTo);
+    m_editedFrom = INT_MAX;
+    m_editedTo = -1;
+    std::vector<std::pair<int, int>> dropped; // from, to
+    for (; block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (MayJoin(text)) {
+            CharacterBound bound;
+            ForEachUtf16CodePoint(text, [&](char32_t codePoint, qsizetype at, qsizetype units) {
+                if (bound.Keep(codePoint)) {
+                    return true;
+                }
+                const int from = block.position() + static_cast<int>(at);
+                if (!dropped.empty() && dropped.back().second == from) {
+                    dropped.back().second += static_cast<int>(units);
+                } else {
+                    dropped.emplace_back(from, from + static_cast<int>(units));
+                }
+                return true;
+            });
+        }
+        if (block == last) {
+            break;
+        }
+    }
+    if (dropped.empty()) {
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.joinPreviousEditBlock();
+    for (auto range = dropped.rbegin(); range != dropped.rend(); ++range) {
+        cursor.setPosition(range->first);
+        cursor.setPosition(range->second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
 }
 
 // A paste goes in as far as it fits the box's lines: its part that would need
@@ -125,14 +210,11 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
         QTextEdit::insertFromMimeData(source);
         return;
     }
-    // No more than this fits the box, even of characters of 30 marks;
+    // No more than this fits the box, even of the longest characters;
     // cutting there first keeps a huge paste cheap.
-    constexpr qsizetype kMostThatFits = qsizetype{kLines} * kColumns * 64;
-    QString text = WithMarksCapped(source->text());
-    if (text.size() > kMostThatFits) {
-        text.truncate(text.at(kMostThatFits - 1).isHighSurrogate() ? kMostThatFits - 1
-                                                                   : kMostThatFits);
-    }
+    constexpr qsizetype kMostThatFits =
+        qsizetype{kLines} * kColumns * 2 * static_cast<qsizetype>(kMostCodePointsInCharacter);
+    QString text = BoundAtCursor(source->text(), kMostThatFits);
     // Nothing from the last line's break on can fit either. CR LF is one
     // break, as Qt inserts it.
     for (qsizetype at = 0, breaks = 0; at < text.size(); ++at) {
@@ -277,8 +359,10 @@ QString TextBox::Text() const {
 }
 
 void TextBox::SetText(const QString& text) {
-    WrapAnywhereBefore(text);
-    setPlainText(WithQtBreaks(text));
+    CharacterBound bound;
+    const QString kept = KeptBy(bound, text, INT_MAX);
+    WrapAnywhereBefore(kept);
+    setPlainText(WithQtBreaks(kept));
 }
 
 QString TextBox::DisplayedLine(int index) const {
@@ -310,7 +394,7 @@ QString TextBox::DisplayedLine(int index) const {
 // A key whose edit would need a line past the last one is refused; a paste
 // is cut to fit by the paste itself.
 void TextBox::keyPressEvent(QKeyEvent* event) {
-    if (!event->text().isEmpty() && WithMarksCapped(event->text()).isEmpty()) {
+    if (!event->text().isEmpty() && BoundAtCursor(event->text(), INT_MAX).isEmpty()) {
         event->accept();
         return;
     }

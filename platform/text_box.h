@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/input_rules.h"
 #include "core/text_block.h"
 
 #include <QTextEdit>
+#include <climits>
 #include <functional>
 
 namespace hueloom {
@@ -14,8 +16,8 @@ namespace hueloom {
 // is what gets read. While the text holds a word of thousands of characters,
 // every line wraps at its last column instead, as hueloom-html does (the rule
 // once kept Qt's own word wrap, whose time grows with the square of a word's
-// length, from freezing the window). A character keeps at most 30 combining
-// marks, as in hueloom-html.
+// length, from freezing the window). A character keeps at most 31 code
+// points, as in hueloom-html.
 class TextBox : public QTextEdit {
     Q_OBJECT
 
@@ -49,11 +51,17 @@ private:
     void TakeBackLastEdit();
     void InsertWithinLines(const QString& text);
     void KeyPress(QKeyEvent* event);
-    std::size_t MarksBeforeCursor() const;
-    QString WithMarksCapped(const QString& text) const;
+    CharacterBound BoundAtCursor() const;
+    QString BoundAtCursor(const QString& text, qsizetype most) const;
+    void NoteEdit(int position, int removed, int added);
+    void BoundEditedCharacters();
     void FitWrapWidthToColumns();
     void FollowLongWords();
     void WrapAnywhereBefore(const QString& text);
+
+    // The document positions that edits since the last bounding touched.
+    int m_editedFrom = INT_MAX;
+    int m_editedTo = -1;
 };
 
 } // namespace hueloom

@@ -11,7 +11,11 @@
     return at;
   }
 
-  function wrap(module) {
+  // What a run answers, rather than running, for a text whose line breaking
+  // needs a dictionary that the module does not have yet.
+  const NEEDS_DICTIONARIES = -1;
+
+  function wrap(module, loadDictionary) {
     const decoder = new TextDecoder();
     const slice = (at, size) => module.HEAPU8.slice(at, at + size);
 
@@ -24,8 +28,12 @@
       const argsAt = copyIn(module, argBytes);
       const inputAt = copyIn(module, inputBytes);
       try {
+        const status = entry(argsAt, argBytes.length, inputAt, inputBytes.length, ...rest);
+        if (status === NEEDS_DICTIONARIES) {
+          return { status, missing: output().split('\n').filter(Boolean) };
+        }
         return {
-          status: entry(argsAt, argBytes.length, inputAt, inputBytes.length, ...rest),
+          status,
           output: slice(module._hueloom_output(), module._hueloom_output_size()),
           errors: decoder.decode(slice(module._hueloom_errors(), module._hueloom_errors_size())),
         };
@@ -65,7 +73,45 @@
 
     const output = () => decoder.decode(slice(module._hueloom_output(), module._hueloom_output_size()));
 
+    // Hands the module a dictionary's package; the module keeps the copy.
+    function addDictionary(name, bytes) {
+      const at = copyIn(module, bytes);
+      if (module._hueloom_add_dictionary(at, bytes.length) !== 0) {
+        throw dictionaryError(name, 'not a dictionary the engine can read');
+      }
+    }
+
+    // Each dictionary is loaded once, however many runs wait for it; one
+    // that failed is tried again by the next run that needs it.
+    const adding = new Map();
+    function have(name) {
+      if (!adding.has(name)) {
+        const added = Promise.resolve()
+          .then(() => loadDictionary(name))
+          .catch((error) => { throw dictionaryError(name, String(error && error.message || error)); })
+          .then((bytes) => addDictionary(name, bytes));
+        added.catch(() => adding.delete(name));
+        adding.set(name, added);
+      }
+      return adding.get(name);
+    }
+
     return {
+      // `ask` (a call of run or preview) answered once the module has the
+      // dictionaries the text needs, loaded through loadDictionary. Rejects
+      // with an error whose `dictionary` names the one that could not be had.
+      async withDictionaries(ask) {
+        let result = ask();
+        if (result.status !== NEEDS_DICTIONARIES) return result;
+        await Promise.all(result.missing.map(have));
+        result = ask();
+        if (result.status === NEEDS_DICTIONARIES) {
+          // Taken in, but not what ICU looks for: the next run tries again.
+          for (const name of result.missing) adding.delete(name);
+          throw dictionaryError(result.missing[0], 'not a dictionary the engine can read');
+        }
+        return result;
+      },
       // The engine's lists: { formats: [{ name, html }], spaces: [name],
       // directions: [{ name, caption }] } in the engine's order, the fewest
       // and most stops { min, max }, and the defaults by option name
@@ -91,25 +137,38 @@
         return { pageStart, pageEnd, fragmentStart, fragmentEnd };
       },
       // hueloom-html on `args` with `input` as its standard input:
-      // { status, output: Uint8Array, errors: string }.
+      // { status, output: Uint8Array, errors: string }, or, for a text that
+      // needs dictionaries the module lacks, { status: -1, missing: [name] }.
       run(args, input) {
         return call(module._hueloom_run, args, input);
       },
       // What the window's view and status line show for the same arguments:
       // { status, errors } and, when status is 0, the length against the limit
       // and each character's line and colour (0xRRGGBB). `fit` false keeps
-      // --max-length as a limit without fitting into it.
+      // --max-length as a limit without fitting into it. A text that needs
+      // dictionaries the module lacks gets { status: -1, missing }, as run.
       preview(args, input, fit) {
-        const { status, output, errors } = call(module._hueloom_preview, args, input, fit ? 1 : 0);
-        return status === 0 ? { status, errors, ...readPreview(output) } : { status, errors };
+        const result = call(module._hueloom_preview, args, input, fit ? 1 : 0);
+        if (result.status !== 0) return result;
+        const { status, output: description, errors } = result;
+        return { status, errors, ...readPreview(description) };
       },
     };
   }
 
+  function dictionaryError(name, reason) {
+    const error = new Error(`${name}: ${reason}`);
+    error.dictionary = name;
+    error.reason = reason;
+    return error;
+  }
+
   // `factory` is the module's loader (HueloomEngine); `options` go to it, such
-  // as the module's bytes as wasmBinary.
-  function loadEngine(factory, options) {
-    return factory(options || {}).then(wrap);
+  // as the module's bytes as wasmBinary. `loadDictionary(name)` gives a
+  // promise of a break dictionary's package, by ICU's name ("thaidict").
+  function loadEngine(factory, options, loadDictionary) {
+    return factory(options || {}).then((module) => wrap(module, loadDictionary ||
+      ((name) => Promise.reject(new Error(`no dictionary ${name} here`)))));
   }
 
   if (typeof module === 'object' && module.exports) {

@@ -14,12 +14,14 @@
 #include "core/input_rules.h"
 #include "core/output_format.h"
 #include "core/stop_gradient.h"
+#include "web/break_dictionaries.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,19 @@ constexpr const char* kErrorsPath = "/errors";
 
 std::string g_output;
 std::string g_errors;
+
+// What a run returns, rather than running, for a text whose line breaking
+// needs dictionaries the module does not have yet: ICU would break the text
+// otherwise than the desktop does. Their names are the output, a line each.
+constexpr int kNeedsDictionaries = -1;
+
+bool LacksDictionaries(std::string_view input) {
+    const std::vector<std::string> missing = hueloom::web::MissingDictionaries(input);
+    for (const std::string& name : missing) {
+        g_output += name + "\n";
+    }
+    return !missing.empty();
+}
 
 bool WriteFile(const char* path, std::string_view bytes) {
     std::FILE* file = std::fopen(path, "wb");
@@ -144,13 +159,16 @@ std::string Hex(hueloom::Rgb color) {
 extern "C" {
 
 // Runs hueloom-html with `arguments` on `input` as its standard input; returns
-// its exit status. What it wrote to its standard output and error stays until
-// the next run.
+// its exit status, or kNeedsDictionaries. What it wrote to its standard output and error stays
+// until the next run.
 int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* input,
                 std::size_t inputSize) {
     g_output.clear();
     g_errors.clear();
     g_output.shrink_to_fit();
+    if (LacksDictionaries(std::string_view(input, inputSize))) {
+        return kNeedsDictionaries;
+    }
     if (!WriteFile(kInputPath, std::string_view(input, inputSize)) ||
         std::freopen(kInputPath, "rb", stdin) == nullptr ||
         std::freopen(kOutputPath, "wb", stdout) == nullptr ||
@@ -174,12 +192,16 @@ int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* in
 // What the window's view and status line would show for the same arguments
 // and text: each character's colour on its line, and the length against the
 // limit. `fit` off keeps --max-length's limit but not its fitting, as the
-// window's limit without Fit to the limit. Returns 0, or hueloom-html's exit
-// status for arguments or text it refuses (its message in the errors).
+// window's limit without Fit to the limit. Returns 0, hueloom-html's exit
+// status for arguments or text it refuses (its message in the errors), or
+// kNeedsDictionaries.
 int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char* input,
                     std::size_t inputSize, int fit) {
     g_output.clear();
     g_errors.clear();
+    if (LacksDictionaries(std::string_view(input, inputSize))) {
+        return kNeedsDictionaries;
+    }
     const std::vector<std::string_view> split =
         SplitArguments(std::string_view(arguments, argumentsSize));
     const hueloom::cli::ParsedOptions parsed = hueloom::cli::ParseOptions(split);
@@ -259,6 +281,17 @@ void hueloom_wrappers(std::uint32_t background) {
     g_output.push_back('\0');
     g_output.append(hueloom::HtmlFragmentEnd());
     g_output.push_back('\0');
+}
+
+// Takes in a dictionary's package (of `size` bytes at `data`, from malloc),
+// which stays for the module's life. Returns 0, or 1 for bytes that are no
+// ICU data package (freed then).
+int hueloom_add_dictionary(void* data, std::size_t size) {
+    if (size >= 32 && hueloom::web::AddDictionaryPackage(data)) {
+        return 0;
+    }
+    std::free(data);
+    return 1;
 }
 
 const char* hueloom_output() {

@@ -1,12 +1,14 @@
 // Puts the page together: the folder of static files that any static host
 // serves (site/), and the same page as one file that works opened from disk
-// (single/hueloom.html), with its scripts, styles and font inside.
-// Usage: node make_site.js SOURCE_DIR ENGINE_JS FONT OUT_DIR
+// (single/hueloom.html), with its scripts, styles, font, module and break
+// dictionaries inside. The module's file is ENGINE_JS's, ending in .wasm.
+// Usage: node make_site.js SOURCE_DIR ENGINE_JS FONT DICTIONARIES_DIR OUT_DIR
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
 
-const [sourceDir, engineJs, font, outDir] = process.argv.slice(2);
+const [sourceDir, engineJs, font, dictionaryDir, outDir] = process.argv.slice(2);
+const engineWasm = engineJs.replace(/\.js$/, '.wasm');
 const siteDir = path.join(sourceDir, 'site');
 const site = path.join(outDir, 'site');
 const single = path.join(outDir, 'single');
@@ -20,12 +22,22 @@ for (const name of pageFiles) {
 }
 fs.copyFileSync(path.join(sourceDir, 'engine.js'), path.join(site, 'engine.js'));
 fs.copyFileSync(engineJs, path.join(site, 'hueloom-engine.js'));
+fs.copyFileSync(engineWasm, path.join(site, 'hueloom-engine.wasm'));
+// The page asks for a dictionary by ICU's name, as dictionaries/thaidict.dat.
+const dictionaries = fs.readdirSync(dictionaryDir).filter((name) => name.endsWith('.dat'));
+fs.mkdirSync(path.join(site, 'dictionaries'));
+for (const name of dictionaries) {
+  fs.copyFileSync(path.join(dictionaryDir, name), path.join(site, 'dictionaries', name));
+}
 fs.copyFileSync(font, path.join(site, 'DejaVuSansMono.ttf'));
 
 const read = (file) => fs.readFileSync(file, 'utf8');
 // A script's text may not close the element it stands in.
 const script = (text, attributes = '') =>
   `<script${attributes}>${text.replace(/<\/(script)/gi, '<\\/$1')}</script>`;
+// Bytes the page decodes only when it needs them.
+const bytesScript = (file, id) =>
+  `<script type="application/octet-stream" id="${id}">${fs.readFileSync(file).toString('base64')}</script>`;
 const fontUrl = `data:font/ttf;base64,${fs.readFileSync(font).toString('base64')}`;
 const css = read(path.join(siteDir, 'page.css')).replace('url("DejaVuSansMono.ttf")', `url("${fontUrl}")`);
 const scripts = {
@@ -43,8 +55,14 @@ html = html.replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">
   'style-src \'unsafe-inline\'; font-src data:; img-src blob: data:; connect-src \'none\'; ' +
   'base-uri \'none\'; form-action \'none\'">');
 html = html.replace('<link rel="stylesheet" href="page.css">', () => `<style>${css}</style>`);
+// What the scripts read as they start stands before them: the Worker's own
+// part, which runs only inside the Worker, and the bytes.
+const carried = [
+  script(read(path.join(siteDir, 'worker.js')), ' type="text/plain" id="worker-js"'),
+  bytesScript(engineWasm, 'engine-wasm'),
+  ...dictionaries.map((name) =>
+    bytesScript(path.join(dictionaryDir, name), `dictionary-${path.basename(name, '.dat')}`)),
+];
+html = html.replace('<script src="texts.js"></script>', (first) => `${carried.join('\n')}\n${first}`);
 html = html.replace(/<script src="([^"]+)"><\/script>/g, (_, name) => scripts[name]);
-// The Worker's own part runs only inside the Worker.
-html = html.replace('</body>', () =>
-  `${script(read(path.join(siteDir, 'worker.js')), ' type="text/plain" id="worker-js"')}\n</body>`);
 fs.writeFileSync(path.join(single, 'hueloom.html'), html);

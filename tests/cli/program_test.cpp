@@ -392,8 +392,86 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     std::string(20, '\n') + "\xC0\xAF",
                     1,
-                    "hueloom-html: input is not valid UTF-8: line 21, byte column 1\n"}),
+                    "hueloom-html: input is not valid UTF-8: line 21, byte column 1\n"},
+        FailureCase{"ReadWithAGradientsColor",
+                    {"--read", "auto", "--last=00FF00"},
+                    "[color=#FF0000]a[/color]",
+                    2,
+                    "hueloom-html: --last does not go with --read, which takes the colors from "
+                    "the input" +
+                        std::string(kTryHelp)},
+        FailureCase{"ReadUnknownFormat",
+                    {"--read=html"},
+                    "a",
+                    2,
+                    "hueloom-html: unknown format for --read: 'html' (expected auto, font, span, "
+                    "bbcode, codes, ansi, template, svg, section, ampersand, minimessage or "
+                    "minimessage-gradient)" +
+                        std::string(kTryHelp)},
+        FailureCase{"ReadTemplateWithoutPattern",
+                    {"--read", "template"},
+                    "a",
+                    2,
+                    "hueloom-html: --read template needs --template PATTERN" +
+                        std::string(kTryHelp)},
+        FailureCase{"PlainWithoutRead",
+                    {"--format", "plain"},
+                    "a",
+                    2,
+                    "hueloom-html: --format plain goes with --read" + std::string(kTryHelp)},
+        FailureCase{"ReadNoColors",
+                    {"--read", "auto", "--format", "bbcode"},
+                    "just text\n",
+                    1,
+                    "hueloom-html: standard input holds no colored text that --read can read\n"},
+        FailureCase{"ReadInvalidUtf8",
+                    {"--read", "bbcode"},
+                    "[color=#FF0000]\xC0[/color]",
+                    1,
+                    "hueloom-html: input is not valid UTF-8: line 1, byte column 16\n"}),
     [](const testing::TestParamInfo<FailureCase>& testCase) { return testCase.param.name; });
+
+// A forum post converted into the game's MiniMessage and back, a chat line
+// into HTML, and the text alone: the colours stay the characters' own.
+TEST_F(ProgramTest, ReadConvertsBetweenFormats) {
+    struct Conversion {
+        std::vector<std::string> arguments;
+        std::string input;
+        std::string output;
+    };
+    const Conversion conversions[] = {
+        {{"--read", "auto", "--format", "minimessage"},
+         "[color=#FF0000]H[/color][COLOR=#00ff00]i[/COLOR] <\n",
+         "<#ff0000>H<#00ff00>i<#00ff00> <#00ff00>\\<\n"},
+        {{"--read=minimessage", "--format=bbcode", "--merge"},
+         "<#ff0000>Hi<#0000ff>!\n",
+         "[color=#FF0000]Hi[/color][color=#0000FF]![/color]\n"},
+        {{"--read", "codes", "--format", "span"},
+         "&#FF0000a&x&0&0&0&0&f&fb\r\n&#00FF00<\n\n",
+         "<span style=\"color:#ff0000\">a</span><span style=\"color:#0000ff\">b</span><br>"
+         "<span style=\"color:#00ff00\"><</span><br>"},
+        {{"--read", "auto", "--format", "plain"},
+         "<font color=FF0000>a</font><font color=00FF00>&lt;b&gt;</font><BR>",
+         "a<b>\n"},
+        {{"--read", "auto", "--format", "ansi", "--count"}, "<font color=FF0000>a</font>", "21\n"},
+    };
+    for (const Conversion& conversion : conversions) {
+        const Outcome outcome = Run(conversion.arguments, conversion.input);
+        EXPECT_EQ(outcome.status, 0) << conversion.input;
+        EXPECT_EQ(outcome.out, conversion.output) << conversion.input;
+        EXPECT_EQ(outcome.err, "") << conversion.input;
+    }
+}
+
+// Markup that colours nothing is kept, and said once.
+TEST_F(ProgramTest, ReadKeepsUnknownMarkupWithOneWarning) {
+    const Outcome outcome =
+        Run({"--read", "bbcode", "--format", "plain"}, "[b][color=#FF0000]a[/color][/b]\n[i]b\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "[b]a[/b]\n[i]b\n");
+    EXPECT_EQ(outcome.err, "hueloom-html: warning: kept as text 3 pieces of markup that set no "
+                           "color, the first on line 1: '[b]'\n");
+}
 
 std::string LinesOf(int lines, int characters) {
     std::string text;
@@ -652,6 +730,19 @@ std::string Marks(int count) {
     return marks;
 }
 
+std::string Repeat(std::string_view piece, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+const std::string kEmoji = "\U0001F600";
+const std::string kJoinedEmoji = "\u200D\U0001F600";
+// Sixteen emoji joined by fifteen joiners: as long as a character can be.
+const std::string kFullEmojiChain = kEmoji + Repeat(kJoinedEmoji, 15);
+
 struct TextCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -699,8 +790,39 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{
             "OpenIsolateClosedWithoutLimits", {"--no-limits"}, "\u2067abc", "\u2067abc\u2069|"},
         TextCase{"ThirtyMarksKept", {}, "e" + Marks(40), "e" + Marks(30) + "|"},
+        TextCase{"JoinedEmojiBounded",
+                 {"--no-limits"},
+                 kEmoji + Repeat(kJoinedEmoji, 299),
+                 Repeat(kFullEmojiChain, 18) + kEmoji + Repeat(kJoinedEmoji, 11) + "|"},
+        TextCase{"PrependCharactersBounded",
+                 {"--no-limits"},
+                 Repeat("\u0600", 10000) + "ab",
+                 Repeat("\u0600", 30) + "ab|"},
+        TextCase{"LeadingJamoBounded",
+                 {"--no-limits"},
+                 Repeat("\u1100", 10000) + "\uAC00",
+                 Repeat("\u1100", 30) + "\uAC00|"},
         TextCase{"DashReadsStandardInput", {"-"}, "AB", "AB|"}),
     [](const testing::TestParamInfo<TextCase>& testCase) { return testCase.param.name; });
+
+// A chain of 300 joined emoji is 19 characters, 18 of them as long as one
+// can be, each in an element of its own.
+TEST_F(ProgramTest, JoinedEmojiMakeCharactersOfSixteen) {
+    const Outcome outcome = Run({"--no-limits"}, kEmoji + Repeat(kJoinedEmoji, 299));
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    std::size_t elements = 0;
+    constexpr std::size_t kOpenTag = 19; // <font color=RRGGBB>
+    for (std::size_t at = outcome.out.find("<font color="); at != std::string::npos;
+         at = outcome.out.find("<font color=", at)) {
+        const std::size_t end = outcome.out.find("</font>", at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(outcome.out.substr(at + kOpenTag, end - at - kOpenTag),
+                  elements < 18 ? kFullEmojiChain : kEmoji + Repeat(kJoinedEmoji, 11));
+        ++elements;
+        at = end;
+    }
+    EXPECT_EQ(elements, 19u);
+}
 
 TEST_F(ProgramTest, DoubleDashEndsTheOptions) {
     WriteFile("--first", "AB");
@@ -736,6 +858,34 @@ TEST_F(ProgramTest, ControlCharactersInMessagesAreEscaped) {
     EXPECT_TRUE(pattern.err.starts_with("hueloom-html: invalid pattern for --template: unknown "
                                         "placeholder '{\\x1B]0;PWNED\\x07}'"))
         << pattern.err;
+}
+
+// A bidirectional control in a name would reorder the rest of the message on
+// the terminal (a name could pass for another), so each shows as its bytes;
+// other characters of the same lead bytes show as they are.
+TEST_F(ProgramTest, BidiControlsInMessagesAreEscaped) {
+    struct Case {
+        std::string character;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"\u061C", "\\xD8\\x9C"},      {"\u200E", "\\xE2\\x80\\x8E"}, {"\u200F", "\\xE2\\x80\\x8F"},
+        {"\u202A", "\\xE2\\x80\\xAA"}, {"\u202B", "\\xE2\\x80\\xAB"}, {"\u202C", "\\xE2\\x80\\xAC"},
+        {"\u202D", "\\xE2\\x80\\xAD"}, {"\u202E", "\\xE2\\x80\\xAE"}, {"\u2066", "\\xE2\\x81\\xA6"},
+        {"\u2067", "\\xE2\\x81\\xA7"}, {"\u2068", "\\xE2\\x81\\xA8"}, {"\u2069", "\\xE2\\x81\\xA9"},
+        {"\u2010", "\u2010"},          {"\u2192", "\u2192"},          {"\u061B", "\u061B"},
+        {"\u00E9", "\u00E9"},
+    };
+    for (const Case& sample : cases) {
+        const Outcome file = Run({"no" + sample.character + "txt.such"});
+        EXPECT_EQ(file.status, 1);
+        EXPECT_EQ(file.err, "hueloom-html: cannot read 'no" + sample.shown +
+                                "txt.such': No such file or "
+                                "directory\n");
+    }
+    const Outcome option = Run({"--bad\u202Ex"});
+    EXPECT_TRUE(option.err.starts_with("hueloom-html: unknown option '--bad\\xE2\\x80\\xAEx'"))
+        << option.err;
 }
 
 // What the template and the line end write must be UTF-8 as the text is.

@@ -12,6 +12,7 @@ namespace {
 constexpr Rgb kRed{0xFF, 0x00, 0x00};
 constexpr Rgb kLime{0x00, 0xFF, 0x00};
 constexpr Rgb kBlue{0x00, 0x00, 0xFF};
+constexpr Rgb kCyan{0x00, 0xFF, 0xFF};
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
 constexpr Rgb kBlack{0x00, 0x00, 0x00};
 
@@ -169,6 +170,36 @@ const SegmentExample kSegmentExamples[] = {
      kRed,
      kRed,
      {"FF0000", "FF0000", "FF0000"}},
+    {"hsv between opposite hues goes through yellow",
+     ColorSpace::Hsv,
+     kRed,
+     kCyan,
+     {"FF0000", "FF8000", "FFFF00", "80FF00", "00FF00", "00FF80", "00FFFF"}},
+    {"hsv between opposite hues goes through yellow the other way too",
+     ColorSpace::Hsv,
+     kCyan,
+     kRed,
+     {"00FFFF", "00FF80", "00FF00", "80FF00", "FFFF00", "FF8000", "FF0000"}},
+    {"hsv-long between opposite hues goes through blue",
+     ColorSpace::HsvLong,
+     kRed,
+     kCyan,
+     {"FF0000", "FF0080", "FF00FF", "8000FF", "0000FF", "0080FF", "00FFFF"}},
+    {"hsv-long between opposite hues goes through blue the other way too",
+     ColorSpace::HsvLong,
+     kCyan,
+     kRed,
+     {"00FFFF", "0080FF", "0000FF", "8000FF", "FF00FF", "FF0080", "FF0000"}},
+    {"hsv-long from a grey takes the other end's hue",
+     ColorSpace::HsvLong,
+     Rgb{0x80, 0x80, 0x80},
+     kRed,
+     {"808080", "C06060", "FF0000"}},
+    {"hsv-long to white keeps the other end's hue",
+     ColorSpace::HsvLong,
+     kBlue,
+     kWhite,
+     {"0000FF", "8080FF", "FFFFFF"}},
     {"hsv from white takes the other end's hue",
      ColorSpace::Hsv,
      kWhite,

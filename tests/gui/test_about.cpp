@@ -105,6 +105,7 @@ class TestAbout : public QObject {
 private slots:
     void aboutBoxByLanguage_data();
     void aboutBoxByLanguage();
+    void otherTagGivesTheFirstTemplateThoughRussianIsInstalled();
     void linksLookAndPlace_data();
     void linksLookAndPlace();
     void linkPressOpensItsTarget_data();
@@ -119,33 +120,22 @@ private slots:
 
 void TestAbout::aboutBoxByLanguage_data() {
     QTest::addColumn<int>("languageCommand");
-    QTest::addColumn<QString>("tag"); // empty: the one the command set
     QTest::addColumn<QString>("groupBox");
     QTest::addColumn<QString>("author");
-    QTest::newRow("English") << int(CMainDialog::kEnglishCommand) << ""
-                             << "Hueloom ver 4.0"
+    QTest::newRow("English") << int(CMainDialog::kEnglishCommand) << "Hueloom ver 4.0"
                              << "Author:";
-    QTest::newRow("Russian") << int(CMainDialog::kRussianCommand) << ""
-                             << "Hueloom версия 4.0"
+    QTest::newRow("Russian") << int(CMainDialog::kRussianCommand) << "Hueloom версия 4.0"
                              << "Автор:";
-    QTest::newRow("another tag, though Russian is installed")
-        << int(CMainDialog::kRussianCommand) << "Russia"
-        << "Hueloom ver 4.0"
-        << "Author:";
 }
 
 void TestAbout::aboutBoxByLanguage() {
     QFETCH(int, languageCommand);
-    QFETCH(QString, tag);
     QFETCH(QString, groupBox);
     QFETCH(QString, author);
     MainWindowFixture window;
     const QIcon programIcon(QStringLiteral(":/icons/hueloom_32.png"));
     window.dialog->setWindowIcon(programIcon);
     Choose(*window.dialog, languageCommand);
-    if (!tag.isEmpty()) {
-        window.dialog->m_language = tag;
-    }
     WithAboutBox(window, [&](CAboutDialog& about) {
         QCOMPARE(about.windowTitle(), QStringLiteral("About Hueloom"));
         QCOMPARE(about.size(), QSize(290, 166));
@@ -165,6 +155,19 @@ void TestAbout::aboutBoxByLanguage() {
         QCOMPARE(about.m_homePageLink.text(), QString::fromUtf8(kHomePageText));
         VerifyTextsFit(about);
     });
+}
+
+// The tag alone picks the template, whatever translation is installed; a tag
+// that no language has is the first language's.
+void TestAbout::otherTagGivesTheFirstTemplateThoughRussianIsInstalled() {
+    MainWindowFixture window;
+    Choose(*window.dialog, CMainDialog::kRussianCommand);
+    CAboutDialog about(*LanguageTagged("Russia").about, window.dialog.get(), window.services);
+    QCOMPARE(about.findChild<QGroupBox*>()->title(), QStringLiteral("Hueloom ver 4.0"));
+    QCOMPARE(StaticTexts(about),
+             (QStringList{QString::fromUtf8(kCopyright), QStringLiteral("Author:"),
+                          QStringLiteral("24.04.2000")}));
+    VerifyTextsFit(about);
 }
 
 void TestAbout::linksLookAndPlace_data() {

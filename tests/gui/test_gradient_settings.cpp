@@ -23,6 +23,7 @@
 
 using namespace hueloom;
 using namespace Qt::StringLiterals;
+using hueloom::testing::DirectionListOf;
 using hueloom::testing::MainWindowFixture;
 
 namespace {
@@ -237,7 +238,7 @@ void TestGradientSettings::rememberedChoicesComeBack() {
                                         {u"lastColor"_s, u"FF00FF"_s},
                                         {u"backgroundColor"_s, u"000080"_s},
                                         {u"direction"_s, u"top-to-bottom"_s}});
-    QCOMPARE(window.dialog->m_language, QStringLiteral("RUSSIA"));
+    QCOMPARE(window.dialog->language(), QStringLiteral("RUSSIA"));
     QCOMPARE(window.control<QLabel>(D::kTextPrompt)->text(),
              QStringLiteral("Введите требуемый текст:"));
     const QMenuBar* bar = MenuBarOf(*window.dialog);
@@ -251,8 +252,8 @@ void TestGradientSettings::rememberedChoicesComeBack() {
     QCOMPARE(window.control<HexField>(D::kLastHexEdit)->Text(), QStringLiteral("FF00FF"));
     QCOMPARE(window.control<HexField>(D::kBackgroundHexEdit)->Text(), QStringLiteral("000080"));
     QCOMPARE(SliderColor(window), (Rgb{0x00, 0xFF, 0x00}));
-    QCOMPARE(window.dialog->m_directionList->currentIndex(), 3);
-    QCOMPARE(window.dialog->m_directionList->currentText(), QStringLiteral("Сверху вниз"));
+    QCOMPARE(DirectionListOf(*window.dialog)->currentIndex(), 3);
+    QCOMPARE(DirectionListOf(*window.dialog)->currentText(), QStringLiteral("Сверху вниз"));
     QCOMPARE(window.settings.writes, 0);
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Oklch, true));
 
@@ -313,7 +314,7 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
                                             {u"backgroundColor"_s, u"000080"_s},
                                             {u"direction"_s, u"top-to-bottom"_s}});
         QCOMPARE(window.control<HexField>(D::kFirstHexEdit)->Text(), QStringLiteral("FF0000"));
-        QCOMPARE(window.dialog->m_directionList->currentIndex(), 0);
+        QCOMPARE(DirectionListOf(*window.dialog)->currentIndex(), 0);
     }
     MainWindowFixture window;
     auto* field = window.control<HexField>(D::kFirstHexEdit);
@@ -329,7 +330,7 @@ void TestGradientSettings::colorsAreKeptOnlyWhileRememberIsOn() {
              QStringLiteral("FFCC00"));
     QCOMPARE(window.settings.values.value(setting_keys::kDirection), QStringLiteral("diagonal-up"));
     // A Start keeps what it used.
-    window.dialog->m_directionList->setCurrentIndex(2);
+    DirectionListOf(*window.dialog)->setCurrentIndex(2);
     window.PressStart();
     QCOMPARE(window.settings.values.value(setting_keys::kDirection),
              QStringLiteral("left-to-right"));
@@ -368,7 +369,7 @@ void TestGradientSettings::damagedSettingsGiveTheDefaults_data() {
 void TestGradientSettings::damagedSettingsGiveTheDefaults() {
     QFETCH(Remembered, remembered);
     MainWindowFixture window(remembered);
-    QCOMPARE(window.dialog->m_language, QStringLiteral("ENGLISH"));
+    QCOMPARE(window.dialog->language(), QStringLiteral("ENGLISH"));
     QVERIFY(FindCommand(MenuBarOf(*window.dialog), D::kRgbSpaceCommand)->isChecked());
     QVERIFY(!FindCommand(MenuBarOf(*window.dialog), D::kMirrorCommand)->isChecked());
     QVERIFY(FindCommand(MenuBarOf(*window.dialog), D::kFontOutputCommand)->isChecked());
@@ -377,7 +378,7 @@ void TestGradientSettings::damagedSettingsGiveTheDefaults() {
     QCOMPARE(window.control<HexField>(D::kFirstHexEdit)->Text(), QStringLiteral("FF0000"));
     QCOMPARE(window.control<HexField>(D::kLastHexEdit)->Text(), QStringLiteral("0000FF"));
     QCOMPARE(window.control<HexField>(D::kBackgroundHexEdit)->Text(), QStringLiteral("FFCC00"));
-    QCOMPARE(window.dialog->m_directionList->currentIndex(), 0);
+    QCOMPARE(DirectionListOf(*window.dialog)->currentIndex(), 0);
     QCOMPARE(CopiedByStart(window), EngineOutput(*window.dialog, ColorSpace::Rgb, false));
 }
 

@@ -19,6 +19,7 @@
 
 using namespace hueloom;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -78,7 +79,7 @@ void TestHighDensity::canvasesHoldDevicePixels() {
     QCOMPARE(DevicePixel(window.dialog->canvas(), 175, 208), QColor(255, 253, 0));
     QCOMPARE(canvas.pixelColor(351, 433), QColor(255, 253, 0));
 
-    window.dialog->m_textBox->setPlainText(QStringLiteral("A"));
+    TextBoxOf(*window.dialog)->setPlainText(QStringLiteral("A"));
     QImage view;
     window.PressStart([&view](CViewDialog& dialog) { view = dialog.canvas().image(); });
     QCOMPARE(view.devicePixelRatio(), 2.0);

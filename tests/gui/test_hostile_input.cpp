@@ -2,6 +2,8 @@
 // and control characters, and too much for a hex field. None of it crashes
 // the window, slows Start down or breaks the HTML it copies.
 #include "app/color_editor.h"
+#include "core/line_breaker.h"
+#include "core/utf8_text.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
 #include "platform/text_box.h"
@@ -62,6 +64,28 @@ private:
     qint64 m_shownAfterNs = -1;
 };
 
+// Start copies what the box shows: its lines, none wider than the box.
+void VerifyStartCopiesWhatTheBoxShows(MainWindowFixture& window) {
+    std::vector<std::string> shown;
+    for (int line = 0; line < TextBox::kLines; ++line) {
+        shown.push_back(TextBoxOf(*window.dialog)->DisplayedLine(line).toStdString());
+    }
+    while (!shown.empty() && shown.back().empty()) {
+        shown.pop_back();
+    }
+    for (const std::string& line : shown) {
+        int columns = 0;
+        CharacterCursor characters(line);
+        for (std::string_view c = characters.Next(); !c.empty(); c = characters.Next()) {
+            columns += ColumnsOf(c);
+        }
+        QVERIFY2(columns <= TextBox::kColumns, line.c_str());
+    }
+    std::string html;
+    window.PressStart([&html](CViewDialog& view) { html = view.html(); });
+    QCOMPARE(html, ExpectedHtml(shown));
+}
+
 Rgb Sliders(const MainWindowFixture& window) {
     return Rgb{static_cast<std::uint8_t>(window.control<Trackbar>(D::kRedSlider)->value()),
                static_cast<std::uint8_t>(window.control<Trackbar>(D::kGreenSlider)->value()),
@@ -76,8 +100,10 @@ class TestHostileInput : public QObject {
 private slots:
     void hugePasteStartsPromptlyWithTheFirstLines();
     void megabyteWordPastesWithoutFreezing();
-    void markPastesKeepThirtyMarks_data();
-    void markPastesKeepThirtyMarks();
+    void pastedCharactersStayBounded_data();
+    void pastedCharactersStayBounded();
+    void editsThatJoinCharactersStayBounded_data();
+    void editsThatJoinCharactersStayBounded();
     void brokenCharactersBecomeOneReplacementEach_data();
     void brokenCharactersBecomeOneReplacementEach();
     void controlCharactersPassThrough_data();
@@ -99,7 +125,7 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
     const QString pasted = lines.join(QLatin1Char('\n'));
 
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     QElapsedTimer paste;
     paste.start();
     PasteOver(box, pasted);
@@ -129,7 +155,7 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
 // last column of every line, and once it is gone words wrap whole again.
 void TestHostileInput::megabyteWordPastesWithoutFreezing() {
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     const QString word(1'000'000, u'x');
     QElapsedTimer paste;
     paste.start();
@@ -149,30 +175,51 @@ void TestHostileInput::megabyteWordPastesWithoutFreezing() {
     QCOMPARE(box->DisplayedLine(1), QStringLiteral("jjjj"));
 }
 
-void TestHostileInput::markPastesKeepThirtyMarks_data() {
+void TestHostileInput::pastedCharactersStayBounded_data() {
     QTest::addColumn<QString>("first");  // pasted first
     QTest::addColumn<QString>("second"); // pasted after it, at the end
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("typedMarkKept"); // a mark typed at the end after them
     const QString acute(QChar(0x301));
     QTest::newRow("100,000 marks on one letter")
         << QStringLiteral("e") + acute.repeated(100'000) + QStringLiteral("z") << QString()
-        << QStringLiteral("e") + acute.repeated(30) + QStringLiteral("z");
+        << QStringLiteral("e") + acute.repeated(30) + QStringLiteral("z") << true;
     QTest::newRow("marks pasted onto marks")
         << QStringLiteral("e") + acute.repeated(20) << acute.repeated(20)
-        << QStringLiteral("e") + acute.repeated(30);
+        << QStringLiteral("e") + acute.repeated(30) << false;
     QTest::newRow("thirty on each of two letters")
         << (QStringLiteral("a") + acute.repeated(30)).repeated(2) << QString()
-        << (QStringLiteral("a") + acute.repeated(30)).repeated(2);
+        << (QStringLiteral("a") + acute.repeated(30)).repeated(2) << false;
+    // The joiner that would join a seventeenth emoji goes.
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString joiner(QChar(0x200D));
+    const QString sixteen = emoji + (joiner + emoji).repeated(15);
+    QTest::newRow("300 emoji joined")
+        << emoji + (joiner + emoji).repeated(299) << QString()
+        << sixteen.repeated(18) + emoji + (joiner + emoji).repeated(11) << true;
+    QTest::newRow("joined emoji pasted onto joined emoji")
+        << emoji + (joiner + emoji).repeated(10) << (joiner + emoji).repeated(10)
+        << sixteen + emoji + (joiner + emoji).repeated(4) << true;
+    const QString prepend(QChar(0x600));
+    QTest::newRow("Prepend characters")
+        << prepend.repeated(10'000) + QStringLiteral("ab") << QString()
+        << prepend.repeated(30) + QStringLiteral("ab") << true;
+    const QString leadingJamo(QChar(0x1100));
+    QTest::newRow("leading jamo") << leadingJamo.repeated(10'000) + QStringLiteral("\uAC00 b")
+                                  << QString()
+                                  << leadingJamo.repeated(30) + QStringLiteral("\uAC00 b") << true;
 }
 
-// A character keeps at most 30 marks, as hueloom-html keeps them: a paste of
-// a hundred thousand would otherwise freeze the box while it has the focus.
-void TestHostileInput::markPastesKeepThirtyMarks() {
+// A character keeps at most 31 code points, as hueloom-html keeps them, and
+// the box shows all of what Start copies: a paste of a hundred thousand marks
+// would freeze the box, and one of joined emoji would be clipped in it.
+void TestHostileInput::pastedCharactersStayBounded() {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, kept);
+    QFETCH(bool, typedMarkKept);
     MainWindowFixture window;
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     PasteOver(box, first);
     if (!second.isEmpty()) {
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
@@ -180,10 +227,59 @@ void TestHostileInput::markPastesKeepThirtyMarks() {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
     QCOMPARE(box->toPlainText(), kept);
-    // A mark typed after the thirtieth is dropped as well.
+    VerifyStartCopiesWhatTheBoxShows(window);
+    // A mark typed onto a full character is dropped as well.
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x301)), Qt::NoModifier);
-    QCOMPARE(box->toPlainText().size() - kept.size(), kept.endsWith(QChar(0x301)) ? 0 : 1);
+    QCOMPARE(box->toPlainText(), kept + (typedMarkKept ? QString(QChar(0x301)) : QString()));
+}
+
+void TestHostileInput::editsThatJoinCharactersStayBounded_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("rights");    // characters the cursor moves on from the start
+    QTest::addColumn<QString>("typed"); // empty for Backspace
+    QTest::addColumn<QString>("kept");
+    const QString acute(QChar(0x301));
+    const QString prepend(QChar(0x600));
+    QTest::newRow("Backspace joins Prepend characters to a letter with marks")
+        << prepend.repeated(30) + QStringLiteral("xa") + acute.repeated(30) << 1 << QString()
+        << prepend.repeated(30) + QStringLiteral("a");
+    QTest::newRow("a Prepend character typed before a letter with marks")
+        << QStringLiteral("a") + acute.repeated(30) << 0 << prepend
+        << prepend + QStringLiteral("a") + acute.repeated(29);
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString sixteen = emoji + (QChar(0x200D) + emoji).repeated(15);
+    QTest::newRow("a joiner typed between full emoji chains")
+        << sixteen.repeated(2) << 1 << QString(QChar(0x200D)) << sixteen.repeated(2);
+}
+
+// Typing or deleting inside the text can join two characters into one: the
+// joined one keeps at most 31 code points too, and Undo takes the edit back
+// whole.
+void TestHostileInput::editsThatJoinCharactersStayBounded() {
+    QFETCH(QString, text);
+    QFETCH(int, rights);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    MainWindowFixture window;
+    TextBox* box = TextBoxOf(*window.dialog);
+    PasteOver(box, text);
+    QCOMPARE(box->toPlainText(), text);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < rights; ++i) {
+        QTest::keyClick(box, Qt::Key_Right);
+    }
+    if (typed.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, typed, Qt::NoModifier);
+    }
+    QCOMPARE(box->toPlainText(), kept);
+    VerifyStartCopiesWhatTheBoxShows(window);
+    if (kept != text) {
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), text);
+    }
 }
 
 void TestHostileInput::brokenCharactersBecomeOneReplacementEach_data() {
@@ -202,7 +298,7 @@ void TestHostileInput::brokenCharactersBecomeOneReplacementEach() {
     QFETCH(QString, middle);
     QFETCH(int, replacements);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("A") + middle + QStringLiteral("B"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("A") + middle + QStringLiteral("B"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
 
@@ -237,7 +333,7 @@ void TestHostileInput::controlCharactersPassThrough() {
     QFETCH(QString, middle);
     QFETCH(QByteArray, bytes);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("a") + middle + QStringLiteral("b"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("a") + middle + QStringLiteral("b"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
     QCOMPARE(html, ThreeElements('a', bytes.toStdString(), 'b'));
@@ -256,7 +352,7 @@ void TestHostileInput::pastedLineBreaksEndLines_data() {
 void TestHostileInput::pastedLineBreaksEndLines() {
     QFETCH(QString, lineBreak);
     MainWindowFixture window;
-    PasteOver(window.dialog->m_textBox, QStringLiteral("ab") + lineBreak + QStringLiteral("c"));
+    PasteOver(TextBoxOf(*window.dialog), QStringLiteral("ab") + lineBreak + QStringLiteral("c"));
     std::string html;
     window.PressStart([&html](CViewDialog& view) { html = view.html(); });
     QCOMPARE(html, ExpectedHtml({"ab", "c"}));

@@ -25,9 +25,11 @@
 
 using namespace hueloom;
 using hueloom::testing::AreaHas;
+using hueloom::testing::DirectionListOf;
 using hueloom::testing::kCaptionBlue;
 using hueloom::testing::kCaptionGreen;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 using hueloom::testing::Texts;
 
 namespace {
@@ -74,8 +76,8 @@ QStringList Captions(const MainWindowFixture& window) {
 
 QStringList Directions(const CMainDialog& dialog) {
     QStringList entries;
-    for (int position = 0; position < dialog.m_directionList->count(); ++position) {
-        entries << dialog.m_directionList->itemText(position);
+    for (int position = 0; position < DirectionListOf(dialog)->count(); ++position) {
+        entries << DirectionListOf(dialog)->itemText(position);
     }
     return entries;
 }
@@ -109,8 +111,8 @@ QStringList SingleFormTexts(const MainWindowFixture& window) {
 // Everything the language commands could touch, to see that nothing moved.
 QStringList Everything(const MainWindowFixture& window) {
     QStringList texts = SingleFormTexts(window) + Captions(window) + Directions(*window.dialog);
-    texts << QString::number(window.dialog->m_directionList->currentIndex())
-          << window.dialog->m_language;
+    texts << QString::number(DirectionListOf(*window.dialog)->currentIndex())
+          << window.dialog->language();
     for (bool mark : LanguageMarks(*window.dialog)) {
         texts << (mark ? QStringLiteral("marked") : QStringLiteral("unmarked"));
     }
@@ -151,22 +153,22 @@ void TestLanguage::russianAndBackKeepTheSelection() {
     QFETCH(int, selected);
     MainWindowFixture window;
     CMainDialog& dialog = *window.dialog;
-    dialog.m_directionList->setCurrentIndex(selected);
+    DirectionListOf(dialog)->setCurrentIndex(selected);
     const QStringList singleForm = SingleFormTexts(window);
 
     ChooseLanguage(dialog, Language::Russian);
-    QCOMPARE(dialog.m_language, QStringLiteral("RUSSIA"));
+    QCOMPARE(dialog.language(), QStringLiteral("RUSSIA"));
     QCOMPARE(Captions(window), kRussianCaptions);
     QCOMPARE(Directions(dialog), kRussianDirections);
-    QCOMPARE(dialog.m_directionList->currentIndex(), selected);
+    QCOMPARE(DirectionListOf(dialog)->currentIndex(), selected);
     QCOMPARE(LanguageMarks(dialog), (QList<bool>{false, true}));
     QCOMPARE(SingleFormTexts(window), singleForm);
 
     ChooseLanguage(dialog, Language::English);
-    QCOMPARE(dialog.m_language, QStringLiteral("ENGLISH"));
+    QCOMPARE(dialog.language(), QStringLiteral("ENGLISH"));
     QCOMPARE(Captions(window), kEnglishCaptions);
     QCOMPARE(Directions(dialog), kEnglishDirections);
-    QCOMPARE(dialog.m_directionList->currentIndex(), selected);
+    QCOMPARE(DirectionListOf(dialog)->currentIndex(), selected);
     QCOMPARE(LanguageMarks(dialog), (QList<bool>{true, false}));
     QCOMPARE(SingleFormTexts(window), singleForm);
 }
@@ -181,7 +183,7 @@ void TestLanguage::choosingTheCurrentLanguageAgainChangesNothing() {
     QFETCH(Language, language);
     MainWindowFixture window;
     ChooseLanguage(*window.dialog, language);
-    window.dialog->m_directionList->setCurrentIndex(3);
+    DirectionListOf(*window.dialog)->setCurrentIndex(3);
     const QStringList before = Everything(window);
     ChooseLanguage(*window.dialog, language);
     QCOMPARE(Everything(window), before);
@@ -209,7 +211,7 @@ void TestLanguage::exitAsksInTheCurrentLanguage() {
     QFETCH(QString, question);
     MainWindowFixture window;
     ChooseLanguage(*window.dialog, language);
-    window.dialog->m_directionList->setCurrentIndex(2);
+    DirectionListOf(*window.dialog)->setCurrentIndex(2);
     const QStringList before = Everything(window);
     window.services.answerYes = answerYes;
 
@@ -284,7 +286,7 @@ void TestLanguage::viewCaptionFollowsTheLanguage() {
     MainWindowFixture window;
     ChooseLanguage(*window.dialog, Language::Russian);
     ChooseLanguage(*window.dialog, language);
-    window.dialog->m_textBox->setPlainText(text);
+    TextBoxOf(*window.dialog)->setPlainText(text);
     QImage canvas;
     QSize client;
     QString title;
@@ -367,7 +369,7 @@ void TestLanguage::captionsFollowATranslatorInstalledElsewhere() {
     QCoreApplication::removeTranslator(&russian);
     QCoreApplication::processEvents();
     QCOMPARE(Captions(window).first(), QStringLiteral("Type the necessary text:"));
-    QCOMPARE(window.dialog->m_language, QStringLiteral("ENGLISH"));
+    QCOMPARE(window.dialog->language(), QStringLiteral("ENGLISH"));
 }
 
 QTEST_MAIN(TestLanguage)

@@ -33,6 +33,7 @@ using namespace hueloom;
 using hueloom::testing::AnswerNextModal;
 using hueloom::testing::AreaHas;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -278,15 +279,15 @@ void TestLength::statusFollowsEveryEdit() {
         }
         return true;
     };
-    dialog.m_textBox->setPlainText(QStringLiteral("Hello hello  world"));
+    TextBoxOf(dialog)->setPlainText(QStringLiteral("Hello hello  world"));
     QVERIFY(statusMatchesStart("a paste"));
     ChooseCommand(dialog, D::kMergeEqualColorsCommand);
     QVERIFY(statusMatchesStart("Merge equal colors"));
 
     const QString before = Status(dialog)->Text();
-    dialog.m_textBox->setFocus();
-    QTest::keyClick(dialog.m_textBox, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(dialog.m_textBox, QStringLiteral("!!"));
+    TextBoxOf(dialog)->setFocus();
+    QTest::keyClick(TextBoxOf(dialog), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(TextBoxOf(dialog), QStringLiteral("!!"));
     QVERIFY(Status(dialog)->Text() != before);
     QVERIFY(statusMatchesStart("typing"));
 
@@ -334,7 +335,7 @@ void TestLength::statusAgreesWithHueloomHtmlAfterEveryCommand() {
     MainWindowFixture window;
     CMainDialog& dialog = *window.dialog;
     const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstu");
-    dialog.m_textBox->setPlainText(text);
+    TextBoxOf(dialog)->setPlainText(text);
     TypeHex(window, D::kFirstHexEdit, QStringLiteral("100000"));
     TypeHex(window, D::kLastHexEdit, QStringLiteral("001010"));
     QString first = QStringLiteral("100000");
@@ -449,7 +450,7 @@ void TestLength::savingsChangeWhatStartCopies() {
     QFETCH(Savings, savings);
     MainWindowFixture window;
     const QString text = QStringLiteral("  two  spaces\n\nend ");
-    window.dialog->m_textBox->setPlainText(text);
+    TextBoxOf(*window.dialog)->setPlainText(text);
     for (int command : commands) {
         ChooseCommand(*window.dialog, command);
     }
@@ -469,7 +470,7 @@ void TestLength::limitAndFitFromTheMenu() {
     CMainDialog& dialog = *window.dialog;
     // The first line all one letter, so that cells of one colour look alike.
     const QString text = QString(47, u'H') + LargestText().mid(47);
-    dialog.m_textBox->setPlainText(text);
+    TextBoxOf(dialog)->setPlainText(text);
     ChooseLimit(window, 1);
     QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(10'000));
     const QString over = QStringLiteral("17,822 characters: 7,822 over the limit of 10,000");
@@ -528,7 +529,7 @@ void TestLength::limitAndFitFromTheMenu() {
 void TestLength::whatCannotFitIsNotCopied() {
     MainWindowFixture window;
     CMainDialog& dialog = *window.dialog;
-    dialog.m_textBox->setPlainText(LargestText());
+    TextBoxOf(dialog)->setPlainText(LargestText());
     ChooseCommand(dialog, D::kFitToLimitCommand);
     ChooseLimit(window, 0, 1'000);
     QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(1'000));
@@ -590,7 +591,7 @@ void TestLength::limitDialogOffersAndForgets() {
 void TestLength::statusInRussian() {
     MainWindowFixture window;
     CMainDialog& dialog = *window.dialog;
-    dialog.m_textBox->setPlainText(LargestText());
+    TextBoxOf(dialog)->setPlainText(LargestText());
     ChooseCommand(dialog, D::kRussianCommand);
     QTRY_COMPARE(Status(dialog)->Text(), QStringLiteral("17\u00A0822 символа"));
     QCOMPARE(AccessibleStatus(dialog), QStringLiteral("17\u00A0822 символа"));
@@ -605,14 +606,14 @@ void TestLength::statusInRussian() {
                                                             "символа")),
              qPrintable(Status(dialog)->Text()));
     // Nothing to copy: no characters, in the plural form for 0.
-    dialog.m_textBox->setPlainText(QString());
+    TextBoxOf(dialog)->setPlainText(QString());
     QCOMPARE(Status(dialog)->Text(),
              QStringLiteral("0 символов, на 10\u00A0000 меньше предела в 10\u00A0000"));
     ChooseCommand(dialog, D::kEnglishCommand);
     QTRY_COMPARE(Status(dialog)->Text(),
                  QStringLiteral("0 characters, 10,000 under the limit of 10,000"));
     // Under the limit, the line says how much room is left.
-    dialog.m_textBox->setPlainText(QStringLiteral("Hi"));
+    TextBoxOf(dialog)->setPlainText(QStringLiteral("Hi"));
     QCOMPARE(Status(dialog)->Text(),
              QStringLiteral("58 characters, 9,942 under the limit of 10,000"));
 }
@@ -654,7 +655,7 @@ void TestLength::choicesAreRememberedAndComeBack() {
         QVERIFY(Item(dialog, command)->isChecked());
     }
     QVERIFY(!Item(dialog, D::kBlanksUncoloredCommand)->isChecked());
-    dialog.m_textBox->setPlainText(LargestText());
+    TextBoxOf(dialog)->setPlainText(LargestText());
     QVERIFY(Status(dialog)->Text().contains(QStringLiteral("fitted")));
     QVERIFY(CodePoints(PressStart(window).clipboard) <= 10'000);
 }
@@ -724,7 +725,7 @@ void TestLength::saveAsCountsThePageAsHueloomHtmlDoes() {
     QFETCH(QStringList, options);
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(LargestText());
+    TextBoxOf(*window.dialog)->setPlainText(LargestText());
     ChooseLimit(window, 0, 9'500);
     ChooseCommand(*window.dialog, D::kFitToLimitCommand);
     window.services.savePath = folder.filePath(name);

@@ -252,7 +252,7 @@ private:
         return QStringLiteral("click hex field %1").arg(slot);
     }
     QString ClickTextBox() {
-        QWidget* viewport = m_window.dialog->m_textBox->viewport();
+        QWidget* viewport = TextBoxOf(*m_window.dialog)->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
         return QStringLiteral("click the text box");
     }

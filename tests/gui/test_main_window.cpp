@@ -67,7 +67,7 @@ void TestMainWindow::startUpState() {
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->currentIndex(), 0);
     QCOMPARE(list->currentText(), QStringLiteral("On a diagonal from below to upwards"));
-    QCOMPARE(dialog.m_language, QStringLiteral("ENGLISH"));
+    QCOMPARE(dialog.language(), QStringLiteral("ENGLISH"));
     const auto* menu = dialog.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
     QVERIFY(FindCommand(menu, CMainDialog::kEnglishCommand)->isChecked());
     QVERIFY(!FindCommand(menu, CMainDialog::kRussianCommand)->isChecked());

@@ -26,6 +26,7 @@ using hueloom::testing::kCaptionGreen;
 using hueloom::testing::kClientHeight;
 using hueloom::testing::kClientWidth;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -98,7 +99,7 @@ void TestOutputFormats::choiceChangesWhatStartCopies() {
     QFETCH(int, command);
     MainWindowFixture window;
     QVERIFY(Command(window, CMainDialog::kFontOutputCommand)->isChecked());
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     // Away from the default first, so that the way back shows too.
     QVERIFY(ChooseOutput(window, QStringLiteral("Chat codes")));
     QVERIFY(ChooseOutput(window, item));
@@ -173,7 +174,7 @@ void TestOutputFormats::captionNamesWhatWasCopied() {
             {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
         QCoreApplication::processEvents();
     }
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     QVERIFY(ChooseOutput(window, item));
     const QImage image = StartAndShoot(window);
 
@@ -196,7 +197,7 @@ void TestOutputFormats::captionNamesWhatWasCopied() {
 // The item's mark decides the flavour; the plain text is the same either way.
 void TestOutputFormats::formattedFlavourComesAndGoesWithItsItem() {
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     QAction* formatted = Command(window, CMainDialog::kFormattedCopyCommand);
     QVERIFY(!formatted->isChecked());
     window.PressStart();
@@ -230,7 +231,7 @@ void TestOutputFormats::formattedFlavourComesAndGoesWithItsItem() {
 
 void TestOutputFormats::formattedFlavourOnlyForHtml() {
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     QVERIFY(ChooseOutput(window, QStringLiteral("Copy as formatted text too")));
     QVERIFY(ChooseOutput(window, QStringLiteral("HTML span")));
     window.PressStart();

@@ -22,6 +22,7 @@ using namespace hueloom;
 using namespace Qt::StringLiterals;
 using hueloom::testing::ChooseFromMenu;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -103,7 +104,7 @@ void TypeHex(MainWindowFixture& window, int id, const QString& digits) {
 // A line that starts red, which is hard to read on FFCC00, typed over the banner.
 void TypeText(MainWindowFixture& window) {
     Activate(window);
-    TextBox* box = window.dialog->m_textBox;
+    TextBox* box = TextBoxOf(*window.dialog);
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, u"Hello yellow world"_s);

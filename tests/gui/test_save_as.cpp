@@ -28,6 +28,7 @@ using hueloom::testing::MainWindowFixture;
 using hueloom::testing::ReadSvg;
 using hueloom::testing::SvgPicture;
 using hueloom::testing::SvgRun;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -120,7 +121,7 @@ void TestSaveAs::savesWhatStartWouldCopy() {
     QFETCH(QString, filter);
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     QVERIFY(ChooseFromMenu(window.dialog.get(),
                            {QStringLiteral("Settings"), QStringLiteral("Output"), output}));
     window.services.savePath = folder.filePath(name);
@@ -143,7 +144,7 @@ void TestSaveAs::savesWhatStartWouldCopy() {
 void TestSaveAs::pageTakesTheWindowsBackground() {
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     QTest::mouseClick(window.control<QRadioButton>(CMainDialog::kBackgroundColorRadio),
                       Qt::LeftButton);
     auto* field = window.control<HexField>(CMainDialog::kBackgroundHexEdit);
@@ -176,7 +177,7 @@ void TestSaveAs::svgNameSavesThePicture() {
     QFETCH(bool, merge);
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     QVERIFY(ChooseFromMenu(window.dialog.get(),
                            {QStringLiteral("Settings"), QStringLiteral("Output"), output}));
     if (merge) {
@@ -250,7 +251,7 @@ void TestSaveAs::failedWriteKeepsTheOldFileAndSaysWhy() {
             {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
         QCoreApplication::processEvents();
     }
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     window.services.savePath = path;
     {
         const testing::FileSizeLimit limit(64);
@@ -262,7 +263,7 @@ void TestSaveAs::failedWriteKeepsTheOldFileAndSaysWhy() {
     QCOMPARE(window.services.warnings.size(), 1);
     QCOMPARE(window.services.warnings.constFirst().caption, caption);
     QCOMPARE(window.services.warnings.constFirst().text, text.arg(path));
-    QCOMPARE(window.dialog->m_textBox->toPlainText(), kText);
+    QCOMPARE(TextBoxOf(*window.dialog)->toPlainText(), kText);
 }
 
 // Where Start would copy nothing because even one colour is over the limit,
@@ -270,7 +271,7 @@ void TestSaveAs::failedWriteKeepsTheOldFileAndSaysWhy() {
 void TestSaveAs::whatDoesNotFitIsNotSaved() {
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     Savings savings;
     savings.limit = 10;
     savings.fit = true;
@@ -321,7 +322,7 @@ void TestSaveAs::aTargetThatIsNoFileIsRefused() {
             {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
         QCoreApplication::processEvents();
     }
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     window.services.savePath = chosen;
     QVERIFY(SaveAs(window, Way::Menu));
     struct stat status {};
@@ -345,7 +346,7 @@ void TestSaveAs::savingOverAFileKeepsItsLinksAndPermissions() {
     QCOMPARE(chmod(QFile::encodeName(path).constData(), 0640), 0);
     QCOMPARE(link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     window.services.savePath = path;
     QVERIFY(SaveAs(window, Way::Menu));
     QVERIFY(window.services.warnings.isEmpty());
@@ -362,7 +363,7 @@ void TestSaveAs::savingOverAFileKeepsItsLinksAndPermissions() {
 void TestSaveAs::emptyTextSavesNothing() {
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(QString());
+    TextBoxOf(*window.dialog)->setPlainText(QString());
     window.services.savePath = folder.filePath(QStringLiteral("page.html"));
     QVERIFY(SaveAs(window, Way::Menu));
     QVERIFY(window.services.saveQuestions.isEmpty());
@@ -380,7 +381,7 @@ void TestSaveAs::folderIsRememberedForTheNextRun() {
     QMap<QString, QString> kept;
     {
         MainWindowFixture window;
-        window.dialog->m_textBox->setPlainText(kText);
+        TextBoxOf(*window.dialog)->setPlainText(kText);
         window.services.savePath = folder.filePath(QStringLiteral("mine.html"));
         QVERIFY(SaveAs(window, Way::Menu));
         QVERIFY(QFile::exists(window.services.savePath));

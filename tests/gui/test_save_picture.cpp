@@ -27,6 +27,7 @@ using namespace hueloom;
 using hueloom::testing::AnswerNextModal;
 using hueloom::testing::ChooseFromMenu;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -190,7 +191,7 @@ void TestSavePicture::eachCellInItsColour() {
     QFETCH(bool, transparent);
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     window.services.savePath = folder.filePath(QStringLiteral("picture.png"));
     QVERIFY(SavePicture(window, buttons));
     QTRY_COMPARE(window.services.saveQuestions.size(), 1);
@@ -244,7 +245,7 @@ void TestSavePicture::eachCellInItsColour() {
 void TestSavePicture::oneTimesIsThePreviewsPixels() {
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     window.services.savePath = folder.filePath(QStringLiteral("one.png"));
     QVERIFY(SavePicture(window, {QStringLiteral("&1×")}));
     QImage picture;
@@ -263,7 +264,7 @@ void TestSavePicture::carriesItsText() {
     for (const QString& text : {QStringLiteral("Hello <&> world\n\nab"), kText}) {
         QTemporaryDir folder;
         MainWindowFixture window;
-        window.dialog->m_textBox->setPlainText(text);
+        TextBoxOf(*window.dialog)->setPlainText(text);
         window.services.savePath = folder.filePath(QStringLiteral("text.png"));
         QVERIFY(SavePicture(window, {}));
         const auto chunks = TextChunks(Contents(window.services.savePath));
@@ -278,7 +279,7 @@ void TestSavePicture::carriesItsText() {
 void TestSavePicture::budgetPicksTheLargestScaleThatFits() {
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*window.dialog)->setPlainText(kText);
     window.services.savePath = folder.filePath(QStringLiteral("fitted.png"));
     QVERIFY(SavePicture(window, {QStringLiteral("&3×"), kFit}));
     QImage picture;
@@ -315,7 +316,7 @@ void TestSavePicture::saysWhyNothingFits() {
     QFETCH(QString, whyEnd);
     QTemporaryDir folder;
     MainWindowFixture window;
-    window.dialog->m_textBox->setPlainText(text);
+    TextBoxOf(*window.dialog)->setPlainText(text);
     window.services.savePath = folder.filePath(QStringLiteral("none.png"));
     AnswerNextModal([height, kilobytes](QWidget* dialog) {
         ActivateForKeys(dialog);
@@ -347,7 +348,7 @@ void TestSavePicture::saysWhyNothingFits() {
 
 void TestSavePicture::emptyTextSavesNothing() {
     MainWindowFixture window;
-    window.dialog->m_textBox->clear();
+    TextBoxOf(*window.dialog)->clear();
     QVERIFY(ChooseFromMenu(window.dialog.get(),
                            {QStringLiteral("Files"), QStringLiteral("Save Picture As...")}));
     QTRY_COMPARE(window.services.warnings.size(), 1);
@@ -400,7 +401,7 @@ void TestSavePicture::choicesAreOfferedAgainInTheNextRun() {
     QMap<QString, QString> remembered;
     {
         MainWindowFixture window;
-        window.dialog->m_textBox->setPlainText(kText);
+        TextBoxOf(*window.dialog)->setPlainText(kText);
         window.services.savePath = folder.filePath(QStringLiteral("kept.png"));
         QVERIFY(SavePicture(window,
                             {QStringLiteral("&3×"), QStringLiteral("&Transparent background")}));
@@ -408,7 +409,7 @@ void TestSavePicture::choicesAreOfferedAgainInTheNextRun() {
         remembered = window.settings.values;
     }
     MainWindowFixture next(remembered);
-    next.dialog->m_textBox->setPlainText(kText);
+    TextBoxOf(*next.dialog)->setPlainText(kText);
     PictureChoice offered;
     AnswerNextModal([&offered](QWidget* dialog) {
         offered = static_cast<PictureDialog*>(dialog)->Choice();

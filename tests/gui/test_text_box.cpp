@@ -16,6 +16,7 @@
 
 using namespace hueloom;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -92,7 +93,7 @@ void TestTextBox::inputStopsAtTheLastLine() {
     QFETCH(QString, pasted);
     QFETCH(QString, after);
     MainWindowFixture window;
-    TextBox& box = *window.dialog->m_textBox;
+    TextBox& box = *TextBoxOf(*window.dialog);
     box.SetText(before);
     box.setFocus();
     QTRY_VERIFY(box.hasFocus());
@@ -125,7 +126,7 @@ void TestTextBox::inputStopsAtTheLastLine() {
 
 void TestTextBox::fourteenLinesFit() {
     MainWindowFixture window;
-    TextBox& box = *window.dialog->m_textBox;
+    TextBox& box = *TextBoxOf(*window.dialog);
     box.SetText(QString());
     box.setFocus();
     QTRY_VERIFY(box.hasFocus());

@@ -17,12 +17,14 @@
 
 using namespace hueloom;
 using hueloom::testing::AreaHas;
+using hueloom::testing::DirectionListOf;
 using hueloom::testing::ExpectedHtml;
 using hueloom::testing::kCaptionBlue;
 using hueloom::testing::kCaptionGreen;
 using hueloom::testing::kClientHeight;
 using hueloom::testing::kClientWidth;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::TextBoxOf;
 
 namespace {
 
@@ -42,7 +44,7 @@ struct Run {
 };
 
 Run StartWith(MainWindowFixture& window, const QString& text) {
-    window.dialog->m_textBox->setPlainText(text);
+    TextBoxOf(*window.dialog)->setPlainText(text);
     Run run;
     window.PressStart([&run](CViewDialog& view) {
         run.html = view.html();
@@ -113,7 +115,7 @@ void TestViewWindow::frameCaptionAndFirstGlyph() {
 // A tab is a character of its own: one element, and one cell in the preview.
 void TestViewWindow::tabTakesOneCell() {
     MainWindowFixture window;
-    window.dialog->m_directionList->setCurrentIndex(2);
+    DirectionListOf(*window.dialog)->setCurrentIndex(2);
     const Run run = StartWith(window, QStringLiteral("A\tB"));
     QCOMPARE(run.html, ExpectedHtml({"A\tB"}, GradientDirection::LeftToRight));
     const QFontMetrics metrics(FixedFont());
@@ -177,7 +179,7 @@ void TestViewWindow::nothingToCopyLeavesTheClipboard() {
     QFETCH(QString, text);
     QFETCH(int, direction);
     MainWindowFixture window;
-    window.dialog->m_directionList->setCurrentIndex(direction);
+    DirectionListOf(*window.dialog)->setCurrentIndex(direction);
     const Run run = StartWith(window, text);
     QVERIFY(run.html.empty());
     QCOMPARE(window.services.clipboardTexts.size(), 1);
@@ -196,7 +198,7 @@ void TestViewWindow::nothingToCopyLeavesTheClipboard() {
 void TestViewWindow::eachStartBuildsAFreshView() {
     MainWindowFixture window;
     const Run first = StartWith(window, QStringLiteral("one"));
-    window.dialog->m_directionList->setCurrentIndex(3);
+    DirectionListOf(*window.dialog)->setCurrentIndex(3);
     const Run second = StartWith(window, QStringLiteral("two\nlines"));
     QCOMPARE(first.html, ExpectedHtml({"one"}));
     QCOMPARE(second.html, ExpectedHtml({"two", "lines"}, GradientDirection::TopToBottom));

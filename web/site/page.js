@@ -127,6 +127,36 @@
 
   // ---- The engine, here or in the Worker ----------------------------------
 
+  // The single-file page carries the module and the dictionaries as base64.
+  function carried(id) {
+    const element = document.getElementById(id);
+    return element && Uint8Array.from(atob(element.textContent), (char) => char.charCodeAt(0));
+  }
+
+  const engineOptions = () => {
+    const wasmBinary = carried('engine-wasm');
+    return wasmBinary ? { wasmBinary } : {};
+  };
+
+  // ICU's break dictionaries for Thai, Lao, Khmer and Burmese are large, so
+  // each is fetched only when a text first needs it, and kept for the visit.
+  const dictionaries = new Map();
+  function loadDictionary(name) {
+    if (!dictionaries.has(name)) {
+      const bytes = carried(`dictionary-${name}`);
+      $('status').textContent = say('loadingDictionary', scriptOf(name));
+      const loaded = bytes ? Promise.resolve(bytes) : fetch(`dictionaries/${name}.dat`)
+        .then((response) => {
+          if (!response.ok) throw new Error(`${response.status} ${response.statusText}`.trim());
+          return response.arrayBuffer();
+        })
+        .then((buffer) => new Uint8Array(buffer));
+      loaded.catch(() => dictionaries.delete(name));
+      dictionaries.set(name, loaded);
+    }
+    return dictionaries.get(name);
+  }
+
   function startWorker() {
     try {
       const inline = document.getElementById('engine-script');
@@ -140,29 +170,46 @@
         worker = new Worker('worker.js');
       }
       worker.onmessage = ({ data }) => {
+        if (data.dictionary) {
+          const name = data.dictionary;
+          loadDictionary(name).then((bytes) => worker.postMessage({ op: 'dictionary', name, bytes }),
+            (error) => worker.postMessage({ op: 'dictionary', name, error: error.message }));
+          return;
+        }
         const job = workerJobs.get(data.id);
         workerJobs.delete(data.id);
-        if (job) job(data.result);
+        if (job) job(data);
       };
       worker.onerror = () => { worker = null; };
+      worker.postMessage({ op: 'start', options: engineOptions() });
     } catch (error) {
       worker = null;
     }
   }
 
   // A whole text may be large: its work goes to the Worker, so that the page
-  // stays responsive. Without a Worker it is done here.
+  // stays responsive. Without a Worker it is done here. Rejects with the
+  // engine's error when a dictionary the text needs cannot be had.
   function call(op, args, input, fit) {
     if (!state.whole || !worker) {
-      return Promise.resolve(op === 'run' ? engine.run(args, input)
-        : engine.preview(args, input, fit));
+      return engine.withDictionaries(() => (op === 'run' ? engine.run(args, input)
+        : engine.preview(args, input, fit)));
     }
-    return new Promise((resolve) => {
+    return new Promise((resolve, reject) => {
       const id = nextJob++;
-      workerJobs.set(id, resolve);
+      workerJobs.set(id, ({ result, failure }) => {
+        if (failure) reject(Object.assign(new Error(failure.message), failure));
+        else resolve(result);
+      });
       worker.postMessage({ id, op, args, input, fit, lines: PREVIEW_LINES });
     });
   }
+
+  // Without its dictionary a text would not wrap as in the window: the page
+  // then says so, and shows and copies nothing.
+  const scriptOf = (dictionary) => texts[`dictionary_${dictionary}`] ?? dictionary;
+  const dictionaryFailure = (error) =>
+    say('dictionaryFailed', scriptOf(error.dictionary), error.reason);
 
   // ---- Showing ------------------------------------------------------------
 
@@ -235,10 +282,23 @@
 
   async function refresh() {
     save();
+    // "Copied." spoke of what was copied before this change.
+    $('notice').textContent = '';
     const job = ++shownJob;
     const slow = state.whole && worker;
     $('progress').hidden = !slow;
-    const preview = await call('preview', argsFor(true), $('text').value, state.fit);
+    let preview;
+    try {
+      preview = await call('preview', argsFor(true), $('text').value, state.fit);
+    } catch (error) {
+      if (job !== shownJob) return;
+      if (!error.dictionary) throw error;
+      $('progress').hidden = true;
+      $('status').textContent = dictionaryFailure(error);
+      $('preview').replaceChildren();
+      $('left-out').hidden = true;
+      return;
+    }
     if (job !== shownJob) return;
     $('progress').hidden = true;
     if (preview.status !== 0) {
@@ -253,7 +313,13 @@
   // What Copy and Download take: the output, or why there is none.
   async function output() {
     const withLimit = state.limit && state.fit;
-    const result = await call('run', argsFor(withLimit), $('text').value, false);
+    let result;
+    try {
+      result = await call('run', argsFor(withLimit), $('text').value, false);
+    } catch (error) {
+      if (!error.dictionary) throw error;
+      return { failure: dictionaryFailure(error) };
+    }
     if (result.status !== 0) {
       const preview = await call('preview', argsFor(true), $('text').value, state.fit);
       return { failure: preview.status === 0 ? statusText(preview)
@@ -498,7 +564,7 @@
       return;
     }
     try {
-      engine = await loadEngine(HueloomEngine);
+      engine = await loadEngine(HueloomEngine, engineOptions(), loadDictionary);
     } catch (error) {
       showAlert(say('engineFailed', String(error && error.message || error)));
       return;

@@ -358,6 +358,67 @@ test('a whole pasted text is worked in the Worker and comes out as hueloom-html 
   await page.close();
 });
 
+// Thai, Lao, Khmer and Burmese wrap by ICU's dictionaries, which the page
+// fetches only for a text that has those scripts.
+test('a Thai text fetches its dictionary, and then wraps and copies as hueloom-html does', async () => {
+  const { page, errors } = await freshPage();
+  const dictionaries = () => server.requests.filter((url) => url.startsWith('/dictionaries/'));
+  const asked = dictionaries().length;
+  await page.type('#text', 'Latin text first');
+  await waitForCount(page, [], 'Latin text first');
+  assert.equal(dictionaries().length, asked);
+  const thai = 'ภาษาไทยเป็นภาษาที่มีวรรณยุกต์และไม่เว้นวรรคระหว่างคำ'.repeat(2);
+  await page.$eval('#text', (area) => { area.value = ''; });
+  await page.evaluate((value) => navigator.clipboard.writeText(value), thai);
+  await page.focus('#text');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await waitForCount(page, [], thai);
+  assert.ok(dictionaries().includes('/dictionaries/thaidict.dat'), dictionaries().join());
+  const lines = await page.$$eval('#preview .line', (rows) => rows.map((row) => row.textContent));
+  const wrapped = cliOutput(['--format', 'template', '--template', '{c}', '--line-end', '\n'], thai);
+  assert.deepEqual(lines, wrapped.split('\n').slice(0, -1));
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent === 'Copied.');
+  assert.equal((await clipboard(page))['text/plain'], cliOutput([], thai));
+  // The Worker, for the whole text, is handed the dictionaries too.
+  const khmer = ` ${'ភាសាខ្មែរជាភាសាផ្លូវការរបស់ប្រទេសកម្ពុជា '.repeat(30)}`;
+  await page.click('#whole');
+  await page.focus('#text');
+  await page.keyboard.press('End');
+  await page.keyboard.sendCharacter(khmer);
+  await waitForCount(page, ['--no-limits'], thai + khmer);
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent === 'Copied.');
+  assert.equal((await clipboard(page))['text/plain'], cliOutput(['--no-limits'], thai + khmer));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('a dictionary that cannot be fetched is said, and nothing is shown or copied', async () => {
+  const refusing = await serve({ refuse: /^\/dictionaries\// });
+  const { page } = await openPage(chromium.browser, refusing.url);
+  const origin = refusing.url.replace(/\/$/, '');
+  await chromium.browser.defaultBrowserContext().overridePermissions(origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  await page.evaluate(() => navigator.clipboard.writeText('before'));
+  await page.type('#text', 'ok ');
+  await waitForCount(page, [], 'ok ');
+  await page.keyboard.sendCharacter('ภาษาไทย');
+  const failure = 'The line-break dictionary for Thai could not be loaded (404 Not Found); ' +
+    'without it the text would wrap otherwise than in the window, so nothing is shown or copied';
+  await waitForStatus(page, failure);
+  assert.equal(await page.$eval('#preview', (box) => box.textContent), '');
+  await page.click('#copy');
+  await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
+  assert.equal(await page.$eval('#notice', (element) => element.textContent),
+    `Nothing was copied. ${failure}.`);
+  assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'before');
+  await page.close();
+  await refusing.close();
+});
+
 test('nothing leaves the page: every request is for the page\'s own files', async () => {
   const { page } = await freshPage();
   const outside = [];
@@ -377,7 +438,8 @@ test('nothing leaves the page: every request is for the page\'s own files', asyn
 
 test('the single file works opened from disk', async () => {
   const { page, errors } = await openPage(chromium.browser, pathToFileURL(singleFile).href);
-  const text = 'From a file';
+  // It carries the break dictionaries too.
+  const text = 'From a file: ภาษาไทยเป็นภาษาที่มีวรรณยุกต์';
   await page.type('#text', text);
   await waitForCount(page, [], text);
   await page.click('#whole');

@@ -4,7 +4,9 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { loadBuiltEngine, runCli } = require('./support/engine.js');
+const fs = require('node:fs');
+const path = require('node:path');
+const { loadBuiltEngine, runCli, engineDir } = require('./support/engine.js');
 
 // The names an option takes, as the program lists them when it refuses
 // another: so formats, spaces and directions added later are covered too.
@@ -123,14 +125,73 @@ test('the module writes what hueloom-html writes', async (t) => {
   const engine = await loadBuiltEngine();
   assert.ok(formats.length >= 6 && spaces.length >= 5 && directions.length >= 4);
   for (const { name, input, args } of cases) {
-    await t.test(`${name}: ${JSON.stringify(args)}`, () => {
+    await t.test(`${name}: ${JSON.stringify(args)}`, async () => {
       const expected = runCli(args, input);
-      const got = engine.run(args, input);
+      const got = await engine.withDictionaries(() => engine.run(args, input));
       assert.equal(got.errors, expected.errors);
       assert.equal(got.status, expected.status);
       assert.ok(Buffer.from(got.output).equals(expected.output),
         `output differs:\n${Buffer.from(got.output).toString()}\n---\n${expected.output}`);
     });
+  }
+});
+
+// The break dictionaries are loaded only for a text of their scripts, and
+// only then does the module break it: after the load, the same bytes as
+// hueloom-html, which has them all.
+test('a dictionary is loaded when a text first needs it, and the output is hueloom-html\'s', async () => {
+  const asked = [];
+  const engine = await loadBuiltEngine({
+    loadDictionary: (name) => {
+      asked.push(name);
+      return fs.promises.readFile(path.join(engineDir, 'site', 'dictionaries', `${name}.dat`));
+    },
+  });
+  const khmer = utf8('ភាសាខ្មែរជាភាសាផ្លូវការរបស់ប្រទេសកម្ពុជា '.repeat(4));
+  const steps = [
+    { input: texts.ascii, args: [], needs: [] },
+    { input: texts.cyrillic, args: ['--format', 'span'], needs: [] },
+    { input: texts.thai, args: [], needs: ['thaidict'] },
+    { input: texts.thai, args: ['--direction', 'top-to-bottom', '--format', 'bbcode'], needs: [] },
+    { input: khmer, args: ['--no-limits'], needs: ['khmerdict'] },
+    { input: texts['lao khmer burmese'], args: [], needs: ['laodict', 'burmesedict'] },
+    { input: Buffer.concat([texts.thai, khmer]), args: ['--max-length', '900'], needs: [] },
+  ];
+  for (const { input, args, needs } of steps) {
+    const before = engine.run(args, input);
+    if (needs.length > 0) {
+      // Until then the module refuses to break the text at all.
+      assert.deepEqual(before, { status: -1, missing: needs });
+    }
+    const got = await engine.withDictionaries(() => engine.run(args, input));
+    const expected = runCli(args, input);
+    assert.equal(got.status, expected.status, got.errors);
+    assert.ok(Buffer.from(got.output).equals(expected.output), `${args} differs`);
+  }
+  assert.deepEqual(asked, ['thaidict', 'khmerdict', 'laodict', 'burmesedict']);
+});
+
+test('a dictionary that cannot be had is named, nothing is broken without it, and it is tried again', async () => {
+  const read = (name) => fs.readFileSync(path.join(engineDir, 'site', 'dictionaries', `${name}.dat`));
+  const answers = [
+    { give: () => Promise.reject(new Error('404 Not Found')), reason: '404 Not Found' },
+    { give: () => Promise.resolve(utf8('<html>not found</html>'.repeat(4))), reason: 'not a dictionary the engine can read' },
+    // ICU takes another dictionary's package, which holds no Thai.
+    { give: () => Promise.resolve(read('laodict')), reason: 'not a dictionary the engine can read' },
+    { give: () => Promise.resolve(read('thaidict')) },
+  ];
+  let answer = 0;
+  const engine = await loadBuiltEngine({ loadDictionary: () => answers[answer].give() });
+  for (; answer < answers.length; ++answer) {
+    const { reason } = answers[answer];
+    const asking = engine.withDictionaries(() => engine.preview([], texts.thai, false));
+    if (reason) {
+      await assert.rejects(asking, (error) => error.dictionary === 'thaidict' && error.reason === reason);
+    } else {
+      const preview = await asking;
+      assert.equal(preview.status, 0);
+      assert.equal(`${preview.length}\n`, runCli(['--count'], texts.thai).output.toString());
+    }
   }
 });
 
@@ -163,7 +224,7 @@ test('the preview shows the colours and the length that hueloom-html writes', as
     ['--max-length', '300'], ['--no-limits', '--direction', '1']];
   for (const name of ['ascii', 'wrapped', 'beyond 14 lines', 'cyrillic', 'thai', 'emoji', 'combining marks', 'tabs', 'NUL', 'long word']) {
     for (const options of optionSets) {
-      const preview = engine.preview(options, texts[name], true);
+      const preview = await engine.withDictionaries(() => engine.preview(options, texts[name], true));
       assert.equal(preview.status, 0);
       const lines = Array.from({ length: preview.lineCount }, () => '');
       for (const glyph of preview.glyphs) {

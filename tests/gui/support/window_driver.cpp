@@ -2,9 +2,11 @@
 
 #include "platform/canvas_widget.h"
 #include "platform/dialog_template.h"
+#include "platform/text_box.h"
 #include "view/view_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -23,6 +25,14 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
         }
     });
     timer->start();
+}
+
+TextBox* TextBoxOf(const CMainDialog& dialog) {
+    return Control<TextBox>(dialog.clientArea(), CMainDialog::kTextBox);
+}
+
+QComboBox* DirectionListOf(const CMainDialog& dialog) {
+    return Control<QComboBox>(dialog.clientArea(), CMainDialog::kDirectionList);
 }
 
 MainWindowFixture::MainWindowFixture(const QMap<QString, QString>& remembered) {

@@ -9,15 +9,23 @@
 #include <functional>
 #include <memory>
 
+class QComboBox;
+
 namespace hueloom {
 class CViewDialog;
-}
+class TextBox;
+} // namespace hueloom
 
 namespace hueloom::testing {
 
 // Answers the next modal window that opens (the view, the About box, a
 // message box) by calling `answer` on it once it is shown; a timer finds it.
 void AnswerNextModal(std::function<void(QWidget*)> answer);
+
+// The window's text box and direction list, found by their ids as the user's
+// tools find them.
+TextBox* TextBoxOf(const CMainDialog& dialog);
+QComboBox* DirectionListOf(const CMainDialog& dialog);
 
 // A main window with recording services and settings in memory, shown and
 // with the automatic first Start already run and its view closed, as a user

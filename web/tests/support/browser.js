@@ -11,17 +11,19 @@ const siteDir = path.join(engineDir, 'site');
 const singleFile = path.join(engineDir, 'single', 'hueloom.html');
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.ttf': 'font/ttf',
+  '.ttf': 'font/ttf', '.wasm': 'application/wasm',
 };
 
 // A static host, as any would serve the folder; it also notes every request.
-function serve() {
+// Paths that `refuse` matches are not found, as on a host that lacks them.
+function serve({ refuse } = {}) {
   const requests = [];
   const server = http.createServer((request, response) => {
     requests.push(request.url);
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = path.join(siteDir, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    if (!file.startsWith(siteDir) || !fs.existsSync(file) || !fs.statSync(file).isFile() ||
+      (refuse && refuse.test(name))) {
       response.writeHead(404).end();
       return;
     }

@@ -10,9 +10,15 @@ const root = path.resolve(__dirname, '../../..');
 const engineDir = process.env.HUELOOM_ENGINE_DIR || path.join(root, 'build-web/web');
 const cliPath = process.env.HUELOOM_HTML || path.join(root, 'build/cli/hueloom-html');
 
-// The module's bytes are inside its script, so Node needs no fetch for them.
-function loadBuiltEngine() {
-  return loadEngine(require(path.join(engineDir, 'hueloom-engine.js')));
+// Node is handed the module's bytes, as it cannot fetch them from a path,
+// and reads the break dictionaries from the built site, as the page fetches
+// them; `loadDictionary` may stand in for that.
+function loadBuiltEngine({ loadDictionary } = {}) {
+  const readDictionary = (name) =>
+    fs.promises.readFile(path.join(engineDir, 'site', 'dictionaries', `${name}.dat`));
+  return loadEngine(require(path.join(engineDir, 'hueloom-engine.js')),
+    { wasmBinary: fs.readFileSync(path.join(engineDir, 'hueloom-engine.wasm')) },
+    loadDictionary || readDictionary);
 }
 
 // The text comes from a file as standard input, as the module reads it: a

@@ -1,0 +1,416 @@
+#include "core/dialect_readers.h"
+#include "core/markup_scan.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hueloom {
+namespace {
+
+bool IsNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// A tag as it stands: "<", an optional "/", a name, attributes, ">".
+struct Tag {
+    std::size_t length = 0; // 0: what stands here is no tag
+    bool closing = false;
+    std::string_view name;
+    std::string_view attributes;
+};
+
+// A tag ends at the first ">" outside quotes; a "<" before it means the
+// first "<" was text.
+Tag TagAt(std::string_view text) {
+    Tag tag;
+    std::size_t i = 1;
+    tag.closing = text.size() > i && text[i] == '/';
+    i += tag.closing ? 1 : 0;
+    const std::size_t nameStart = i;
+    while (i < text.size() && IsNameCharacter(text[i])) {
+        ++i;
+    }
+    if (i == nameStart || !((text[nameStart] >= 'a' && text[nameStart] <= 'z') ||
+                            (text[nameStart] >= 'A' && text[nameStart] <= 'Z'))) {
+        return tag;
+    }
+    tag.name = text.substr(nameStart, i - nameStart);
+    const std::size_t attributesStart = i;
+    char quote = 0;
+    for (; i < text.size(); ++i) {
+        // A "<" even inside quotes: no reading looks at a byte more than twice.
+        const char c = text[i];
+        if (c == '<') {
+            return {};
+        }
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            tag.attributes = text.substr(attributesStart, i - attributesStart);
+            tag.length = i + 1;
+            return tag;
+        }
+    }
+    return {};
+}
+
+// The value of attribute `name`, quoted or not, or nothing.
+std::optional<std::string_view> Attribute(std::string_view attributes, std::string_view name) {
+    std::size_t i = 0;
+    while (i < attributes.size()) {
+        while (i < attributes.size() && (IsBlank(attributes[i]) || attributes[i] == '/')) {
+            ++i;
+        }
+        const std::size_t nameStart = i;
+        while (i < attributes.size() && !IsBlank(attributes[i]) && attributes[i] != '=') {
+            ++i;
+        }
+        const std::string_view found = attributes.substr(nameStart, i - nameStart);
+        while (i < attributes.size() && IsBlank(attributes[i])) {
+            ++i;
+        }
+        std::string_view value;
+        if (i < attributes.size() && attributes[i] == '=') {
+            ++i;
+            while (i < attributes.size() && IsBlank(attributes[i])) {
+                ++i;
+            }
+            if (i < attributes.size() && (attributes[i] == '"' || attributes[i] == '\'')) {
+                const std::size_t end = attributes.find(attributes[i], i + 1);
+                const std::size_t stop = end == std::string_view::npos ? attributes.size() : end;
+                value = attributes.substr(i + 1, stop - i - 1);
+                i = stop + 1;
+            } else {
+                const std::size_t start = i;
+                while (i < attributes.size() && !IsBlank(attributes[i])) {
+                    ++i;
+                }
+                value = attributes.substr(start, i - start);
+            }
+        }
+        if (!found.empty() && EqualsNoCase(found, name)) {
+            return value;
+        }
+        if (found.empty() && i == nameStart) {
+            ++i;
+        }
+    }
+    return std::nullopt;
+}
+
+// The "color" declaration of a style attribute.
+std::optional<std::string_view> StyleColor(std::string_view style) {
+    std::optional<std::string_view> color;
+    while (!style.empty()) {
+        const std::size_t semicolon = style.find(';');
+        std::string_view declaration = style.substr(0, semicolon);
+        style.remove_prefix(semicolon == std::string_view::npos ? style.size() : semicolon + 1);
+        const std::size_t colon = declaration.find(':');
+        if (colon == std::string_view::npos) {
+            continue;
+        }
+        std::string_view property = declaration.substr(0, colon);
+        while (!property.empty() && IsBlank(property.front())) {
+            property.remove_prefix(1);
+        }
+        while (!property.empty() && IsBlank(property.back())) {
+            property.remove_suffix(1);
+        }
+        if (EqualsNoCase(property, "color")) {
+            color = declaration.substr(colon + 1);
+        }
+    }
+    return color;
+}
+
+// Where a tag sets a colour: the attribute that holds it, or nothing.
+std::optional<std::string_view> ColorOfTag(const Tag& tag) {
+    if (EqualsNoCase(tag.name, "font")) {
+        return Attribute(tag.attributes, "color");
+    }
+    if (EqualsNoCase(tag.name, "tspan")) {
+        return Attribute(tag.attributes, "fill");
+    }
+    const std::optional<std::string_view> style = Attribute(tag.attributes, "style");
+    return style ? StyleColor(*style) : std::nullopt;
+}
+
+// The elements that set a colour, by the index that counts their open ones.
+constexpr std::array<std::string_view, 3> kElementsOfColor = {"font", "span", "tspan"};
+
+std::optional<std::size_t> ElementOfColor(std::string_view name) {
+    for (std::size_t i = 0; i < kElementsOfColor.size(); ++i) {
+        if (EqualsNoCase(name, kElementsOfColor[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// Elements whose content is no text of the page.
+bool Hidden(std::string_view name) {
+    for (const std::string_view hidden : {"head", "title", "style", "script", "desc"}) {
+        if (EqualsNoCase(name, hidden)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The frame of a page or a picture, which holds text but colours none of it.
+bool Frame(std::string_view name) {
+    for (const std::string_view frame :
+         {"html", "body", "div", "p", "pre", "meta", "svg", "rect", "g", "text"}) {
+        if (EqualsNoCase(name, frame)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void AppendUtf8(char32_t c, std::string& out) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// A character reference at the start of `text`: its length and what it
+// stands for; length 0 where none stands there. A kept space (&nbsp;) reads as
+// the space it keeps.
+struct Reference {
+    std::size_t length = 0;
+    std::string text;
+    bool known = false;
+};
+
+Reference ReferenceAt(std::string_view text) {
+    constexpr std::size_t kLongest = 12;
+    const std::size_t semicolon = text.substr(0, kLongest).find(';');
+    if (semicolon == std::string_view::npos || semicolon < 2) {
+        return {};
+    }
+    const std::string_view body = text.substr(1, semicolon - 1);
+    Reference reference{semicolon + 1, {}, true};
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNamed = {
+        {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}}};
+    for (const auto& [name, meaning] : kNamed) {
+        if (body == name) {
+            reference.text = meaning;
+            return reference;
+        }
+    }
+    if (body.starts_with('#')) {
+        const bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
+        const std::string_view digits = body.substr(hex ? 2 : 1);
+        char32_t value = 0;
+        for (const char c : digits) {
+            int digit = -1;
+            if (c >= '0' && c <= '9') {
+                digit = c - '0';
+            } else if (hex && c >= 'a' && c <= 'f') {
+                digit = c - 'a' + 10;
+            } else if (hex && c >= 'A' && c <= 'F') {
+                digit = c - 'A' + 10;
+            }
+            if (digit < 0 || value > 0x10FFFF) {
+                return {};
+            }
+            value = value * (hex ? 16 : 10) + static_cast<char32_t>(digit);
+        }
+        if (digits.empty() || value == 0 || value > 0x10FFFF ||
+            (value >= 0xD800 && value <= 0xDFFF)) {
+            return {};
+        }
+        AppendUtf8(value, reference.text);
+        return reference;
+    }
+    if (std::all_of(body.begin(), body.end(), IsNameCharacter)) {
+        // A named reference of HTML's long list: kept as it stands.
+        reference.text = text.substr(0, semicolon + 1);
+        reference.known = false;
+        return reference;
+    }
+    return {};
+}
+
+class HtmlReader {
+public:
+    explicit HtmlReader(ColoredTextBuilder& out) : m_out(out) {}
+
+    void Read(std::string_view input) {
+        std::size_t i = 0;
+        while (i < input.size()) {
+            const std::size_t stop = input.find_first_of("<&\r\n", i);
+            Text(input.substr(i, stop - i));
+            if (stop == std::string_view::npos) {
+                return;
+            }
+            i = stop;
+            const std::string_view rest = input.substr(i);
+            if (const std::size_t lineBreak = LineBreakAt(rest)) {
+                SourceBreak();
+                i += lineBreak;
+            } else if (rest.front() == '&') {
+                i += Reference(rest);
+            } else {
+                i += Markup(rest);
+            }
+        }
+    }
+
+private:
+    std::optional<Rgb> Color() const { return m_open.empty() ? std::nullopt : m_open.back().color; }
+
+    void Text(std::string_view text) {
+        if (m_hidden.empty()) {
+            m_out.Text(text, Color());
+        }
+    }
+
+    // A break in the source is no break on the page; between lines of text
+    // it stands for the line end all the same.
+    void SourceBreak() {
+        if (!m_out.LineEmpty() && m_hidden.empty()) {
+            m_out.LineEnd(false);
+        }
+    }
+
+    std::size_t Reference(std::string_view rest) {
+        const hueloom::Reference reference = ReferenceAt(rest);
+        if (reference.length == 0) {
+            Text("&");
+            return 1;
+        }
+        if (!m_hidden.empty()) {
+            return reference.length;
+        }
+        if (LineBreakAt(reference.text) > 0) {
+            // A line of the reading holds no line break: "&#10;" is one.
+            SourceBreak();
+        } else if (reference.known) {
+            m_out.Text(reference.text, Color());
+        } else {
+            m_out.Unknown(reference.text, Color());
+        }
+        return reference.length;
+    }
+
+    // A comment, a declaration or a tag at `rest`; returns the bytes taken.
+    std::size_t Markup(std::string_view rest) {
+        if (rest.starts_with("<!--")) {
+            const std::size_t end = rest.find("-->", 4);
+            return end == std::string_view::npos ? rest.size() : end + 3;
+        }
+        if (StartsWithNoCase(rest, "<!doctype") || rest.starts_with("<?")) {
+            const std::size_t end = rest.find('>');
+            return end == std::string_view::npos ? rest.size() : end + 1;
+        }
+        const Tag tag = TagAt(rest);
+        if (tag.length == 0) {
+            Text("<");
+            return 1;
+        }
+        if (Hidden(tag.name)) {
+            Hide(tag);
+        } else if (!m_hidden.empty()) {
+            // Inside a hidden element every other tag is hidden too.
+        } else if (EqualsNoCase(tag.name, "br")) {
+            m_out.LineEnd(false);
+        } else if (const std::optional<std::size_t> element = ElementOfColor(tag.name)) {
+            return Element(tag, *element, rest.substr(0, tag.length));
+        } else if (EqualsNoCase(tag.name, "text") && tag.closing) {
+            m_out.LineEnd(false);
+        } else if (!Frame(tag.name)) {
+            return KeepAsText(rest.substr(0, tag.length));
+        }
+        return tag.length;
+    }
+
+    // A tag that sets no colour is kept as text; where it reaches over a line
+    // break, which no line of the reading holds, only its "<" is, and what
+    // follows is read as ever.
+    std::size_t KeepAsText(std::string_view tag) {
+        if (tag.find_first_of("\r\n") != std::string_view::npos) {
+            Text("<");
+            return 1;
+        }
+        m_out.Unknown(tag, Color());
+        return tag.size();
+    }
+
+    void Hide(const Tag& tag) {
+        if (!tag.closing) {
+            m_hidden.emplace_back(tag.name);
+        } else if (!m_hidden.empty() && EqualsNoCase(m_hidden.back(), tag.name)) {
+            m_hidden.pop_back();
+        }
+    }
+
+    // A closing tag closes the innermost open element of its name and all
+    // inside it. One whose name has no open element is text: looking for one
+    // is what would make a run of such tags cost the square of their number.
+    std::size_t Element(const Tag& tag, std::size_t element, std::string_view text) {
+        if (tag.closing) {
+            if (m_openCount[element] == 0) {
+                return KeepAsText(text);
+            }
+            while (m_open.back().element != element) {
+                --m_openCount[m_open.back().element];
+                m_open.pop_back();
+            }
+            --m_openCount[element];
+            m_open.pop_back();
+            return text.size();
+        }
+        std::optional<Rgb> color = Color();
+        if (const std::optional<std::string_view> value = ColorOfTag(tag)) {
+            const std::optional<Rgb> read = HexColorValue(*value);
+            if (!read) {
+                return KeepAsText(text);
+            }
+            color = read;
+        }
+        m_open.push_back({element, color});
+        ++m_openCount[element];
+        return text.size();
+    }
+
+    struct Open {
+        std::size_t element;
+        std::optional<Rgb> color;
+    };
+
+    ColoredTextBuilder& m_out;
+    std::vector<Open> m_open;
+    std::array<std::size_t, kElementsOfColor.size()> m_openCount{};
+    std::vector<std::string> m_hidden;
+};
+
+} // namespace
+
+void ReadHtmlColors(std::string_view input, ColoredTextBuilder& out) {
+    HtmlReader(out).Read(input);
+}
+
+} // namespace hueloom

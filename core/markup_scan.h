@@ -1,0 +1,35 @@
+#pragma once
+
+// Small pieces that the readers of coloured markup share.
+
+#include "core/rgb.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace hueloom {
+
+// A colour written as exactly six hex digits, in either case.
+std::optional<Rgb> SixHexDigits(std::string_view text);
+
+// A colour as markup writes it: "#rrggbb", "rrggbb" or "#rgb", in either case,
+// blanks around it allowed; nothing for anything else.
+std::optional<Rgb> HexColorValue(std::string_view text);
+
+// Whether `text` starts with `prefix`, ASCII letters in either case.
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// The bytes of the line break (LF, CR LF or a lone CR) at the start of
+// `text`, or 0.
+std::size_t LineBreakAt(std::string_view text);
+
+// The bytes of the code point at the start of non-empty `text`.
+std::size_t CodePointAt(std::string_view text);
+
+// What a line's text would end in where a writer closed its open
+// bidirectional controls: the length of that tail, at most `most` bytes, or 0.
+std::size_t WritersClosersAtEnd(std::string_view line, std::size_t most = std::string_view::npos);
+
+} // namespace hueloom
