@@ -154,7 +154,7 @@ QList<QRectF> BlockPlaces(const TextBox& box) {
 // paragraph onto more lines, splits it, joins two or unwraps it.
 void TestTextBox::typedKeysLayOutAsTheWholeText() {
     MainWindowFixture window;
-    TextBox& box = *window.dialog->m_textBox;
+    TextBox& box = *TextBoxOf(*window.dialog);
     box.SetText(QStringLiteral("first\r\nsecond line\r\nthird"));
     box.setFocus();
     QTRY_VERIFY(box.hasFocus());
