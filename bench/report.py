@@ -32,6 +32,8 @@ CHARACTERS = 14 * 47
 HELD_INPUT_SLACK_MIB = 16
 CONSTANT_MEMORY_MIB = 64
 STATUS_LIMIT_US = 50.0
+# A key typed into the box with its status line's update, in µs.
+TYPED_KEY_LIMIT_US = 20.0
 # hueloom-html --no-limits in font, MB of input a second, and its lead over toilet.
 THROUGHPUT_LIMITS_MB_S = {"ascii": 150.0, "cyrillic": 80.0}
 THROUGHPUT_TOOLS_FACTOR = 8.0
@@ -465,6 +467,9 @@ def goals(results):
     lines += [
         f"| the status line's update, 14 × 47 characters, under {STATUS_LIMIT_US:g} µs | "
         f"{status:.1f} µs | {verdict(status < STATUS_LIMIT_US)} |",
+        f"| a key typed into the box with the status line's update, 14 × 47 characters, under "
+        f"{TYPED_KEY_LIMIT_US:g} µs | {results.length['TypedKey']:.1f} µs | "
+        f"{verdict(results.length['TypedKey'] < TYPED_KEY_LIMIT_US)} |",
         f"| fitting 14 × 47 characters into 10,000, under {FIT_LIMIT_US / 1000:g} ms | "
         f"{fit:.1f} µs | {verdict(fit < FIT_LIMIT_US)} |",
     ]
@@ -537,6 +542,8 @@ def length(results):
         f"| Window: the same with Fit to the limit of 10,000 (StatusUpdate/FittedInto10000) | "
         f"{us['StatusUpdate/FittedInto10000']:.1f} µs | "
         f"{us['StatusUpdate/FittedInto10000'] / us['PlainStart']:.3f} |",
+        f"| Window: a key typed at the end of the box, the box's layout and the status line "
+        f"updated (TypedKey) | {us['TypedKey']:.1f} µs | {us['TypedKey'] / us['PlainStart']:.3f} |",
         "",
         "The status line reads the 14 displayed lines and counts the output without writing "
         "it, on every edit; with Fit to the limit it also tries each step in turn, each count "
@@ -969,6 +976,13 @@ def shortfalls(results):
         )
     if results.length["StatusUpdate/Plain"] >= STATUS_LIMIT_US:
         lines.append("- The status line's update takes 50 µs or more.")
+    if results.length["TypedKey"] >= TYPED_KEY_LIMIT_US:
+        lines.append(
+            f"- A typed key takes {results.length['TypedKey']:.0f} µs, over "
+            f"{TYPED_KEY_LIMIT_US:g}: Qt's edit of the document and the layout of the changed "
+            "paragraph through QTextLayout, then the status line, which reads the 14 lines from "
+            "the box, counts the output and checks each character's contrast."
+        )
     if results.length["FitIntoTenThousand/Ascii/0"] >= FIT_LIMIT_US:
         lines.append("- Fitting the largest block into 10,000 characters takes 1 ms or more.")
     if not lines:
