@@ -53,41 +53,24 @@ std::optional<Rgb> MovedTowards(Oklch color, double far, Rgb background, double 
     return AtLightness(color, far);
 }
 
+// The contrast ratio of two colours of relative luminances `la` and `lb`.
+double ContrastOfLuminances(double la, double lb) {
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 bool ShowsInk(std::string_view character) {
     return character != " " && character != "\t";
 }
 
-namespace {
-
-// Each 8-bit level's linear value, as ToLinear gives it: the status line
-// measures every character at each keystroke, and a power a channel would
-// cost more than the rest of the check.
-double LinearLevel(std::uint8_t level) {
-    static const std::array<double, 256> levels = [] {
-        std::array<double, 256> table{};
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            table[i] = ToLinear(Rgb{static_cast<std::uint8_t>(i), 0, 0}).red;
-        }
-        return table;
-    }();
-    return levels[level];
-}
-
-double RatioOfLuminances(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
-} // namespace
-
 double RelativeLuminance(Rgb color) {
-    return 0.2126 * LinearLevel(color.red) + 0.7152 * LinearLevel(color.green) +
-           0.0722 * LinearLevel(color.blue);
+    const LinearRgb linear = ToLinear(color);
+    return 0.2126 * linear.red + 0.7152 * linear.green + 0.0722 * linear.blue;
 }
 
 double ContrastRatio(Rgb a, Rgb b) {
-    return RatioOfLuminances(RelativeLuminance(a), RelativeLuminance(b));
+    return ContrastOfLuminances(RelativeLuminance(a), RelativeLuminance(b));
 }
 
 // Away from the background first: darker on a lighter background, lighter on
@@ -110,16 +93,12 @@ Rgb ReadableColor(Rgb color, Rgb background, double threshold) {
 }
 
 Legibility CheckLegibility(const GradientRequest& request, Rgb background, double threshold) {
-    // The gradient's own colours, and what moving each one makes of it; the
-    // request is copied only when it moves them.
-    std::optional<GradientRequest> copy;
-    if (request.readable) {
-        copy = request;
-        copy->readable.reset();
-    }
-    const GradientRequest& unmoved = copy ? *copy : request;
-    const double backgroundLuminance = RelativeLuminance(background);
+    // The gradient's own colours, and what moving each one makes of it.
+    GradientRequest unmoved = request;
+    unmoved.readable.reset();
     std::unordered_map<std::uint32_t, Rgb> moved;
+    // The background's luminance once, not once a character.
+    const double backgroundLuminance = RelativeLuminance(background);
     Legibility legibility;
     ForEachColor(unmoved, [&](std::string_view character, Rgb color) {
         if (!ShowsInk(character)) {
@@ -136,7 +115,7 @@ Legibility CheckLegibility(const GradientRequest& request, Rgb background, doubl
         }
         ++legibility.characters;
         legibility.darkened += shown != color;
-        const double ratio = RatioOfLuminances(RelativeLuminance(shown), backgroundLuminance);
+        const double ratio = ContrastOfLuminances(RelativeLuminance(shown), backgroundLuminance);
         legibility.below += ratio < threshold;
         legibility.lowest = std::min(legibility.lowest, ratio);
     });
