@@ -244,7 +244,8 @@ void TestKeyboard::settingsAreShortMenusWithMnemonics() {
     QVERIFY(settings);
     const QList<QAction*> groups = settings->actions();
     QCOMPARE(groups.first()->text(), QStringLiteral("Language"));
-    QVERIFY2(groups.size() <= 6, qPrintable(QString::number(groups.size())));
+    // Language, Gradient, Presets, Output, Length, Readability and Style.
+    QVERIFY2(groups.size() <= 7, qPrintable(QString::number(groups.size())));
     for (const QAction* group : groups) {
         QVERIFY2(group->menu(), qPrintable(group->text()));
         if (group->text() != QStringLiteral("&Presets")) {
