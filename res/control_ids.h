@@ -50,6 +50,8 @@ enum MenuCommand : int {
     kSwapColorsCommand = 40167,
     kRememberColorsCommand = 40168,
     kColorsCommand = 40169,
+    kSavePresetCommand = 40170,
+    kManagePresetsCommand = 40171,
     kContrastCommand = 40041,
     kMarkHardToReadCommand = 40042,
     kDarkenCommand = 40043,

@@ -36,6 +36,11 @@ constexpr MenuEntry kBeforeFormats[] = {
     {2, "&Swap first and last colors", kSwapColorsCommand, false, false},
     {2, "&Remember colors and direction", kRememberColorsCommand, false, false},
     {2, "C&olors...", kColorsCommand, false, false},
+    // The window lists the presets, built in and the user's, above these.
+    {1, "&Presets", 0, false, false},
+    {2, nullptr, 0, false, false, nullptr, Kind::Separator},
+    {2, "&Save as Preset...", kSavePresetCommand, false, false},
+    {2, "&Manage Presets...", kManagePresetsCommand, false, false},
     // The output starts as the first format, copied as plain text only.
     {1, "&Output", 0, false, false},
 };
