@@ -57,9 +57,9 @@ void TestTypedMarkupSaved::browserShowsTheTypedTextAndRunsNone() {
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("336699"));
     }
-    QVERIFY(ChooseFromMenu(window.dialog.get(),
-                           {QStringLiteral("Settings"), QStringLiteral("Length"),
-                            QStringLiteral("Merge equal colors")}));
+    QVERIFY(
+        ChooseFromMenu(window.dialog.get(), {QStringLiteral("Settings"), QStringLiteral("Length"),
+                                             QStringLiteral("Merge equal colors")}));
     window.services.savePath = folder.filePath(QStringLiteral("typed.html"));
     QVERIFY(ChooseFromMenu(window.dialog.get(),
                            {QStringLiteral("Files"), QStringLiteral("Save As...")}));
@@ -70,8 +70,8 @@ void TestTypedMarkupSaved::browserShowsTheTypedTextAndRunsNone() {
     // Merged indeed: the first line is one element.
     QVERIFY2(page.contains(QStringLiteral("<font color=336699>&lt;script&gt;")), qPrintable(page));
 
-    const QString dom =
-        LoadedDocument(chromium, window.services.savePath, folder.filePath(QStringLiteral("profile")));
+    const QString dom = LoadedDocument(chromium, window.services.savePath,
+                                       folder.filePath(QStringLiteral("profile")));
     QVERIFY2(!dom.isEmpty(), "Chromium loaded nothing");
     QVERIFY2(dom.contains(QStringLiteral("<title>Hueloom</title>")), qPrintable(dom));
     const qsizetype bodyStart = dom.indexOf(QStringLiteral("<body"));
