@@ -173,7 +173,11 @@ private:
     }
 
     static char* Copy(char* to, const char* from, std::size_t bytes) {
-        std::memcpy(to, from, bytes);
+        // An empty text may have no bytes at all (a null data()), which
+        // memcpy may not be given even for a size of nought.
+        if (bytes != 0) {
+            std::memcpy(to, from, bytes);
+        }
         return to + bytes;
     }
 
