@@ -15,8 +15,13 @@ namespace hueloom::cli {
 
 namespace {
 
+// Appended piece by piece: GCC 12 at -O3 takes "literal" + a temporary string
+// for an overlapping copy (-Wrestrict).
 std::string Quoted(std::string_view text) {
-    return "'" + Printable(text) + "'";
+    std::string quoted(1, '\'');
+    quoted += Printable(text);
+    quoted += '\'';
+    return quoted;
 }
 
 struct Descriptor {
@@ -98,11 +103,16 @@ std::string PresetList(std::span<const Preset> users) {
     std::string list;
     for (const std::span<const Preset> presets : {BuiltInPresets(), users}) {
         for (const Preset& preset : presets) {
-            list += Printable(preset.name) + "\t";
+            list += Printable(preset.name);
+            list += '\t';
             for (std::size_t i = 0; i < preset.stops.size(); ++i) {
-                list += (i == 0 ? "" : ",") + Hex(preset.stops[i]);
+                if (i > 0) {
+                    list += ',';
+                }
+                list += Hex(preset.stops[i]);
             }
-            list += "\t" + std::string(ColorSpaceName(preset.space));
+            list += '\t';
+            list += ColorSpaceName(preset.space);
             list += preset.mirror ? "\tmirror\n" : "\n";
         }
     }
