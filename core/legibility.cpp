@@ -2,10 +2,14 @@
 
 #include "core/color_space.h"
 #include "core/gradient.h"
+#include "core/legibility_tally.h"
+#include "core/line_walk.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -14,6 +18,12 @@ namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+
+// A colour as one number, the key of the map of colours met.
+std::uint32_t ColorKey(Rgb color) {
+    return static_cast<std::uint32_t>(color.red) << 16 |
+           static_cast<std::uint32_t>(color.green) << 8 | color.blue;
+}
 
 bool InGamut(const LinearRgb& color) {
     constexpr double kSlack = 1e-9;
@@ -53,16 +63,19 @@ std::optional<Rgb> MovedTowards(Oklch color, double far, Rgb background, double 
     return AtLightness(color, far);
 }
 
+// A spelling of nothing: the check needs each character's colour, not its text.
+struct ColorsOnly {
+    static constexpr std::size_t kOpeningSize = 0;
+    static constexpr std::string_view kClosing{};
+    static void Opening(Rgb, std::array<char, kOpeningSize>&) {}
+};
+
 // The contrast ratio of two colours of relative luminances `la` and `lb`.
 double ContrastOfLuminances(double la, double lb) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
-
-bool ShowsInk(std::string_view character) {
-    return character != " " && character != "\t";
-}
 
 double RelativeLuminance(Rgb color) {
     const LinearRgb linear = ToLinear(color);
@@ -93,32 +106,48 @@ Rgb ReadableColor(Rgb color, Rgb background, double threshold) {
 }
 
 Legibility CheckLegibility(const GradientRequest& request, Rgb background, double threshold) {
-    // The gradient's own colours, and what moving each one makes of it.
-    GradientRequest unmoved = request;
-    unmoved.readable.reset();
+    // The gradient's own colours, and what moving each one makes of it; the
+    // request is copied only when it moves them.
+    std::optional<GradientRequest> copy;
+    if (request.readable) {
+        copy = request;
+        copy->readable.reset();
+    }
+    const GradientRequest& unmoved = copy ? *copy : request;
     std::unordered_map<std::uint32_t, Rgb> moved;
     // The background's luminance once, not once a character.
     const double backgroundLuminance = RelativeLuminance(background);
     Legibility legibility;
-    ForEachColor(unmoved, [&](std::string_view character, Rgb color) {
-        if (!ShowsInk(character)) {
-            return;
-        }
+    detail::ColorTally tally([&](Rgb color, std::size_t count) {
         Rgb shown = color;
         if (request.readable) {
-            const auto [entry, added] = moved.try_emplace(ToColorRef(color), color);
+            const auto [entry, added] = moved.try_emplace(ColorKey(color), color);
             if (added) {
                 entry->second = ReadableColor(color, request.readable->background,
                                               request.readable->minContrast);
             }
             shown = entry->second;
         }
-        ++legibility.characters;
-        legibility.darkened += shown != color;
+        legibility.characters += count;
+        legibility.darkened += shown != color ? count : 0;
         const double ratio = ContrastOfLuminances(RelativeLuminance(shown), backgroundLuminance);
-        legibility.below += ratio < threshold;
+        legibility.below += ratio < threshold ? count : 0;
         legibility.lowest = std::min(legibility.lowest, ratio);
     });
+    // A character's colour is the same in every format, so one walk serves all.
+    const ColorsOnly spelling;
+    detail::WalkLines(
+        unmoved, spelling, detail::ShapeOf(unmoved.text), detail::LinesOf(unmoved.text),
+        [](int, std::string_view) {},
+        [&tally](const detail::ColorEntry<ColorsOnly>& entry, std::string_view character,
+                 std::string_view) {
+            if (ShowsInk(character)) {
+                tally.Add(entry.k, entry.color);
+            }
+            return true;
+        },
+        [](std::string_view) { return true; });
+    tally.Finish();
     return legibility;
 }
 

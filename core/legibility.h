@@ -24,7 +24,10 @@ double RelativeLuminance(Rgb color);
 double ContrastRatio(Rgb a, Rgb b);
 
 // Blanks (spaces and tabs) show no ink, so they cannot be hard to read.
-bool ShowsInk(std::string_view character);
+// Inline: the status line asks it of every character at each keystroke.
+inline bool ShowsInk(std::string_view character) {
+    return character.size() != 1 || (character[0] != ' ' && character[0] != '\t');
+}
 
 // How the characters of a gradient stand against a background; only those
 // that show ink count.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,152 @@ TEST(Contrast, CheckCountsEveryInkedCharacterAgainstTheBackground) {
     EXPECT_GT(CheckLegibility(request, kBackground, 7.0).below, below);
     EXPECT_EQ(CheckLegibility(request, kBackground, 1.0).below, 0u);
     EXPECT_EQ(CheckLegibility(RequestOf({}, {kYellow, kBlack}), kBackground, 3.0), Legibility{});
+}
+
+// The check's figures worked out one character at a time from the colours the
+// output gives (the preview's glyphs), against the WCAG model and against the
+// program's own ratio, to the last bit.
+struct Figures {
+    Legibility exact;
+    Legibility model;
+};
+Figures CharacterByCharacter(GradientRequest request, Rgb background, double threshold) {
+    const auto glyphsOf = [](const GradientRequest& r) {
+        return GenerateGradient(r, {16, [](auto) { return 8; }}).glyphs;
+    };
+    const std::vector<PreviewGlyph> shown = glyphsOf(request);
+    request.readable.reset();
+    const std::vector<PreviewGlyph> own = glyphsOf(request);
+    Figures figures;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if (shown[i].character == " " || shown[i].character == "\t") {
+            continue;
+        }
+        for (Legibility* each : {&figures.exact, &figures.model}) {
+            const double ratio = each == &figures.exact ? ContrastRatio(shown[i].color, background)
+                                                        : ModelRatio(shown[i].color, background);
+            ++each->characters;
+            each->below += ratio < threshold;
+            each->lowest = std::min(each->lowest, ratio);
+            each->darkened += shown[i].color != own[i].color;
+        }
+    }
+    return figures;
+}
+
+// Every format, direction, colour space, step and Darken: the figures are
+// those of each character taken alone. A block of more than 256 colours and
+// one of a single colour take the check's tally to its edges.
+TEST(Contrast, CheckEqualsEachCharacterTakenAlone) {
+    std::vector<std::string> wide;
+    for (int r = 0; r < 30; ++r) {
+        wide.push_back(std::string(300, static_cast<char>('a' + r % 26)) + " \t");
+    }
+    const std::vector<std::string> mixed = {"Hello, world", "\tyellow  text", "Ж中e\xCC\x81 ok", "",
+                                            "🙂👍🏽 x"};
+    struct Case {
+        const char* name;
+        const std::vector<std::string>* lines;
+        std::vector<Rgb> stops;
+        GradientDirection direction;
+        ColorSpace space;
+        bool mirror;
+        int step;
+        std::optional<Readability> readable;
+    };
+    using enum GradientDirection;
+    const std::vector<Case> cases = {
+        {"two stops", &mixed, {kYellow, kBlack}, DiagonalUp, ColorSpace::Rgb, false, 1, {}},
+        {"diagonal down", &mixed, {kYellow, kBlack}, DiagonalDown, ColorSpace::Rgb, false, 1, {}},
+        {"left to right", &mixed, {kYellow, kBlack}, LeftToRight, ColorSpace::Rgb, false, 1, {}},
+        {"top to bottom", &mixed, {kYellow, kBlack}, TopToBottom, ColorSpace::Rgb, false, 1, {}},
+        {"rainbow in hsv, mirrored",
+         &mixed,
+         {{0xFF, 0, 0}, {0xFF, 0xFF, 0}, {0, 0xFF, 0}, {0, 0, 0xFF}},
+         DiagonalUp,
+         ColorSpace::Hsv,
+         true,
+         1,
+         {}},
+        {"oklch, a step of 3",
+         &mixed,
+         {kWhite, kBackground, kBlack},
+         LeftToRight,
+         ColorSpace::Oklch,
+         false,
+         3,
+         {}},
+        {"one colour",
+         &mixed,
+         {kBackground, kBackground},
+         DiagonalUp,
+         ColorSpace::Rgb,
+         false,
+         1,
+         {}},
+        {"more colours than the tally's slots",
+         &wide,
+         {kWhite, kBlack},
+         DiagonalUp,
+         ColorSpace::Rgb,
+         false,
+         1,
+         {}},
+        {"more colours, in oklab",
+         &wide,
+         {kYellow, {0, 0, 0xFF}},
+         DiagonalDown,
+         ColorSpace::Oklab,
+         false,
+         1,
+         {}},
+        {"darkened",
+         &mixed,
+         {kYellow, kBackground},
+         DiagonalUp,
+         ColorSpace::Rgb,
+         false,
+         1,
+         Readability{kBackground, 4.5}},
+        {"darkened on another background",
+         &wide,
+         {kYellow, kWhite},
+         LeftToRight,
+         ColorSpace::Oklch,
+         false,
+         1,
+         Readability{kWhite, 3.0}},
+    };
+    const OutputFormatId formats[] = {OutputFormatId::Font, OutputFormatId::Ansi,
+                                      OutputFormatId::Svg, OutputFormatId::MiniMessageGradient};
+    for (const Case& c : cases) {
+        for (const OutputFormatId format : formats) {
+            GradientRequest request;
+            std::vector<std::string_view> lines(c.lines->begin(), c.lines->end());
+            request.text = TextBlock::FromLines(lines);
+            request.stops = c.stops;
+            request.direction = c.direction;
+            request.colorSpace = c.space;
+            request.mirror = c.mirror;
+            request.colorStep = c.step;
+            request.readable = c.readable;
+            request.format = format;
+            for (const Rgb background : {kBackground, kWhite, kDarkModeBackground}) {
+                for (const double threshold : {3.0, 4.5}) {
+                    SCOPED_TRACE(::testing::Message()
+                                 << c.name << ", format " << static_cast<int>(format)
+                                 << ", threshold " << threshold << ", background "
+                                 << int(background.red));
+                    const Figures expected = CharacterByCharacter(request, background, threshold);
+                    const Legibility checked = CheckLegibility(request, background, threshold);
+                    EXPECT_EQ(checked, expected.exact);
+                    EXPECT_EQ(checked.characters, expected.model.characters);
+                    EXPECT_EQ(checked.below, expected.model.below);
+                    EXPECT_NEAR(checked.lowest, expected.model.lowest, 1e-9);
+                }
+            }
+        }
+    }
 }
 
 TEST(Contrast, ReadableColorReachesTheThresholdAlongTheLightnessAxis) {
