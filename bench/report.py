@@ -38,6 +38,8 @@ TYPED_KEY_LIMIT_US = 20.0
 THROUGHPUT_LIMITS_MB_S = {"ascii": 150.0, "cyrillic": 80.0}
 THROUGHPUT_TOOLS_FACTOR = 8.0
 FIT_LIMIT_US = 1000.0
+# The legibility check's share of the status line's update, at most.
+LEGIBILITY_SHARE = 0.20
 
 PLATFORMS = {"offscreen": "offscreen", "xcb": "Xvfb (xcb)"}
 THROUGHPUT_TEXTS = {"ascii": "ASCII", "cyrillic": "Cyrillic"}
@@ -472,8 +474,15 @@ def goals(results):
         f"{verdict(results.length['TypedKey'] < TYPED_KEY_LIMIT_US)} |",
         f"| fitting 14 × 47 characters into 10,000, under {FIT_LIMIT_US / 1000:g} ms | "
         f"{fit:.1f} µs | {verdict(fit < FIT_LIMIT_US)} |",
+        f"| the legibility check, 14 × 47 characters, at most {LEGIBILITY_SHARE:.0%} of the "
+        f"status line's update | {legibility_share(results):.0%} | "
+        f"{verdict(legibility_share(results) <= LEGIBILITY_SHARE)} |",
     ]
     return lines + [""]
+
+
+def legibility_share(results):
+    return results.length["LegibilityCheck"] / results.length["StatusUpdate/Plain"]
 
 
 def throughput(results):
@@ -544,6 +553,8 @@ def length(results):
         f"{us['StatusUpdate/FittedInto10000'] / us['PlainStart']:.3f} |",
         f"| Window: a key typed at the end of the box, the box's layout and the status line "
         f"updated (TypedKey) | {us['TypedKey']:.1f} µs | {us['TypedKey'] / us['PlainStart']:.3f} |",
+        f"| Window: the legibility check that each update runs (LegibilityCheck) | "
+        f"{us['LegibilityCheck']:.1f} µs | {us['LegibilityCheck'] / us['PlainStart']:.3f} |",
         "",
         "The status line reads the 14 displayed lines and counts the output without writing "
         "it, on every edit; with Fit to the limit it also tries each step in turn, each count "
@@ -985,6 +996,11 @@ def shortfalls(results):
         )
     if results.length["FitIntoTenThousand/Ascii/0"] >= FIT_LIMIT_US:
         lines.append("- Fitting the largest block into 10,000 characters takes 1 ms or more.")
+    if legibility_share(results) > LEGIBILITY_SHARE:
+        lines.append(
+            f"- The legibility check takes {legibility_share(results):.0%} of the status line's "
+            f"update, over {LEGIBILITY_SHARE:.0%}."
+        )
     if not lines:
         return ["## Shortfalls", "", "None: every goal is met.", ""]
     return ["## Shortfalls", ""] + lines + [""]
