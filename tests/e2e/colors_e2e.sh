@@ -32,6 +32,17 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export XDG_CONFIG_HOME=$work/config
 unset QT_SCALE_FACTOR
 
+# eventually COMMAND...: waits until the command succeeds; what the program
+# does after a window closes (a file written, say) may come well after it
+# under load. Gives up after a minute, long past any wait that should pass.
+eventually() {
+  local deadline=$((SECONDS + 60))
+  until "$@" 2>/dev/null; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 color_at() { # x y of the screen: "RRGGBB"
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | sed -n 's/.*#\([0-9A-F]\{6\}\).*/\1/p'
 }
@@ -105,9 +116,9 @@ check "Pick Screen Color follows the pointer onto the known colour" \
   shows_color "$picker" "$known_color"
 xdotool click 1
 xdotool windowfocus --sync "$picker" key Return
-gone "Color 1"
+check "Enter closes the colour dialog" gone "Color 1"
 xdotool windowfocus --sync "$colors" key Escape
-gone "Colors"
+check "Escape closes Colors" gone "Colors"
 
 # Start copies what hueloom-html gives with the picked colour as the first.
 banner=$'\n\n\n\n\n\n         The Hueloom program ver 4.0'
@@ -129,10 +140,10 @@ namer=$(window "Save as Preset")
 check "Save as Preset... asks for a name" test -n "$namer"
 xdotool windowfocus --sync "$namer" type --delay 50 "Picked"
 xdotool windowfocus --sync "$namer" key Return
-gone "Save as Preset"
+check "Enter closes Save as Preset" gone "Save as Preset"
 presets=$XDG_CONFIG_HOME/Hueloom/presets
 check "the presets file beside the settings holds the preset" \
-  grep -qx "stops = $known_color, 0000FF" "$presets"
+  eventually grep -qx "stops = $known_color, 0000FF" "$presets"
 printf '%s' "$banner" | "$build/cli/hueloom-html" --preset picked >"$work/preset"
 check "hueloom-html --preset gives what the window copied" cmp -s "$work/copied" "$work/preset"
 
