@@ -19,7 +19,7 @@ constexpr Rgb kBlue{0x00, 0x00, 0xFF};
 std::string English(const PresetsError& error) {
     return PresetsErrorMessage(
         error, [](const char* text) { return std::string(text); },
-        [](std::string_view text) { return "'" + std::string(text) + "'"; });
+        [](std::string_view text) { return std::string(1, '\'').append(text).append(1, '\''); });
 }
 
 // The file as a user writes it by hand: comments, blanks around everything,
@@ -152,8 +152,9 @@ TEST(PresetsFile, MessagesNameTheLineAndThePreset) {
 TEST(PresetsFile, EveryByteIsSurvived) {
     std::string text;
     for (int byte = 0; byte < 256; ++byte) {
-        text += "[" + std::string(1, static_cast<char>(byte)) + "]\nstops=000000,FFFFFF\n" +
-                std::string(1, static_cast<char>(byte)) + "\n";
+        const char c = static_cast<char>(byte);
+        text.append(1, '[').append(1, c).append("]\nstops=000000,FFFFFF\n").append(1, c);
+        text += '\n';
     }
     const ParsedPresets parsed = ParsePresets(text);
     EXPECT_FALSE(parsed.presets.empty());

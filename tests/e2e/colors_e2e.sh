@@ -62,7 +62,7 @@ check "the screen shows the known colour at 1180,920" test "$(color_at 1180 920)
 
 "$build/app/hueloom" &
 app=$!
-view=$(window "HTML view") || { echo "FAILED: the first view opens"; exit 1; }
+window "HTML view" >/dev/null || { echo "FAILED: the first view opens"; exit 1; }
 for _ in 1 2 3; do
   xdotool windowfocus --sync "$(window "HTML view")" key Return
   gone "HTML view" && break
