@@ -83,24 +83,6 @@ char* WriteHexColor(Rgb color, bool upper, char* out);
 // Writes `value` in decimal, without padding, to `out`.
 char* WriteDecimal(std::uint8_t value, char* out);
 
-// "<font color=RRGGBB>c</font>", "<BR>" after each line: no number sign, no
-// quotation marks, upper-case digits.
-struct FontSpelling {
-    static constexpr std::string_view kOpen = "<font color=";
-    static constexpr std::size_t kOpeningSize = kOpen.size() + 6 + 1;
-    static constexpr std::string_view kClosing = "</font>";
-    static constexpr std::string_view kLineEnd = "<BR>";
-    static constexpr RunSafety kInRun = kHtmlRun;
-
-    static void Opening(Rgb color, std::array<char, kOpeningSize>& out) {
-        std::array<char, 8> hex;
-        FormatHexColor(color.red, color.green, color.blue, hex);
-        auto end = std::copy(kOpen.begin(), kOpen.end(), out.begin());
-        end = std::copy_n(hex.begin(), 6, end);
-        *end = '>';
-    }
-};
-
 // An opening of fixed text, the colour in hex, and fixed text again.
 template <const std::string_view& Before, bool Upper, const std::string_view& After>
 struct HexOpening {
@@ -113,6 +95,8 @@ struct HexOpening {
     }
 };
 
+inline constexpr std::string_view kFontOpen = "<font color=";
+inline constexpr std::string_view kFontAfterColor = ">";
 inline constexpr std::string_view kSpanOpen = "<span style=\"color:#";
 inline constexpr std::string_view kSpanAfterColor = "\">";
 inline constexpr std::string_view kBBCodeOpen = "[color=#";
@@ -120,6 +104,14 @@ inline constexpr std::string_view kBBCodeAfterColor = "]";
 inline constexpr std::string_view kCodesOpen = "&#";
 inline constexpr std::string_view kNothing = "";
 inline constexpr std::string_view kNumberSign = "#";
+
+// "<font color=RRGGBB>c</font>", "<BR>" after each line: no number sign, no
+// quotation marks, upper-case digits.
+struct FontSpelling : HexOpening<kFontOpen, true, kFontAfterColor> {
+    static constexpr std::string_view kClosing = "</font>";
+    static constexpr std::string_view kLineEnd = "<BR>";
+    static constexpr RunSafety kInRun = kHtmlRun;
+};
 
 // "<span style="color:#rrggbb">c</span>", "<br>": valid HTML5; a character
 // closed at once needs no escaping, a run does.
