@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/count_unit.h"
 #include "core/gradient.h"
 
 #include <QCoreApplication>
@@ -19,10 +20,12 @@ public:
     // The locale of the interface language, for numbers.
     static QLocale Locale();
     static QString Number(std::size_t value);
-    // "17,822 characters"
-    static QString Characters(std::size_t count);
+    // "17,822 characters", "17,822 UTF-16 units", "17,822 bytes"
+    static QString Length(std::size_t count, CountUnit unit = CountUnit::Characters);
     // " characters" after a number, in the form the number takes
-    static QString CharactersAfter(std::size_t count);
+    static QString UnitAfter(std::size_t count, CountUnit unit);
+    // The unit as a choice of its own: "characters", "UTF-16 units", "bytes (UTF-8)"
+    static QString UnitName(CountUnit unit);
     // The text of the status line: the length, then how many colours the
     // gradient has when that is more than two.
     static QString StatusText(const LengthPlan& plan);

@@ -33,6 +33,15 @@ std::vector<std::string_view> OutputFormatNames() {
     return names;
 }
 
+// The names the units are remembered by, in the order of the units.
+std::vector<std::string_view> CountUnitNames() {
+    std::vector<std::string_view> names;
+    for (const CountUnitInfo& unit : kCountUnits) {
+        names.push_back(unit.name);
+    }
+    return names;
+}
+
 // The check items of the savings, each with the option it sets and the key it
 // is remembered by.
 struct SavingItem {
@@ -96,12 +105,14 @@ void OutputChoices::OnSavingToggled(bool Savings::*option, QLatin1StringView key
 }
 
 void OutputChoices::OnLengthLimit() {
-    LengthLimitDialog dialog(m_savings.limit, m_window);
+    LengthLimitDialog dialog(m_savings.limit, m_savings.countUnit, m_window);
     if (dialog.exec() == QDialog::Accepted) {
         m_savings.limit = dialog.Limit();
+        m_savings.countUnit = dialog.Unit();
         // No limit is remembered as 0.
         WriteNumber(m_settings, setting_keys::kLimit,
                     static_cast<int>(m_savings.limit.value_or(0)));
+        WriteChoice(m_settings, setting_keys::kCountUnit, InfoOf(m_savings.countUnit).name);
         emit changed();
     }
 }
@@ -153,6 +164,9 @@ void OutputChoices::ReadRememberedLength() {
                 .value_or(0);
         limit > 0) {
         savings.limit = static_cast<std::size_t>(limit);
+    }
+    if (const auto unit = ReadChoice(m_settings, setting_keys::kCountUnit, CountUnitNames())) {
+        savings.countUnit = kCountUnits[*unit].id;
     }
     SetSavings(savings);
 }

@@ -22,6 +22,7 @@ inline constexpr QLatin1StringView kPlainBlanks("plainBlanks");
 inline constexpr QLatin1StringView kKeepSpaces("keepSpaces");
 inline constexpr QLatin1StringView kLimit("limit");
 inline constexpr QLatin1StringView kFit("fit");
+inline constexpr QLatin1StringView kCountUnit("countUnit");
 inline constexpr QLatin1StringView kFormattedCopy("formattedCopy");
 inline constexpr QLatin1StringView kPictureCopy("pictureCopy");
 inline constexpr QLatin1StringView kPictureScale("pictureScale");

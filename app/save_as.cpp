@@ -39,8 +39,9 @@ Around CMainDialog::SavedAround(const GradientRequest& request) const {
 // not fit into the length limit, which Start would not copy either.
 bool CMainDialog::RefusesToSave(const LengthPlan& plan) {
     if (plan.length == plan.around) {
-        //: As the view says "Nothing to copy" for an empty text box.
-        m_services.ShowWarning(this, tr("Save As"), tr("Nothing to save: the text box is empty."));
+        m_services.ShowWarning(this, tr("Save As"),
+                               //: As the view says "Nothing to copy" for an empty text box.
+                               tr("Nothing to save: the text box is empty."));
         return true;
     }
     if (!plan.Copies()) {
@@ -110,14 +111,15 @@ void CMainDialog::WriteSavedFile(const QString& caption, const QString& path,
     const QString error =
         inPlace ? WriteFileInPlace(path, bytes) : WriteFileAtomically(path, bytes);
     if (!error.isEmpty()) {
+        //: %1 is the file, %2 the reason the system gives.
+        const QString unchanged =
+            tr("%1 could not be saved: %2.\nNothing on the disk was changed.");
         m_services.ShowWarning(
             this, caption,
-            inPlace ? tr("%1 could not be saved: %2.\nThe file has other names too, so it was "
-                         "written where it stands, and it may be cut short.")
-                          .arg(shown, error)
-                    //: %1 is the file, %2 the reason the system gives.
-                    : tr("%1 could not be saved: %2.\nNothing on the disk was changed.")
-                          .arg(shown, error));
+            (inPlace ? tr("%1 could not be saved: %2.\nThe file has other names too, so it was "
+                          "written where it stands, and it may be cut short.")
+                     : unchanged)
+                .arg(shown, error));
         return;
     }
     RememberSaveFolder(path);

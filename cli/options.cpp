@@ -2,6 +2,7 @@
 
 #include "cli/printable.h"
 #include "core/color_space.h"
+#include "core/count_unit.h"
 #include "core/gradient_direction.h"
 #include "core/output_format.h"
 #include "core/stop_gradient.h"
@@ -48,6 +49,14 @@ std::string FormatNames() {
     return FormatNames([](const OutputFormatInfo&) { return true; });
 }
 
+std::string CountUnitNames() {
+    std::vector<std::string_view> names;
+    for (const CountUnitInfo& unit : kCountUnits) {
+        names.push_back(unit.name);
+    }
+    return Listed(names);
+}
+
 std::string SpaceNames() {
     std::vector<std::string_view> names;
     for (const ColorSpaceInfo& space : kColorSpaceTable) {
@@ -86,6 +95,7 @@ struct Given {
     bool templatePattern = false;
     bool lineEnd = false;
     bool background = false;
+    bool countUnit = false;
     std::optional<double> readable;
 };
 
@@ -208,6 +218,16 @@ std::string ApplyValue(Options& options, Given& given, std::string_view name,
         savings.fit = true;
         return {};
     }
+    if (name == "--count-unit") {
+        const std::optional<CountUnit> unit = CountUnitNamed(value);
+        if (!unit) {
+            return "unknown unit for --count-unit: " + Quoted(value) + " (expected " +
+                   CountUnitNames() + ")";
+        }
+        options.gradient.savings.countUnit = *unit;
+        given.countUnit = true;
+        return {};
+    }
     if (name == "--min-contrast" || name == "--readable") {
         const std::optional<double> ratio = ReadRatio(value);
         if (!ratio) {
@@ -310,8 +330,8 @@ bool TakesValue(std::string_view name) {
     return name == "--first" || name == "--last" || name == "--stops" || name == "--direction" ||
            name == "--space" || name == "--format" || name == "--template" ||
            name == "--line-end" || name == "--background" || name == "--max-length" ||
-           name == "--min-contrast" || name == "--readable" || name == "--preset" ||
-           name == "--read";
+           name == "--min-contrast" || name == "--readable" || name == "--count-unit" ||
+           name == "--preset" || name == "--read";
 }
 
 // The options without a value, and what each one turns on.
@@ -405,6 +425,9 @@ std::string CheckTogether(Options& options, const Given& given) {
                FormatNames([](const OutputFormatInfo& each) { return each.userLineEnd; }) +
                ", not " + name;
     }
+    if (given.countUnit && !options.count && !options.gradient.savings.limit) {
+        return "--count-unit goes with --count or --max-length";
+    }
     // A pattern read is the pattern the output is written in, where that is a template too.
     if (!isTemplate && given.templatePattern && !readsTemplate) {
         return "--template goes with --format template, not " + name;
@@ -497,6 +520,10 @@ std::string UsageText() {
            "                   smallest step n such that one color every n characters,\n"
            "                   neighbours merged, is short enough\n"
            "  --count          print only the length of the output, in characters\n"
+           "  --count-unit U   count --max-length and --count in chars (code points, the\n"
+           "                   default; forums), utf16 (UTF-16 units, as web forms'\n"
+           "                   maxlength and JavaScript count: an emoji is 2) or bytes\n"
+           "                   (UTF-8; IRC, many databases)\n"
            "  --contrast       print, instead of the output, how many characters are below\n"
            "                   the --min-contrast ratio (default 3:1) against --background,\n"
            "                   and the lowest ratio (WCAG 2; spaces and tabs not counted)\n"

@@ -9,6 +9,7 @@
 #include "cli/window_block.h"
 #include "core/color_reader.h"
 #include "core/colored_text_writer.h"
+#include "core/count_unit.h"
 #include "core/html_page.h"
 #include "core/input_rules.h"
 #include "core/legibility.h"
@@ -156,8 +157,9 @@ int Emit(const Options& options, GradientRequest request) {
     const LengthPlan plan = PlanLength(std::move(request), around);
     if (!plan.Copies()) {
         const std::size_t limit = *plan.request.savings.limit;
-        Complain("the output does not fit into " + std::to_string(limit) +
-                 (limit == 1 ? " character" : " characters") +
+        const CountUnitInfo& unit = InfoOf(plan.request.savings.countUnit);
+        Complain("the output does not fit into " + std::to_string(limit) + " " +
+                 std::string(limit == 1 ? unit.singular : unit.plural) +
                  ": even one color for the whole text takes " +
                  std::to_string(plan.OneColorLength()));
         return kExitTooLong;
@@ -373,7 +375,8 @@ int RunReading(const Options& options, std::FILE* input) {
         }
     }
     if (options.count) {
-        return WriteText(std::to_string(CountCodePoints(output)) + "\n");
+        return WriteText(std::to_string(LengthIn(options.gradient.savings.countUnit, output)) +
+                         "\n");
     }
     return WriteText(output);
 }

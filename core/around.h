@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utf8_text.h"
+#include "core/count_unit.h"
 
 #include <cstddef>
 #include <string>
@@ -14,7 +14,7 @@ struct Around {
     std::string start;
     std::string_view end;
 
-    std::size_t Length() const { return CountCodePoints(start) + CountCodePoints(end); }
+    std::size_t Length(CountUnit unit) const { return LengthIn(unit, start) + LengthIn(unit, end); }
 };
 
 } // namespace hueloom

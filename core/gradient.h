@@ -77,13 +77,14 @@ void WriteGradient(const GradientRequest& request, BlockShape shape,
                    const std::function<StreamedLine(int)>& lineAt, std::string& out,
                    const std::function<void(std::string&)>& flush = {});
 
-// The length of the output in Unicode code points, as forums count it,
-// counted without writing it. Counting may stop at the end of a line once the
-// length is above `cap`, and then returns a length above `cap`.
+// The length of the output in the request's count unit (code points, as
+// forums count, by default), counted without writing it. Counting may stop at the end of a line
+// once the length is above `cap`, and then returns a length above `cap`.
 std::size_t OutputLength(const GradientRequest& request, std::size_t cap = SIZE_MAX);
 
 // The smallest colour step at which the output, with equal neighbours merged
-// and the request's other savings, is at most `limit` code points long.
+// and the request's other savings, is at most `limit` long in the request's
+// count unit.
 Fitting FitToLimit(const GradientRequest& request, std::size_t limit);
 
 // What a run makes of the request's savings and length limit: the request to

@@ -23,17 +23,18 @@ using namespace detail;
 template <typename Spelling>
 LengthCounter<Spelling> Count(const GradientRequest& request, const Spelling& spelling,
                               std::size_t cap) {
-    LengthCounter<Spelling> counter(spelling);
+    LengthCounter<Spelling> counter(spelling, request.savings.countUnit);
     const auto within = [&counter, cap] { return counter.Length() <= cap; };
     WriteBlock(
         request, spelling, counter, [&](std::string_view, Rgb) { return within(); }, within);
     return counter;
 }
 
-// The markup of one element, in code points.
+// The markup of one element, in `unit`.
 template <typename Spelling>
-std::size_t MarkupLength(const Spelling& spelling, const ColorEntry<Spelling>& entry) {
-    LengthCounter<Spelling> counter(spelling);
+std::size_t MarkupLength(const Spelling& spelling, CountUnit unit,
+                         const ColorEntry<Spelling>& entry) {
+    LengthCounter<Spelling> counter(spelling, unit);
     counter.Open(entry);
     counter.Close(entry);
     return counter.Length();
@@ -53,11 +54,12 @@ std::size_t ShortestLength(const GradientRequest& merged, const Spelling& spelli
     } else {
         const int span = merged.colorStep - 1;
         ColorTable<Spelling> colors(spelling, merged, span);
-        const std::size_t first = MarkupLength(spelling, colors.First());
+        const CountUnit unit = merged.savings.countUnit;
+        const std::size_t first = MarkupLength(spelling, unit, colors.First());
         std::size_t fewest = first;
         // A span of 0 has no gradient: every character takes the first colour.
         for (int k = 0; span > 0 && k <= span; ++k) {
-            fewest = std::min(fewest, MarkupLength(spelling, colors.At(k)));
+            fewest = std::min(fewest, MarkupLength(spelling, unit, colors.At(k)));
         }
         return oneColor.Length() - oneColor.Elements() * (first - fewest);
     }
@@ -97,7 +99,7 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
 LengthPlan PlanLength(GradientRequest request, const Around& written) {
     LengthPlan plan;
     plan.request = std::move(request);
-    const std::size_t around = written.Length();
+    const std::size_t around = written.Length(plan.request.savings.countUnit);
     plan.around = around;
     const std::optional<std::size_t> limit = plan.request.savings.limit;
     plan.fitted = plan.request.savings.fit && limit.has_value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color_space.h"
+#include "core/count_unit.h"
 #include "core/default_colors.h"
 #include "core/gradient_direction.h"
 #include "core/legibility.h"
@@ -24,10 +25,12 @@ struct Savings {
     bool merge = false;       // one element for neighbours of one line with the same colour
     bool plainBlanks = false; // spaces without an element of their own
     bool keepSpaces = false;  // HTML: spaces a browser would collapse written as &nbsp;
-    // The most characters (Unicode code points) written, if any, and whether a
-    // run fits the gradient into it (one colour every few characters).
+    // The longest the output may be written, if any, and whether a run fits
+    // the gradient into it (one colour every few characters).
     std::optional<std::size_t> limit;
     bool fit = false;
+    // What the limit and every length of the output are counted in.
+    CountUnit countUnit = CountUnit::Characters;
 
     friend bool operator==(const Savings&, const Savings&) = default;
 };

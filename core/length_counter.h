@@ -4,11 +4,11 @@
 // engine.
 
 #include "core/color_table.h"
+#include "core/count_unit.h"
 #include "core/gradient_request.h"
 #include "core/output_format.h"
 #include "core/output_writer.h"
 #include "core/spelling_traits.h"
-#include "core/utf8_text.h"
 
 #include <array>
 #include <cstddef>
@@ -17,26 +17,27 @@
 
 namespace hueloom::detail {
 
-// Counts what OutputWriter would write, in code points, without writing it.
+// Counts what OutputWriter would write, in the request's unit, without writing it.
 template <typename Spelling> class LengthCounter {
 public:
-    explicit LengthCounter(const Spelling& spelling)
-        : m_lineEndLength(CountCodePoints(LineEndOf(spelling))) {}
+    LengthCounter(const Spelling& spelling, CountUnit unit)
+        : m_unit(unit), m_lineEndLength(LengthIn(unit, LineEndOf(spelling))),
+          m_closingLength(FixedClosingLength(unit)) {}
 
     void Open(const ColorEntry<Spelling>& entry) {
         std::size_t size = Spelling::kOpeningSize;
         if constexpr (kOpeningVaries<Spelling>) {
             size = entry.prefixLength.size;
         }
-        m_length += CountCodePoints({entry.prefix.data(), size});
+        m_length += LengthIn(m_unit, {entry.prefix.data(), size});
         ++m_elements;
     }
-    void Text(std::string_view text) { m_length += CountCodePoints(text); }
+    void Text(std::string_view text) { m_length += LengthIn(m_unit, text); }
     void Close(const ColorEntry<Spelling>& entry) {
         if constexpr (kClosingVaries<Spelling>) {
-            m_length += CountCodePoints({entry.suffix.data(), entry.suffixLength.size});
+            m_length += LengthIn(m_unit, {entry.suffix.data(), entry.suffixLength.size});
         } else {
-            m_length += kClosingLength;
+            m_length += m_closingLength;
         }
     }
     void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
@@ -47,27 +48,28 @@ public:
     void LineStart(int line) {
         if constexpr (kHasLineStart<Spelling>) {
             std::array<char, Spelling::kLineStartSize> start;
-            m_length += CountCodePoints({start.data(), Spelling::LineStart(line, start)});
+            m_length += LengthIn(m_unit, {start.data(), Spelling::LineStart(line, start)});
         }
     }
     void LineEnd(std::string_view closers) {
-        m_length += CountCodePoints(closers) + m_lineEndLength;
+        m_length += LengthIn(m_unit, closers) + m_lineEndLength;
     }
 
     std::size_t Length() const { return m_length; }
     std::size_t Elements() const { return m_elements; }
 
 private:
-    static std::size_t FixedClosingLength() {
+    static std::size_t FixedClosingLength(CountUnit unit) {
         if constexpr (kClosingVaries<Spelling>) {
             return 0;
         } else {
-            return CountCodePoints(Spelling::kClosing);
+            return LengthIn(unit, Spelling::kClosing);
         }
     }
 
-    static inline const std::size_t kClosingLength = FixedClosingLength();
+    CountUnit m_unit;
     std::size_t m_lineEndLength;
+    std::size_t m_closingLength;
     std::size_t m_length = 0;
     std::size_t m_elements = 0;
 };
@@ -77,7 +79,8 @@ template <> class LengthCounter<MiniMessageGradientSpelling> {
     using Spelling = MiniMessageGradientSpelling;
 
 public:
-    explicit LengthCounter(const Spelling& spelling) : m_writer(spelling, m_line) {}
+    LengthCounter(const Spelling& spelling, CountUnit unit)
+        : m_unit(unit), m_writer(spelling, m_line) {}
 
     void Follow(const GradientRequest& request, int span) { m_writer.Follow(request, span); }
     void LineStart(int) {}
@@ -86,12 +89,13 @@ public:
     }
     void LineEnd(std::string_view closers) {
         m_writer.LineEnd(closers);
-        m_length += CountCodePoints(m_line);
+        m_length += LengthIn(m_unit, m_line);
         m_line.clear();
     }
     std::size_t Length() const { return m_length; }
 
 private:
+    CountUnit m_unit;
     std::string m_line;
     OutputWriter<Spelling> m_writer;
     std::size_t m_length = 0;

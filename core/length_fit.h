@@ -13,7 +13,7 @@ struct Fitting {
     std::size_t oneColorLength = 0; // the length with one colour for the whole text
 };
 
-// The output's length in code points at a colour step; it may stop counting
+// The output's length at a colour step; it may stop counting
 // once the length is above `cap`, and then returns any value above `cap`.
 using LengthAtStep = std::function<std::size_t(int step, std::size_t cap)>;
 

@@ -363,6 +363,46 @@ Nothing on the disk was changed.</source>
         <source>Other limit, in characters</source>
         <translation>Другой предел, в символах</translation>
     </message>
+    <message>
+        <source>Other limit, in UTF-16 units</source>
+        <translation>Другой предел, в единицах UTF-16</translation>
+    </message>
+    <message>
+        <source>Other limit, in bytes</source>
+        <translation>Другой предел, в байтах</translation>
+    </message>
+    <message>
+        <source>Count &amp;in:</source>
+        <translation>&amp;Считать в:</translation>
+    </message>
+    <message>
+        <source>Count in</source>
+        <translation>Считать в</translation>
+    </message>
+    <message>
+        <source>&amp;Minecraft chat</source>
+        <translation>Чат &amp;Minecraft</translation>
+    </message>
+    <message>
+        <source>&amp;Discord message</source>
+        <translation>Сообщение &amp;Discord</translation>
+    </message>
+    <message>
+        <source>&amp;Gmail signature</source>
+        <translation>Подпись &amp;Gmail</translation>
+    </message>
+    <message>
+        <source>&amp;vBulletin and XenForo posts</source>
+        <translation>Сообщения &amp;vBulletin и XenForo</translation>
+    </message>
+    <message>
+        <source>&amp;phpBB posts</source>
+        <translation>Сообщения &amp;phpBB</translation>
+    </message>
+    <message>
+        <source>phpBB &amp;signature</source>
+        <translation>&amp;Подпись phpBB</translation>
+    </message>
 </context>
 <context>
     <name>hueloom::LengthTexts</name>
@@ -434,6 +474,75 @@ Nothing on the disk was changed.</source>
             <numerusform>%1 · %n цвета</numerusform>
             <numerusform>%1 · %n цветов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <extracomment>The unit as a choice in the Length limit dialog&apos;s list.</extracomment>
+        <translation>символы</translation>
+    </message>
+    <message>
+        <source>1 UTF-16 unit</source>
+        <translation>1 единица UTF-16</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 UTF-16 units</source>
+        <extracomment>%1 is the number, grouped as in 17,822; a UTF-16 unit is what web forms count.</extracomment>
+        <translation>
+            <numerusform>%1 единица UTF-16</numerusform>
+            <numerusform>%1 единицы UTF-16</numerusform>
+            <numerusform>%1 единиц UTF-16</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> UTF-16 unit</source>
+        <extracomment>After the number 1, as in a field that shows &quot;1 UTF-16 unit&quot;.</extracomment>
+        <translation> единица UTF-16</translation>
+    </message>
+    <message numerus="yes">
+        <source> UTF-16 units</source>
+        <extracomment>After a number, as in a field that shows &quot;256 UTF-16 units&quot;.</extracomment>
+        <translation>
+            <numerusform> единица UTF-16</numerusform>
+            <numerusform> единицы UTF-16</numerusform>
+            <numerusform> единиц UTF-16</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>UTF-16 units</source>
+        <extracomment>The unit as a choice in the Length limit dialog&apos;s list.</extracomment>
+        <translation>единицы UTF-16</translation>
+    </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 байт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 bytes</source>
+        <extracomment>%1 is the number, grouped as in 17,822.</extracomment>
+        <translation>
+            <numerusform>%1 байт</numerusform>
+            <numerusform>%1 байта</numerusform>
+            <numerusform>%1 байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> byte</source>
+        <extracomment>After the number 1, as in a field that shows &quot;1 byte&quot;.</extracomment>
+        <translation> байт</translation>
+    </message>
+    <message numerus="yes">
+        <source> bytes</source>
+        <extracomment>After a number, as in a field that shows &quot;512 bytes&quot;.</extracomment>
+        <translation>
+            <numerusform> байт</numerusform>
+            <numerusform> байта</numerusform>
+            <numerusform> байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bytes (UTF-8)</source>
+        <extracomment>The unit as a choice in the Length limit dialog&apos;s list.</extracomment>
+        <translation>байты (UTF-8)</translation>
     </message>
 </context>
 <context>

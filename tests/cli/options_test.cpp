@@ -267,6 +267,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--max-length", "9999999999999999999"},
                   "invalid length for --max-length: '9999999999999999999' (expected a number of "
                   "characters)"},
+        ErrorCase{"UnknownCountUnit",
+                  {"--count", "--count-unit", "utf8"},
+                  "unknown unit for --count-unit: 'utf8' (expected chars, utf16 or bytes)"},
+        ErrorCase{"CountUnitAlone",
+                  {"--count-unit=bytes"},
+                  "--count-unit goes with --count or --max-length"},
         ErrorCase{"ValueForASaving", {"--merge=1"}, "option --merge takes no value"},
         ErrorCase{"ValueForAFlag", {"--no-limits=yes"}, "option --no-limits takes no value"},
         ErrorCase{"ValueForHelp", {"--help=1"}, "option --help takes no value"},

@@ -454,6 +454,10 @@ TEST_F(ProgramTest, ReadConvertsBetweenFormats) {
          "<font color=FF0000>a</font><font color=00FF00>&lt;b&gt;</font><BR>",
          "a<b>\n"},
         {{"--read", "auto", "--format", "ansi", "--count"}, "<font color=FF0000>a</font>", "21\n"},
+        // The count is in the unit asked for: "\u00E9" is two bytes of UTF-8.
+        {{"--read", "auto", "--format", "ansi", "--count", "--count-unit", "bytes"},
+         "<font color=FF0000>\u00E9</font>",
+         "22\n"},
     };
     for (const Conversion& conversion : conversions) {
         const Outcome outcome = Run(conversion.arguments, conversion.input);
@@ -536,6 +540,59 @@ TEST_F(ProgramTest, CountPrintsTheLengthInCharacters) {
         EXPECT_EQ(counted.out, std::to_string(codePoints) + "\n");
         EXPECT_EQ(counted.err, "");
     }
+}
+
+// Counted in UTF-16 units or bytes, as the encoders of another program
+// count what is written; a page counts in the same unit.
+TEST_F(ProgramTest, CountUnitCountsWhatIsWritten) {
+    const std::string input = "\xF0\x9F\x98\x80 \xD0\x96\n\xE2\x82\xAC";
+    const auto utf16 = [](const std::string& text) {
+        std::size_t units = 0;
+        for (const char byte : text) {
+            const auto b = static_cast<unsigned char>(byte);
+            units += (b & 0xC0) != 0x80 ? (b >= 0xF0 ? 2 : 1) : 0;
+        }
+        return units;
+    };
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{}, std::vector<std::string>{"--format", "span", "--page"},
+          std::vector<std::string>{"--format", "minimessage", "--merge"}}) {
+        const std::string written = Run(options, input).out;
+        const auto counted = [&](const std::string& unit) {
+            std::vector<std::string> arguments = options;
+            arguments.insert(arguments.end(), {"--count", "--count-unit", unit});
+            return Run(arguments, input).out;
+        };
+        EXPECT_EQ(counted("bytes"), std::to_string(written.size()) + "\n");
+        EXPECT_EQ(counted("utf16"), std::to_string(utf16(written)) + "\n");
+        std::vector<std::string> plainCount = options;
+        plainCount.push_back("--count");
+        EXPECT_EQ(counted("chars"), Run(plainCount, input).out);
+    }
+}
+
+// A limit in bytes fits the bytes: a limit that the merged gradient meets in
+// characters takes a larger step in bytes, and the message names the unit.
+TEST_F(ProgramTest, MaxLengthInBytes) {
+    std::string input;
+    for (int r = 0; r < 14; ++r) {
+        input += "ab\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\n";
+    }
+    const std::string merged = Run({"--merge"}, input).out;
+    const std::string limit = Run({"--merge", "--count"}, input).out;
+    const std::string limitNumber = limit.substr(0, limit.size() - 1);
+    EXPECT_EQ(Run({"--max-length", limitNumber}, input).out, merged);
+    const Outcome bytes = Run({"--max-length", limitNumber, "--count-unit", "bytes"}, input);
+    EXPECT_EQ(bytes.status, 0);
+    EXPECT_NE(bytes.out, merged);
+    EXPECT_LE(bytes.out.size(), std::stoul(limitNumber));
+    const Outcome tooLong = Run({"--max-length", "100", "--count-unit", "bytes"}, input);
+    EXPECT_EQ(tooLong.status, 3);
+    EXPECT_TRUE(tooLong.err.starts_with("hueloom-html: the output does not fit into 100 bytes: "))
+        << tooLong.err;
+    const Outcome one = Run({"--max-length", "1", "--count-unit", "utf16"}, "ab");
+    EXPECT_TRUE(one.err.starts_with("hueloom-html: the output does not fit into 1 UTF-16 unit: "))
+        << one.err;
 }
 
 // The largest block is 17,822 characters; one colour every n characters fits

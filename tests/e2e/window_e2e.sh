@@ -468,7 +468,7 @@ check "the fitted Start copies what hueloom-html --max-length gives" \
   --max-length 10000
 check "the status line counted what was copied" test "$(clipboard | code_points)" = "$fitted"
 clipboard >"$work/before"
-choose_limit Down Down Tab ctrl+a 5 0 0
+choose_limit alt+o Tab ctrl+a 5 0 0
 one_color=$(cli_largest --max-length 500 2>&1 >/dev/null | sed 's/.*takes //')
 check "a limit that even one colour is over says why" \
   status_like "Does not fit into 500: even one color for the whole text takes $(grouped "$one_color") characters"
@@ -476,8 +476,14 @@ start_and_close_view
 clipboard >"$work/after"
 check "a Start that cannot fit leaves the clipboard as it was" cmp -s "$work/before" "$work/after"
 press "Fit to the limit"
-choose_limit Up Up Up
+choose_limit alt+n
 check "No limit takes the limit away" status_like "$(grouped "$whole") characters"
+# A place counts as it does; the text is ASCII, one UTF-16 unit a character.
+choose_limit alt+m
+check "Minecraft chat counts in UTF-16 units" \
+  status_like "$(grouped "$whole") UTF-16 units: * over the limit of 256"
+choose_limit alt+n alt+i Home
+check "characters again take the unit away" status_like "$(grouped "$whole") characters"
 
 # Russian, then the exit question answered No, then Yes. Settings > Language
 # opens a second pop-up, which must show before its item is chosen.

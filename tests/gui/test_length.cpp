@@ -221,6 +221,55 @@ void TypeHex(MainWindowFixture& window, int field, const QString& hex) {
     QTest::keyClicks(edit, hex);
 }
 
+// Two lines whose lengths differ in each unit: a Cyrillic letter is two
+// bytes, an emoji four bytes and two UTF-16 units.
+const QString kMixedText = QStringLiteral("Привет, мир \U0001F600\nGood luck \U0001F340 удачи");
+
+// The length of `text` in the unit that hueloom-html names `unit`, counted
+// by Qt's own conversions rather than by the program's counter.
+std::size_t ModelLength(const QString& text, const QString& unit) {
+    if (unit == u"utf16"_qs) {
+        return static_cast<std::size_t>(text.size());
+    }
+    if (unit == u"bytes"_qs) {
+        return static_cast<std::size_t>(text.toUtf8().size());
+    }
+    return static_cast<std::size_t>(text.toUcs4().size());
+}
+
+// The radio button that is chosen in the Length limit dialog, and the unit
+// its list shows.
+struct LimitShown {
+    QString chosen;
+    QString unit;
+};
+
+LimitShown ShownLimit(QWidget* modal) {
+    LimitShown shown;
+    for (const QRadioButton* choice : modal->findChildren<QRadioButton*>()) {
+        if (choice->isChecked()) {
+            shown.chosen = choice->text();
+        }
+    }
+    shown.unit = modal->findChild<QComboBox*>()->currentText();
+    return shown;
+}
+
+// Moves the dialog's unit list, reached by its label's letter, to `unit` with
+// the arrow keys.
+void ChooseUnit(QWidget* modal, const QString& unit) {
+    QTest::keyClick(modal->focusWidget(), Qt::Key_I, Qt::AltModifier);
+    auto* list = modal->findChild<QComboBox*>();
+    if (modal->focusWidget() != list) {
+        qWarning("Alt+I did not reach the unit list");
+        return;
+    }
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < 3 && list->currentText() != unit; ++step) {
+        QTest::keyClick(list, Qt::Key_Down);
+    }
+}
+
 } // namespace
 
 class TestLength : public QObject {
@@ -241,6 +290,12 @@ private slots:
     void otherLimitOfZeroIsNoLimitToTake();
     void saveAsCountsThePageAsHueloomHtmlDoes_data();
     void saveAsCountsThePageAsHueloomHtmlDoes();
+    void placesAndUnitsCountAsThePlaceDoes_data();
+    void placesAndUnitsCountAsThePlaceDoes();
+    void anotherUnitMakesThePlacesNumberTheUsers();
+    void unitIsRememberedAndComesBack_data();
+    void unitIsRememberedAndComesBack();
+    void limitDialogInRussian();
 };
 
 void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
@@ -271,7 +326,7 @@ void TestLength::statusFollowsEveryEdit() {
     const auto statusMatchesStart = [&window, &dialog](const char* after) {
         const QString status = Status(dialog)->Text();
         const Copied copied = PressStart(window);
-        const QString expected = LengthTexts::Characters(CodePoints(copied.clipboard));
+        const QString expected = LengthTexts::Length(CodePoints(copied.clipboard));
         if (status != expected || AccessibleStatus(dialog) != expected) {
             qWarning("after %s: the status says '%s', Start copied %s", after, qPrintable(status),
                      qPrintable(expected));
@@ -296,7 +351,7 @@ void TestLength::statusFollowsEveryEdit() {
     QTest::mouseClick(lastField, Qt::LeftButton);
     QTest::keyClick(lastField, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(lastField, QStringLiteral("FF0000"));
-    QCOMPARE(Status(dialog)->Text(), LengthTexts::Characters(26 + 20 + 4));
+    QCOMPARE(Status(dialog)->Text(), LengthTexts::Length(26 + 20 + 4));
     QVERIFY(statusMatchesStart("a typed colour"));
 
     // A slider moved with the keyboard changes the edited colour.
@@ -462,7 +517,7 @@ void TestLength::savingsChangeWhatStartCopies() {
             .output;
     QCOMPARE(copied.clipboard.toStdString(), expected);
     QCOMPARE(copied.viewHtml, expected);
-    QCOMPARE(Status(*window.dialog)->Text(), LengthTexts::Characters(CodePoints(copied.clipboard)));
+    QCOMPARE(Status(*window.dialog)->Text(), LengthTexts::Length(CodePoints(copied.clipboard)));
 }
 
 void TestLength::limitAndFitFromTheMenu() {
@@ -576,7 +631,14 @@ void TestLength::limitDialogOffersAndForgets() {
     ChooseCommand(dialog, D::kLengthLimitCommand);
     QCOMPARE(offered,
              (QStringList{QStringLiteral("&No limit"), QStringLiteral("&10,000 characters"),
-                          QStringLiteral("&20,000 characters"), QStringLiteral("&Other:")}));
+                          QStringLiteral("&20,000 characters"),
+                          QStringLiteral("&Minecraft chat: 256 UTF-16 units"),
+                          QStringLiteral("&Discord message: 2,000 characters"),
+                          QStringLiteral("&Gmail signature: 10,000 characters"),
+                          QStringLiteral("&vBulletin and XenForo posts: 10,000 characters"),
+                          QStringLiteral("&phpBB posts: 60,000 characters"),
+                          QStringLiteral("phpBB &signature: 255 characters"),
+                          QStringLiteral("&Other:")}));
     QVERIFY2(!tabStops.contains(QString()), qPrintable(tabStops.join(u'|')));
     QVERIFY2(tabStops.size() >= 4, qPrintable(tabStops.join(u'|')));
     QVERIFY(!dialog.savings().limit);
@@ -708,7 +770,6 @@ void TestLength::otherLimitOfZeroIsNoLimitToTake() {
     QVERIFY(okWithFive);
 }
 
-QTEST_MAIN(TestLength)
 void TestLength::saveAsCountsThePageAsHueloomHtmlDoes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("options");
@@ -739,4 +800,181 @@ void TestLength::saveAsCountsThePageAsHueloomHtmlDoes() {
     QVERIFY(window.services.warnings.isEmpty());
 }
 
+void TestLength::placesAndUnitsCountAsThePlaceDoes_data() {
+    QTest::addColumn<int>("letter"); // a place's letter, or 0 for a typed limit
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<QString>("unitChoice"); // the unit list's item chosen after a typed limit
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("unitWords");
+    QTest::newRow("Minecraft chat")
+        << int(Qt::Key_M) << 0 << QString() << 256 << u"utf16"_qs << u"UTF-16 units"_qs;
+    QTest::newRow("phpBB signature")
+        << int(Qt::Key_S) << 0 << QString() << 255 << u"chars"_qs << u"characters"_qs;
+    QTest::newRow("typed, in bytes")
+        << 0 << 300 << u"bytes (UTF-8)"_qs << 300 << u"bytes"_qs << u"bytes"_qs;
+    QTest::newRow("typed, in UTF-16 units")
+        << 0 << 270 << u"UTF-16 units"_qs << 270 << u"utf16"_qs << u"UTF-16 units"_qs;
+}
+
+// A place or a typed limit with a unit, chosen by keyboard in the dialog: the
+// status line counts in that unit as hueloom-html --count does, and Fit
+// brings what Start copies within the limit as the place counts it.
+void TestLength::placesAndUnitsCountAsThePlaceDoes() {
+    QFETCH(int, letter);
+    QFETCH(int, typed);
+    QFETCH(QString, unitChoice);
+    QFETCH(int, limit);
+    QFETCH(QString, unit);
+    QFETCH(QString, unitWords);
+    MainWindowFixture window;
+    CMainDialog& dialog = *window.dialog;
+    TextBoxOf(dialog)->setPlainText(kMixedText);
+    AnswerNextModal([&](QWidget* modal) {
+        if (!QTest::qWaitForWindowActive(modal)) {
+            qWarning("the Length limit dialog did not become active");
+        }
+        if (letter != 0) {
+            // Return at once, as a quick hand or xdotool presses it.
+            QTest::keyClick(modal->focusWidget(), Qt::Key(letter), Qt::AltModifier);
+        } else {
+            auto* number = modal->findChild<QSpinBox*>();
+            number->setFocus();
+            QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(number, QString::number(typed));
+            ChooseUnit(modal, unitChoice);
+        }
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    ChooseCommand(dialog, D::kLengthLimitCommand);
+    QCOMPARE(dialog.savings().limit, std::optional<std::size_t>(limit));
+    QCOMPARE(window.settings.values.value(QStringLiteral("countUnit")), unit);
+    const QStringList unitOption{u"--count-unit"_qs, unit};
+
+    // Without Fit the limit is only shown, in the unit.
+    const QString status = Status(dialog)->Text();
+    QVERIFY2(status.contains(unitWords + u": "_qs), qPrintable(status));
+    QVERIFY2(status.endsWith(u"the limit of "_qs + QString::number(limit)), qPrintable(status));
+    const Copied whole = PressStart(window);
+    QCOMPARE(LeadingNumber(status), ModelLength(whole.clipboard, unit));
+    QCOMPARE(LeadingNumber(status), CountOfHueloomHtml(kMixedText, unitOption));
+    QVERIFY(ModelLength(whole.clipboard, unit) > std::size_t(limit));
+
+    ChooseCommand(dialog, D::kFitToLimitCommand);
+    const Copied fitted = PressStart(window);
+    QVERIFY(ModelLength(fitted.clipboard, unit) <= std::size_t(limit));
+    QCOMPARE(LeadingNumber(Status(dialog)->Text()), ModelLength(fitted.clipboard, unit));
+    QCOMPARE(fitted.clipboard.toUtf8(),
+             OutputOfHueloomHtml(
+                 kMixedText, unitOption + QStringList{u"--max-length"_qs, QString::number(limit)}));
+}
+
+// A place counts in its own unit: another unit keeps the place's number as
+// the user's own limit in the unit chosen.
+void TestLength::anotherUnitMakesThePlacesNumberTheUsers() {
+    MainWindowFixture window;
+    LimitShown afterPlace;
+    LimitShown afterUnit;
+    QString typed;
+    AnswerNextModal([&](QWidget* modal) {
+        if (!QTest::qWaitForWindowActive(modal)) {
+            qWarning("the Length limit dialog did not become active");
+        }
+        QTest::keyClick(modal->focusWidget(), Qt::Key_M, Qt::AltModifier);
+        afterPlace = ShownLimit(modal);
+        ChooseUnit(modal, u"characters"_qs);
+        afterUnit = ShownLimit(modal);
+        typed = modal->findChild<QSpinBox*>()->text();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
+    });
+    ChooseCommand(*window.dialog, D::kLengthLimitCommand);
+    QCOMPARE(afterPlace.chosen, u"&Minecraft chat: 256 UTF-16 units"_qs);
+    QCOMPARE(afterPlace.unit, u"UTF-16 units"_qs);
+    QCOMPARE(afterUnit.chosen, u"&Other:"_qs);
+    QCOMPARE(afterUnit.unit, u"characters"_qs);
+    QCOMPARE(typed, u"256 characters"_qs);
+    QCOMPARE(window.dialog->savings().limit, std::optional<std::size_t>(256));
+    QCOMPARE(window.dialog->savings().countUnit, CountUnit::Characters);
+}
+
+void TestLength::unitIsRememberedAndComesBack_data() {
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("chosen"); // in the dialog, opened afterwards
+    QTest::addColumn<QString>("unitWords");
+    QTest::newRow("UTF-16 units") << u"utf16"_qs << int(CountUnit::Utf16)
+                                  << u"&Minecraft chat: 256 UTF-16 units"_qs << u"UTF-16 units"_qs;
+    QTest::newRow("bytes") << u"bytes"_qs << int(CountUnit::Bytes) << u"&Other:"_qs << u"bytes"_qs;
+    QTest::newRow("characters") << u"chars"_qs << int(CountUnit::Characters) << u"&Other:"_qs
+                                << u"characters"_qs;
+    // What does not read back as a unit is the default.
+    QTest::newRow("damaged") << u"furlongs"_qs << int(CountUnit::Characters) << u"&Other:"_qs
+                             << u"characters"_qs;
+}
+
+// A unit kept by an earlier run comes back without being written again: the
+// status line counts in it and the dialog opens on it.
+void TestLength::unitIsRememberedAndComesBack() {
+    QFETCH(QString, kept);
+    QFETCH(int, unit);
+    QFETCH(QString, chosen);
+    QFETCH(QString, unitWords);
+    MainWindowFixture window(
+        {{QStringLiteral("limit"), QStringLiteral("256")}, {QStringLiteral("countUnit"), kept}});
+    QCOMPARE(window.settings.writes, 0);
+    QCOMPARE(window.dialog->savings().countUnit, CountUnit(unit));
+    TextBoxOf(*window.dialog)->setPlainText(kMixedText);
+    const QString status = Status(*window.dialog)->Text();
+    QVERIFY2(status.contains(unitWords + u": "_qs), qPrintable(status));
+    LimitShown shown;
+    AnswerNextModal([&shown](QWidget* modal) {
+        shown = ShownLimit(modal);
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    ChooseCommand(*window.dialog, D::kLengthLimitCommand);
+    QCOMPARE(shown.chosen, chosen);
+    QCOMPARE(window.settings.writes, 0);
+}
+
+// Every text of the dialog in Russian, the letters of its choices among them.
+void TestLength::limitDialogInRussian() {
+    MainWindowFixture window;
+    ChooseCommand(*window.dialog, D::kRussianCommand);
+    QStringList texts;
+    AnswerNextModal([&texts](QWidget* modal) {
+        texts << modal->windowTitle();
+        for (const QRadioButton* choice : modal->findChildren<QRadioButton*>()) {
+            texts << choice->text();
+        }
+        texts << modal->findChild<QLabel*>()->text();
+        auto* list = modal->findChild<QComboBox*>();
+        for (int i = 0; i < list->count(); ++i) {
+            texts << list->itemText(i);
+        }
+        texts << list->accessibleName() << modal->findChild<QSpinBox*>()->accessibleName();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    ChooseCommand(*window.dialog, D::kLengthLimitCommand);
+    QCOMPARE(texts, (QStringList{
+                        u"Предел длины"_qs,
+                        u"&Без предела"_qs,
+                        u"&10\u00A0000 символов"_qs,
+                        u"&20\u00A0000 символов"_qs,
+                        u"Чат &Minecraft: 256 единиц UTF-16"_qs,
+                        u"Сообщение &Discord: 2\u00A0000 символов"_qs,
+                        u"Подпись &Gmail: 10\u00A0000 символов"_qs,
+                        u"Сообщения &vBulletin и XenForo: 10\u00A0000 символов"_qs,
+                        u"Сообщения &phpBB: 60\u00A0000 символов"_qs,
+                        u"&Подпись phpBB: 255 символов"_qs,
+                        u"&Другой:"_qs,
+                        u"&Считать в:"_qs,
+                        u"символы"_qs,
+                        u"единицы UTF-16"_qs,
+                        u"байты (UTF-8)"_qs,
+                        u"Считать в"_qs,
+                        u"Другой предел, в символах"_qs,
+                    }));
+}
+
+QTEST_MAIN(TestLength)
 #include "test_length.moc"
