@@ -152,6 +152,8 @@ void CMainDialog::ConnectEvents() {
     connect(FindCommand(menu, kSaveAsCommand), &QAction::triggered, this, &CMainDialog::OnSaveAs);
     connect(FindCommand(menu, kSavePictureCommand), &QAction::triggered, this,
             &CMainDialog::OnSavePicture);
+    connect(FindCommand(menu, kPasteColoredTextCommand), &QAction::triggered, this,
+            &CMainDialog::OnPasteColoredText);
     connect(m_clientArea, &CanvasWidget::Painted, this, &CMainDialog::OnPaint);
 }
 

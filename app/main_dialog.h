@@ -105,6 +105,7 @@ private:
     void RememberSaveFolder(const QString& savedPath);
     void WriteSavedFile(const QString& caption, const QString& path, const QByteArray& bytes);
     void OnSavePicture();
+    void OnPasteColoredText();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
     // Gradient commands and remembered choices.

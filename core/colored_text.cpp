@@ -1,8 +1,10 @@
 #include "core/colored_text.h"
 
 #include "core/markup_scan.h"
+#include "core/utf8_text.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace hueloom {
 namespace {
@@ -27,12 +29,49 @@ bool ColoredText::HasColor() const {
 std::string ColoredText::PlainText() const {
     std::string text;
     for (const ColoredLine& line : lines) {
-        for (const ColoredRun& run : line) {
-            text += run.text;
-        }
+        text += LineText(line);
         text += '\n';
     }
     return text;
+}
+
+std::string LineText(const ColoredLine& line) {
+    std::string text;
+    for (const ColoredRun& run : line) {
+        text += run.text;
+    }
+    return text;
+}
+
+std::size_t ColoredText::Characters() const {
+    std::size_t characters = 0;
+    for (const ColoredLine& line : lines) {
+        characters += CountCharacters(LineText(line));
+    }
+    return characters;
+}
+
+std::optional<ColorEnds> ColoredText::EndsOfFirst(std::size_t characters) const {
+    std::optional<ColorEnds> ends;
+    std::size_t counted = 0;
+    for (auto line = lines.begin(); line != lines.end() && counted < characters; ++line) {
+        const std::string text = LineText(*line);
+        CharacterCursor cursor(text);
+        auto run = line->begin();
+        std::size_t runEnd = 0;
+        std::size_t at = 0;
+        for (std::string_view c = cursor.Next(); !c.empty() && counted < characters;
+             c = cursor.Next(), ++counted) {
+            for (; at >= runEnd; ++run) {
+                runEnd += run->text.size();
+            }
+            if (const std::optional<Rgb> color = std::prev(run)->color) {
+                ends = ColorEnds{ends ? ends->first : *color, *color};
+            }
+            at += c.size();
+        }
+    }
+    return ends;
 }
 
 void ColoredTextBuilder::Text(std::string_view text, std::optional<Rgb> color) {

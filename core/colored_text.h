@@ -21,6 +21,9 @@ struct ColoredRun {
 
 using ColoredLine = std::vector<ColoredRun>;
 
+// A line's text without its colours.
+std::string LineText(const ColoredLine& line);
+
 // Markup that a reader did not understand and kept as text: the first piece
 // of it, where it stands, and how many pieces there were.
 struct UnknownMarkup {
@@ -29,6 +32,12 @@ struct UnknownMarkup {
     std::size_t count = 0;
 
     friend bool operator==(const UnknownMarkup&, const UnknownMarkup&) = default;
+};
+
+// The colours of the first and the last character of a text that have one.
+struct ColorEnds {
+    Rgb first;
+    Rgb last;
 };
 
 // Text read back from coloured markup: its lines, each a list of runs, with
@@ -40,6 +49,11 @@ struct ColoredText {
     bool HasColor() const;
     // Every line's text without its colours, each followed by a line feed.
     std::string PlainText() const;
+    // The characters of every line, their breaks not counted.
+    std::size_t Characters() const;
+    // The ends of the first `characters` characters (a character is in the
+    // colour of the run it starts in); nothing where none has a colour.
+    std::optional<ColorEnds> EndsOfFirst(std::size_t characters) const;
 
     friend bool operator==(const ColoredText&, const ColoredText&) = default;
 };

@@ -97,14 +97,6 @@ private:
     Rgb m_carried;
 };
 
-std::string LineText(const ColoredLine& line) {
-    std::string text;
-    for (const ColoredRun& run : line) {
-        text += run.text;
-    }
-    return text;
-}
-
 template <typename Spelling>
 void WriteLines(const Spelling& spelling, const ColoredText& text, const Savings& savings,
                 bool html, std::string& out) {

@@ -1,4 +1,5 @@
 #include "core/color_table.h"
+#include "core/element_growth.h"
 #include "core/gradient.h"
 #include "core/gradient_course.h"
 #include "core/length_counter.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -40,28 +42,59 @@ std::size_t MarkupLength(const Spelling& spelling, CountUnit unit,
     return counter.Length();
 }
 
-// A length that no colour step of the merged request goes below, from its
-// one-colour count `oneColor`: every step writes the same text and line ends,
-// and at least the elements of one colour (which only line ends and the
-// ends of runs divide), each with at least the shortest markup of any colour
-// of the gradient. Where every colour's markup is as long, that is the
-// one-colour length itself.
+// The markup of an element in the first colour, and the shortest of any
+// colour of the gradient of the merged request; one and the same where every
+// colour's markup is as long.
 template <typename Spelling>
-std::size_t ShortestLength(const GradientRequest& merged, const Spelling& spelling,
-                           const LengthCounter<Spelling>& oneColor) {
-    if constexpr (kFixedTexts<Spelling>) {
-        return oneColor.Length();
+std::pair<std::size_t, std::size_t> FirstAndFewestMarkup(const GradientRequest& merged,
+                                                         const Spelling& spelling) {
+    const int span = merged.colorStep - 1;
+    ColorTable<Spelling> colors(spelling, merged, span);
+    const CountUnit unit = merged.savings.countUnit;
+    const std::size_t first = MarkupLength(spelling, unit, colors.First());
+    std::size_t fewest = first;
+    // A span of 0 has no gradient: every character takes the first colour.
+    for (int k = 0; !kFixedTexts<Spelling> && span > 0 && k <= span; ++k) {
+        fewest = std::min(fewest, MarkupLength(spelling, unit, colors.At(k)));
+    }
+    return {first, fewest};
+}
+
+// Fits the merged request, at its one-colour step, into `limit`. Every step
+// writes the same text and line ends, and at least the elements of one colour
+// (which only line ends and the ends of runs divide), each with at least the
+// shortest markup of any colour of the gradient; and at least the elements
+// that the step's colours add (ElementGrowth), where a spelling colours each
+// element. A step whose least length is above the limit is not counted.
+template <typename Spelling>
+Fitting FitMerged(GradientRequest merged, const Spelling& spelling, std::size_t limit) {
+    const int oneColorStep = merged.colorStep;
+    const LengthCounter<Spelling> oneColor = Count(merged, spelling, SIZE_MAX);
+    const auto lengthAt = [&merged, &spelling](int step, std::size_t cap) {
+        merged.colorStep = step;
+        return Count(merged, spelling, cap).Length();
+    };
+    if constexpr (kWholeLine<Spelling>) {
+        // A line is one element whatever its colours.
+        const std::size_t shortest = oneColor.Length();
+        return FitIntoLimit(oneColorStep, limit, shortest, shortest, lengthAt,
+                            [shortest](int) { return shortest; });
     } else {
-        const int span = merged.colorStep - 1;
-        ColorTable<Spelling> colors(spelling, merged, span);
-        const CountUnit unit = merged.savings.countUnit;
-        const std::size_t first = MarkupLength(spelling, unit, colors.First());
-        std::size_t fewest = first;
-        // A span of 0 has no gradient: every character takes the first colour.
-        for (int k = 0; span > 0 && k <= span; ++k) {
-            fewest = std::min(fewest, MarkupLength(spelling, unit, colors.At(k)));
-        }
-        return oneColor.Length() - oneColor.Elements() * (first - fewest);
+        const auto [first, fewest] = FirstAndFewestMarkup(merged, spelling);
+        const std::size_t shortest = oneColor.Length() - oneColor.Elements() * (first - fewest);
+        // Made on the first step past 1, which most fits never reach.
+        std::optional<ElementGrowth<Spelling>> growth;
+        return FitIntoLimit(oneColorStep, limit, oneColor.Length(), shortest, lengthAt,
+                            [&, fewest = fewest](int step) {
+                                if (step == 1) {
+                                    return shortest;
+                                }
+                                if (!growth) {
+                                    merged.colorStep = 1;
+                                    growth.emplace(merged, spelling);
+                                }
+                                return shortest + growth->AtLeast(step) * fewest;
+                            });
     }
 }
 
@@ -82,18 +115,10 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
                          : CourseOf(request.direction, block.lineCount(), block.longestLine()).span;
     GradientRequest merged = request;
     merged.savings.merge = true;
-    const int oneColorStep = std::max(span, 0) + 1;
-    merged.colorStep = oneColorStep;
-    const auto [oneColorLength, shortest] = WithSpelling(
-        request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
-            const LengthCounter<Spelling> oneColor = Count(merged, spelling, SIZE_MAX);
-            return std::pair(oneColor.Length(), ShortestLength(merged, spelling, oneColor));
-        });
-    return FitIntoLimit(oneColorStep, limit, oneColorLength, shortest,
-                        [&](int step, std::size_t cap) {
-                            merged.colorStep = step;
-                            return OutputLength(merged, cap);
-                        });
+    merged.colorStep = std::max(span, 0) + 1;
+    return WithSpelling(
+        request.format, request.userTemplate,
+        [&]<typename Spelling>(Spelling spelling) { return FitMerged(merged, spelling, limit); });
 }
 
 LengthPlan PlanLength(GradientRequest request, const Around& written) {

@@ -168,9 +168,19 @@ bool Hidden(std::string_view name) {
 
 // The frame of a page or a picture, which holds text but colours none of it.
 bool Frame(std::string_view name) {
-    for (const std::string_view frame :
-         {"html", "body", "div", "p", "pre", "meta", "svg", "rect", "g", "text"}) {
+    for (const std::string_view frame : {"html", "body", "meta", "svg", "rect", "g", "text"}) {
         if (EqualsNoCase(name, frame)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The blocks of a page, each of which starts on a line of its own: what a
+// browser copies of several lines is often a block a line.
+bool Block(std::string_view name) {
+    for (const std::string_view block : {"div", "p", "pre", "li", "tr", "h1", "h2", "h3"}) {
+        if (EqualsNoCase(name, block)) {
             return true;
         }
     }
@@ -341,6 +351,8 @@ private:
             return Element(tag, *element, rest.substr(0, tag.length));
         } else if (EqualsNoCase(tag.name, "text") && tag.closing) {
             m_out.LineEnd(false);
+        } else if (Block(tag.name)) {
+            SourceBreak();
         } else if (!Frame(tag.name)) {
             return KeepAsText(rest.substr(0, tag.length));
         }
@@ -385,7 +397,7 @@ private:
         }
         std::optional<Rgb> color = Color();
         if (const std::optional<std::string_view> value = ColorOfTag(tag)) {
-            const std::optional<Rgb> read = HexColorValue(*value);
+            const std::optional<Rgb> read = CssColorValue(*value);
             if (!read) {
                 return KeepAsText(text);
             }

@@ -4,6 +4,7 @@
 #include "core/utf8_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace hueloom {
 namespace {
@@ -66,6 +67,42 @@ std::optional<Rgb> HexColorValue(std::string_view text) {
         return SixHexDigits(six);
     }
     return SixHexDigits(text);
+}
+
+std::optional<Rgb> CssColorValue(std::string_view text) {
+    text = Trimmed(text);
+    std::size_t at = 0;
+    if (StartsWithNoCase(text, "rgba(")) {
+        at = 5;
+    } else if (StartsWithNoCase(text, "rgb(")) {
+        at = 4;
+    } else {
+        return HexColorValue(text);
+    }
+    if (!text.ends_with(')')) {
+        return std::nullopt;
+    }
+    // Three channels of at most three digits each; an alpha may follow.
+    std::array<int, 3> channels{};
+    for (int& channel : channels) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == ',' || text[at] == '\t')) {
+            ++at;
+        }
+        const std::size_t start = at;
+        channel = 0;
+        while (at < text.size() && at - start < 4 && text[at] >= '0' && text[at] <= '9') {
+            channel = channel * 10 + (text[at++] - '0');
+        }
+        if (at == start || at - start > 3 || channel > 255) {
+            return std::nullopt;
+        }
+    }
+    const std::string_view rest = Trimmed(text.substr(at, text.size() - 1 - at));
+    if (!rest.empty() && rest.front() != ',' && rest.front() != '/') {
+        return std::nullopt;
+    }
+    return Rgb{static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
+               static_cast<std::uint8_t>(channels[2])};
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {

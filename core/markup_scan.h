@@ -17,6 +17,12 @@ std::optional<Rgb> SixHexDigits(std::string_view text);
 // blanks around it allowed; nothing for anything else.
 std::optional<Rgb> HexColorValue(std::string_view text);
 
+// A colour as a style sheet or a browser writes it: HexColorValue's forms,
+// or "rgb(r, g, b)" and "rgba(r, g, b, a)" in decimal (commas or blanks
+// between, the alpha not read), as browsers put computed colours into what
+// they copy.
+std::optional<Rgb> CssColorValue(std::string_view text);
+
 // Whether `text` starts with `prefix`, ASCII letters in either case.
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EqualsNoCase(std::string_view a, std::string_view b);

@@ -23,6 +23,20 @@ struct SavingsChoice {
 
 inline constexpr std::string_view kKeptSpace = "&nbsp;";
 
+// Whether a character, as written, goes without an element of its own.
+inline bool StandsBare(std::string_view character, SavingsChoice choice) {
+    return character == " " && choice.plainBlanks;
+}
+
+// Whether a run ends after a character, as written, so that the next
+// character opens an element whatever its colour.
+inline bool EndsRun(std::string_view character, RunSafety safety) {
+    return std::any_of(safety.endsRun.begin(), safety.endsRun.end(),
+                       [character](std::string_view text) {
+                           return character.find(text) != std::string_view::npos;
+                       });
+}
+
 // `Writer` takes Open(entry), Text(bytes), Close(entry) and LineEnd(closers);
 // `Entry` is a colour's cached markup with its `color`.
 template <typename Writer, typename Entry> class SavingsEmitter {
@@ -39,7 +53,7 @@ public:
                               m_choice.keepSpaces && (lastOfLine || m_afterBlank);
         m_afterBlank = !character.empty() && (character.back() == ' ' || character.back() == '\t');
         m_startOfLine = false;
-        if (space && m_choice.plainBlanks) {
+        if (StandsBare(character, m_choice)) {
             // Its colour is unseen; it joins whichever element comes round it.
             const std::string_view text = kept.empty() ? character : kept;
             if (m_open) {
@@ -70,7 +84,7 @@ public:
         }
         if (!m_open) {
             m_writer.Close(entry);
-        } else if (EndsRun(character)) {
+        } else if (EndsRun(character, m_safety)) {
             CloseRun();
         }
     }
@@ -90,13 +104,6 @@ private:
             return kKeptSpace;
         }
         return {};
-    }
-
-    bool EndsRun(std::string_view character) const {
-        return std::any_of(m_safety.endsRun.begin(), m_safety.endsRun.end(),
-                           [character](std::string_view text) {
-                               return character.find(text) != std::string_view::npos;
-                           });
     }
 
     // A character's bytes, escaped where they may share an element.

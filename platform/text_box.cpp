@@ -210,11 +210,20 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
         QTextEdit::insertFromMimeData(source);
         return;
     }
+    PasteWithinLines(source->text());
+}
+
+void TextBox::PasteOverAll(const QString& text) {
+    selectAll();
+    PasteWithinLines(text);
+}
+
+void TextBox::PasteWithinLines(const QString& pasted) {
     // No more than this fits the box, even of the longest characters;
     // cutting there first keeps a huge paste cheap.
     constexpr qsizetype kMostThatFits =
         qsizetype{kLines} * kColumns * 2 * static_cast<qsizetype>(kMostCodePointsInCharacter);
-    QString text = BoundAtCursor(source->text(), kMostThatFits);
+    QString text = BoundAtCursor(pasted, kMostThatFits);
     // Nothing from the last line's break on can fit either. CR LF is one
     // break, as Qt inserts it.
     for (qsizetype at = 0, breaks = 0; at < text.size(); ++at) {

@@ -33,6 +33,9 @@ public:
     // The whole text, with CR LF between lines.
     QString Text() const;
     void SetText(const QString& text);
+    // Replaces the whole text as a paste over it would: what does not fit the
+    // lines is left out, and the edit can be undone.
+    void PasteOverAll(const QString& text);
 
     // Displayed line `index` (0 at the top), without its line break; empty for
     // a line past the end.
@@ -50,6 +53,7 @@ private:
     bool KeepWithinLines(const std::function<void()>& edit);
     void TakeBackLastEdit();
     void InsertWithinLines(const QString& text);
+    void PasteWithinLines(const QString& pasted);
     void KeyPress(QKeyEvent* event);
     CharacterBound BoundAtCursor() const;
     QString BoundAtCursor(const QString& text, qsizetype most) const;

@@ -55,6 +55,7 @@ enum MenuCommand : int {
     kDarkenCommand = 40043,
     kSaveAsCommand = 40020,
     kSavePictureCommand = 40026,
+    kPasteColoredTextCommand = 40028,
     kPictureCopyCommand = 40027,
     kFormattedCopyCommand = 40025,
     kMergeEqualColorsCommand = 40031,

@@ -16,6 +16,7 @@ constexpr MenuEntry kBeforeLanguages[] = {
     {0, "Files", 0, false, false},
     {1, "Save &As...", kSaveAsCommand, false, false, "Ctrl+S"},
     {1, "Save &Picture As...", kSavePictureCommand, false, false},
+    {1, "Paste &Colored Text", kPasteColoredTextCommand, false, false, "Ctrl+Shift+V"},
     {1, "Exit", kExitCommand, false, false},
     // Settings holds Language first, then one short group each for the
     // gradient, the output and its length; every item past the menus' own

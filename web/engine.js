@@ -112,7 +112,9 @@
         }
         return result;
       },
-      // The engine's lists: { formats: [{ name, html }], spaces: [name],
+      // The engine's lists: { formats: [{ name, html, caption, group,
+      // lineEnd }] (caption and group: the window's menu item and submenu, or
+      // ""; lineEnd: whether --line-end goes with it), spaces: [name],
       // directions: [{ name, caption }] } in the engine's order, the fewest
       // and most stops { min, max }, and the defaults by option name
       // { first, last, background, format, space, direction }.
@@ -120,10 +122,12 @@
         module._hueloom_names();
         const names = { formats: [], spaces: [], directions: [], defaults: {} };
         for (const row of output().split('\n').filter(Boolean)) {
-          const [kind, name, extra] = row.split('\t');
+          const [kind, name, extra, caption, group, lineEnd] = row.split('\t');
           if (kind === 'stops') names.stops = { min: Number(name), max: Number(extra) };
           if (kind === 'default') names.defaults[name] = extra;
-          if (kind === 'format') names.formats.push({ name, html: extra === '1' });
+          if (kind === 'format') {
+            names.formats.push({ name, html: extra === '1', caption, group, lineEnd: lineEnd === '1' });
+          }
           if (kind === 'space') names.spaces.push(name);
           if (kind === 'direction') names.directions.push({ name, caption: extra });
         }
@@ -144,11 +148,12 @@
       },
       // What the window's view and status line show for the same arguments:
       // { status, errors } and, when status is 0, the length against the limit
-      // and each character's line and colour (0xRRGGBB). `fit` false keeps
-      // --max-length as a limit without fitting into it. A text that needs
-      // dictionaries the module lacks gets { status: -1, missing }, as run.
-      preview(args, input, fit) {
-        const result = call(module._hueloom_preview, args, input, fit ? 1 : 0);
+      // and each character's line and colour (0xRRGGBB), of the first `lines`
+      // lines (all if not given). `fit` false keeps --max-length as a limit
+      // without fitting into it. A text that needs dictionaries the module
+      // lacks gets { status: -1, missing }, as run.
+      preview(args, input, fit, lines = 0xffffffff) {
+        const result = call(module._hueloom_preview, args, input, fit ? 1 : 0, lines);
         if (result.status !== 0) return result;
         const { status, output: description, errors } = result;
         return { status, errors, ...readPreview(description) };

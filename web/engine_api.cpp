@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,11 +116,17 @@ std::vector<std::string> BlockLines(const hueloom::cli::Options& options, std::F
 // What the preview and the count show, as numbers and bytes (little-endian
 // 32-bit words): the length, the limit (or all ones), whether fitting was
 // asked for and fits, the step, the length in one colour, the characters left
-// out after the window's 14 lines, the number of lines and of characters; then for each character
-// its line, its colour as 0xRRGGBB, the number of its bytes and the bytes.
+// out after the window's 14 lines, the number of lines and of characters
+// described; then for each character of the first `shownLines` lines its
+// line, its colour as 0xRRGGBB, the number of its bytes and the bytes.
 std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::GradientResult& result,
-                            std::size_t leftOut) {
+                            std::size_t leftOut, std::size_t shownLines) {
     const std::vector<int>& lengths = plan.request.text.lineLengths();
+    std::size_t shown = 0;
+    for (std::size_t line = 0; line < std::min(shownLines, lengths.size()); ++line) {
+        shown += static_cast<std::size_t>(lengths[line]);
+    }
+    shown = std::min(shown, result.glyphs.size());
     std::string out;
     AppendNumber(out, plan.length);
     AppendNumber(out, plan.request.savings.limit.value_or(UINT32_MAX));
@@ -129,11 +136,11 @@ std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::Grad
     AppendNumber(out, plan.OneColorLength());
     AppendNumber(out, leftOut);
     AppendNumber(out, lengths.size());
-    AppendNumber(out, result.glyphs.size());
+    AppendNumber(out, shown);
     // The glyphs come line by line, as many on each as the line has characters.
     std::size_t line = 0;
     int leftOnLine = lengths.empty() ? 0 : lengths.front();
-    for (const hueloom::PreviewGlyph& glyph : result.glyphs) {
+    for (const hueloom::PreviewGlyph& glyph : std::span(result.glyphs).first(shown)) {
         while (leftOnLine == 0) {
             leftOnLine = lengths[++line];
         }
@@ -146,6 +153,19 @@ std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::Grad
         out.append(glyph.character);
     }
     return out;
+}
+
+// A menu item's text as the page shows it: without the marks of its access
+// key ("&Minecraft" is "Minecraft", "&&" an ampersand); none gives "".
+std::string WithoutAccessKeys(const char* menuText) {
+    std::string text;
+    for (const char* at = menuText; at != nullptr && *at != '\0'; ++at) {
+        if (*at == '&' && *++at == '\0') {
+            break;
+        }
+        text.push_back(*at);
+    }
+    return text;
 }
 
 } // namespace
@@ -186,11 +206,12 @@ int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* in
 // What the window's view and status line would show for the same arguments
 // and text: each character's colour on its line, and the length against the
 // limit. `fit` off keeps --max-length's limit but not its fitting, as the
-// window's limit without Fit to the limit. Returns 0, hueloom-html's exit
-// status for arguments or text it refuses (its message in the errors), or
-// kNeedsDictionaries.
+// window's limit without Fit to the limit. Only the characters of the first
+// `shownLines` lines are described: a page shows no more of a whole text.
+// Returns 0, hueloom-html's exit status for arguments or text it refuses (its
+// message in the errors), or kNeedsDictionaries.
 int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char* input,
-                    std::size_t inputSize, int fit) {
+                    std::size_t inputSize, int fit, std::uint32_t shownLines) {
     g_output.clear();
     g_errors.clear();
     if (LacksDictionaries(std::string_view(input, inputSize))) {
@@ -228,12 +249,14 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
     // The page lays the characters out itself.
     const hueloom::GradientResult result =
         hueloom::GenerateGradient(plan.request, {1, [](std::string_view) { return 1; }});
-    g_output = DescribePreview(plan, result, leftOut);
+    g_output = DescribePreview(plan, result, leftOut, shownLines);
     return 0;
 }
 
 // The engine's own lists and defaults, for the page's choices, a row a line
-// with fields between tabs: "format", its name and 1 for HTML; "space" and its
+// with fields between tabs: "format", its name, 1 for HTML, its item in the
+// window's Settings > Output and the submenu that holds it (each "" for
+// none), and 1 when the user chooses what ends each line; "space" and its
 // name; "direction", its name and its caption in the window; "stops", the
 // fewest and the most; "default" and what a run takes when not told, by the
 // option's name.
@@ -252,7 +275,9 @@ void hueloom_names() {
                 std::string(hueloom::Directions()[static_cast<int>(defaults.direction)].name) +
                 "\n";
     for (const hueloom::OutputFormatInfo& format : hueloom::kOutputFormats) {
-        g_output += "format\t" + std::string(format.name) + (format.html ? "\t1\n" : "\t0\n");
+        g_output += "format\t" + std::string(format.name) + (format.html ? "\t1\t" : "\t0\t") +
+                    WithoutAccessKeys(format.menuText) + "\t" +
+                    WithoutAccessKeys(format.menuGroup) + (format.userLineEnd ? "\t1\n" : "\t0\n");
     }
     for (const hueloom::ColorSpace space : hueloom::kColorSpaces) {
         g_output += "space\t" + std::string(hueloom::ColorSpaceName(space)) + "\n";

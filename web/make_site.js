@@ -29,7 +29,7 @@ fs.mkdirSync(path.join(site, 'dictionaries'));
 for (const name of dictionaries) {
   fs.copyFileSync(path.join(dictionaryDir, name), path.join(site, 'dictionaries', name));
 }
-fs.copyFileSync(font, path.join(site, 'DejaVuSansMono.ttf'));
+fs.copyFileSync(font, path.join(site, 'DejaVuSansMono.woff2'));
 
 const read = (file) => fs.readFileSync(file, 'utf8');
 // A script's text may not close the element it stands in.
@@ -38,8 +38,8 @@ const script = (text, attributes = '') =>
 // Bytes the page decodes only when it needs them.
 const bytesScript = (file, id) =>
   `<script type="application/octet-stream" id="${id}">${fs.readFileSync(file).toString('base64')}</script>`;
-const fontUrl = `data:font/ttf;base64,${fs.readFileSync(font).toString('base64')}`;
-const css = read(path.join(siteDir, 'page.css')).replace('url("DejaVuSansMono.ttf")', `url("${fontUrl}")`);
+const fontUrl = `data:font/woff2;base64,${fs.readFileSync(font).toString('base64')}`;
+const css = read(path.join(siteDir, 'page.css')).replace('url("DejaVuSansMono.woff2")', `url("${fontUrl}")`);
 const scripts = {
   'texts.js': script(read(path.join(siteDir, 'texts.js'))),
   'hueloom-engine.js': script(read(engineJs), ' id="engine-script"'),
@@ -55,6 +55,8 @@ html = html.replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">
   'style-src \'unsafe-inline\'; font-src data:; img-src blob: data:; connect-src \'none\'; ' +
   'base-uri \'none\'; form-action \'none\'">');
 html = html.replace('<link rel="stylesheet" href="page.css">', () => `<style>${css}</style>`);
+// The files that the served page fetches early are inside.
+html = html.replace(/<!-- Fetched from the start[^>]*-->\n(<link rel="preload"[^>]*>\n)+/, '');
 // What the scripts read as they start stands before them: the Worker's own
 // part, which runs only inside the Worker, and the bytes.
 const carried = [

@@ -165,6 +165,29 @@ Nothing on the disk was changed.</source>
         <extracomment>As the view says &quot;Nothing to copy&quot; for an empty text box.</extracomment>
         <translation>Сохранять нечего: поле текста пусто.</translation>
     </message>
+    <message>
+        <source>Paste Colored Text</source>
+        <extracomment>The caption of the messages of Files &gt; Paste Colored Text.</extracomment>
+        <translation>Вставить цветной текст</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no colored text. Nothing was changed.</source>
+        <translation>В буфере обмена нет цветного текста. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Left out 1 character after the first %1 lines.</source>
+        <extracomment>%1 is how many lines the box holds.</extracomment>
+        <translation>Не вошёл 1 символ после первых %1 строк.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n characters after the first %1 lines.</source>
+        <extracomment>%n is how many characters of the pasted text did not fit the box, %1 how many lines the box holds.</extracomment>
+        <translation>
+            <numerusform>Не вошёл %n символ после первых %1 строк.</numerusform>
+            <numerusform>Не вошли %n символа после первых %1 строк.</numerusform>
+            <numerusform>Не вошли %n символов после первых %1 строк.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>hueloom::CViewDialog</name>

@@ -345,6 +345,17 @@ const Example kExamples[] = {
      "<font color=ff0000>a\u202B\u2067b\u2069</font>\u202C<BR>",
      std::nullopt,
      {{{"a\u202B\u2067b\u2069", kRed}}}},
+    {"a browser's copy: computed colours, a block a line",
+     "<meta charset=\"utf-8\"><div><span style=\"color: rgb(255, 0, 0);\">a</span></div>"
+     "<p><span style=\"color:rgba(0 0 255 / 0.5)\">b</span>c</p>",
+     std::nullopt,
+     {{{"a", kRed}}, {{"b", kBlue}, {"c", std::nullopt}}}},
+    {"computed colours out of range",
+     "<span style=\"color: rgb(256, 0, 0)\">a</span><span style=\"color: rgb(1, 2)\">b</span>",
+     OutputFormatId::Span,
+     {{{"<span style=\"color: rgb(256, 0, 0)\">a</span><span style=\"color: rgb(1, 2)\">b</span>",
+        std::nullopt}}},
+     4},
     {"references out of range",
      "<font color=ff0000>&#0;&#x110000;&#xD800;&#99999999999;</font>",
      std::nullopt,
@@ -375,6 +386,33 @@ TEST(ColorReaderTest, TemplateRunsEndAtTheLine) {
     const ColoredText text = ReadColoredText(hostile, OutputFormatId::Template, closed);
     EXPECT_EQ(text.PlainText(), hostile + "\n");
     EXPECT_FALSE(text.HasColor());
+}
+
+// The ends that Paste Colored Text takes: the first and the last character
+// with a colour, of as many characters as the text box kept.
+TEST(ColorReaderTest, EndsOfTheFirstCharacters) {
+    const ColoredText text = ReadColoredText(
+        "a[color=#FF0000]b\u0301c[/color] \n[color=#00FF00]d[/color]e\n\n[color=#0000FF]f[/color]",
+        OutputFormatId::BBCode);
+    EXPECT_EQ(text.Characters(), 7u);
+    const std::pair<std::size_t, std::optional<std::pair<Rgb, Rgb>>> cases[] = {
+        {0, std::nullopt},
+        {1, std::nullopt},
+        {2, std::pair(kRed, kRed)},
+        {4, std::pair(kRed, kRed)},
+        {5, std::pair(kRed, kGreen)},
+        {6, std::pair(kRed, kGreen)},
+        {7, std::pair(kRed, kBlue)},
+        {100, std::pair(kRed, kBlue)},
+    };
+    for (const auto& [characters, ends] : cases) {
+        const std::optional<ColorEnds> found = text.EndsOfFirst(characters);
+        ASSERT_EQ(found.has_value(), ends.has_value()) << characters;
+        if (found) {
+            EXPECT_EQ(found->first, ends->first) << characters;
+            EXPECT_EQ(found->last, ends->second) << characters;
+        }
+    }
 }
 
 TEST(ColorReaderTest, FindsTheFormatOfTheFirstMarkup) {

@@ -503,6 +503,97 @@ TEST(FitToLimit, ChoosesTheSmallestStepThatFits) {
     }
 }
 
+// The same on texts of blanks, markup and run ends, with limits about the
+// one-colour length, where most steps are only just too long, and with
+// colours that neighbouring places share: a mirrored gradient, ends of one
+// colour, and colours made readable on a background they are close to.
+TEST(FitToLimit, ChoosesTheSmallestStepThatFitsAboutOneColour) {
+    struct Colors {
+        const char* name;
+        Rgb first;
+        Rgb last;
+        bool mirror;
+        bool readable;
+    };
+    const Colors colorings[] = {{"red to blue", kRed, kBlue, false, false},
+                                {"mirrored", kRed, kBlue, true, false},
+                                {"one colour", kBlue, kBlue, false, false},
+                                {"made readable", Rgb{0xFF, 0xEE, 0xDD}, kRed, false, true}};
+    const std::vector<std::vector<std::string>> texts = {
+        Texts()[1],
+        Texts()[3],
+        Texts()[6],
+        Texts()[7],
+        {std::string(60, 'x') + "[b]&x<y> z  " + std::string(30, 'y')}};
+    for (const auto& text : texts) {
+        const TextBlock block = Block(text);
+        for (const Colors& coloring : colorings) {
+            for (const auto& [direction, step, format] : Cases({1})) {
+                // Readable colours take long to work out: the last text in
+                // font only.
+                if (coloring.readable && (&text != &texts.back() || format.id != kFont.id)) {
+                    continue;
+                }
+                for (const Choice& savings : {Choice{false, false, false, step, format},
+                                              Choice{false, true, false, step, format},
+                                              Choice{false, true, true, step, format}}) {
+                    GradientRequest request =
+                        RequestOf(block, direction, savings, coloring.first, coloring.last);
+                    request.mirror = coloring.mirror;
+                    if (coloring.readable) {
+                        request.readable = Readability{Rgb{0xFF, 0xFF, 0xFF}, 4.5};
+                    }
+                    request.savings.merge = true;
+                    // The length at each step (counted, as checked against what
+                    // is written above), up to one past every direction's span,
+                    // where the text takes one colour.
+                    const int steps = block.lineCount() + block.longestLine();
+                    std::vector<std::size_t> lengths(1);
+                    for (int at = 1; at <= steps; ++at) {
+                        GradientRequest stepped = request;
+                        stepped.colorStep = at;
+                        lengths.push_back(OutputLength(stepped));
+                    }
+                    const auto lengthAt = [&lengths](int at) {
+                        return lengths[std::min(static_cast<std::size_t>(at), lengths.size() - 1)];
+                    };
+                    const std::size_t oneColor = lengths.back();
+                    for (const std::size_t limit : {oneColor, oneColor + 1, oneColor + 7,
+                                                    oneColor + 40, lengthAt(2), lengthAt(3)}) {
+                        const Fitting fitting = FitToLimit(request, limit);
+                        const std::string what = std::string(coloring.name) + ", " +
+                                                 Describe(savings, direction) + ", limit " +
+                                                 std::to_string(limit) + ", " + text[0];
+                        ASSERT_TRUE(fitting.fits) << what;
+                        EXPECT_EQ(fitting.length, lengthAt(fitting.step)) << what;
+                        EXPECT_LE(fitting.length, limit) << what;
+                        for (int smaller = 1; smaller < fitting.step; ++smaller) {
+                            EXPECT_GT(lengthAt(smaller), limit) << what << ", step " << smaller;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A limit that only one colour fits is found without a count of every step:
+// one count each takes the whole line, and the million steps of this line
+// would take hours.
+TEST(FitToLimit, ALimitThatOnlyOneColourFitsOnAMillionCharacterLine) {
+    const TextBlock block = Block({std::string(1'000'000, 'w')});
+    for (const Format& format : {kFont, Formats()[4]}) {
+        Choice savings;
+        savings.format = format;
+        const GradientRequest request = RequestOf(block, GradientDirection::LeftToRight, savings);
+        const std::size_t oneColor = FitToLimit(request, 0).oneColorLength;
+        const Fitting fitting = FitToLimit(request, oneColor);
+        EXPECT_TRUE(fitting.fits);
+        EXPECT_EQ(fitting.step, 1'000'000);
+        EXPECT_EQ(fitting.length, oneColor);
+    }
+}
+
 TEST(FitToLimit, TurnsDownWhatDoesNotFitEvenInOneColour) {
     const TextBlock block = Block(LargestBlock());
     const Fitting fitting = FitToLimit(RequestOf(block, GradientDirection::DiagonalUp, {}), 1'000);

@@ -253,11 +253,27 @@ pasted "a NUL" 'a\0b %s' "$(printf 'c%.0s' {1..50})"
 pasted "a byte-order mark" '\xef\xbb\xbfHello, world'
 pasted "open bidi controls" '\xe2\x80\xaeabc\n\xe2\x81\xa7def\xe2\x80\xab ghi\njkl'
 pasted "many lines" '%s' "$(for i in {1..30}; do printf 'line %s of many\n' "$i"; done)"
-# The typed text back, for the checks that follow.
-printf 'Hello <b>&\nПривет, мир' | xclip -selection clipboard -i
+# Files > Paste Colored Text (Ctrl+Shift+V) reads what another program put
+# on the clipboard into the box and the ends of the gradient: a browser's
+# formatted flavour, with the colours it computed.
+printf '<span style="color: rgb(0, 128, 0)">Hi</span> <span style="color: rgb(18, 52, 86)">there</span>' |
+  xclip -selection clipboard -t text/html -i
 click_client 389 151
-xdotool key ctrl+a ctrl+v
+xdotool key ctrl+shift+v
 sleep 0.3
+start_and_close_view
+check "Paste Colored Text reads a formatted flavour into the box and the colours" \
+  same_as_cli 'Hi there' --first 008000 --last 123456
+# The typed text back in the default colours, for the checks that follow, as
+# BBCode of a forum: its first character red, its last blue.
+printf '[color=#FF0000]Hello <b>&\nПривет, ми[/color][color=#0000FF]р[/color]' |
+  xclip -selection clipboard -i
+click_client 389 151
+xdotool key ctrl+shift+v
+sleep 0.3
+start_and_close_view
+check "Paste Colored Text reads BBCode text into the box and the colours" \
+  same_as_cli $'Hello <b>&\nПривет, мир'
 
 # A colour typed into the first hex field, lower case.
 click_client 63 44
@@ -494,7 +510,7 @@ more_windows_than "$before"
 xdotool key Down Return
 popups_closed
 open_menu 20
-xdotool key Down Down Down Return # past Save As... and Save Picture As...
+xdotool key Down Down Down Down Return # past Save As..., Save Picture As... and Paste Colored Text
 question=$(window "Выход")
 check "Files > Exit asks in Russian" test -n "$question"
 xdotool windowfocus --sync "$question" key Escape
@@ -502,7 +518,7 @@ check "No closes the question" gone "Выход"
 check "No leaves Hueloom running" kill -0 "$app"
 popups_closed
 open_menu 20
-xdotool key Down Down Down Return
+xdotool key Down Down Down Down Return
 question=$(window "Выход")
 xdotool windowfocus --sync "$question" key Return
 check "Yes ends Hueloom with status 0" ended_with_status 0
@@ -511,7 +527,7 @@ exit_question() { # prints the caption of the question Files > Exit asks, then a
   local question
   main=$(window "Hueloom ver 4.0") || return 1
   open_menu 20
-  xdotool key Down Down Down Return # past Save As... and Save Picture As...
+  xdotool key Down Down Down Down Return # past Save As..., Save Picture As... and Paste Colored Text
   for caption in "Exit" "Выход"; do
     if question=$(window "$caption"); then
       xdotool windowfocus --sync "$question" key Escape

@@ -100,7 +100,8 @@
   const unescape = (text) => text.replace(/\\(n|t|\\)/g,
     (_, code) => ({ n: '\n', t: '\t', '\\': '\\' })[code]);
 
-  const isHtml = (format) => names.formats.find((row) => row.name === format).html;
+  const formatNamed = (format) => names.formats.find((row) => row.name === format);
+  const isHtml = (format) => formatNamed(format).html;
 
   // The arguments for a run; `fitted` adds the limit, which for the output
   // only counts when fitting is on, as the window copies a text over its
@@ -109,12 +110,9 @@
     const args = ['--stops', state.stops.join(','), '--direction', state.direction,
       '--space', state.space];
     if (state.mirror) args.push('--mirror');
-    if (state.format === 'template') {
-      args.push('--format', 'template', '--template', state.pattern,
-        '--line-end', unescape(state.lineEnd));
-    } else {
-      args.push('--format', state.format);
-    }
+    args.push('--format', state.format);
+    if (state.format === 'template') args.push('--template', state.pattern);
+    if (formatNamed(state.format).lineEnd) args.push('--line-end', unescape(state.lineEnd));
     // A picture is drawn over the background, as Save As draws it.
     if (state.format === 'svg') args.push('--background', state.background);
     if (state.merge) args.push('--merge');
@@ -193,7 +191,7 @@
   function call(op, args, input, fit) {
     if (!state.whole || !worker) {
       return engine.withDictionaries(() => (op === 'run' ? engine.run(args, input)
-        : engine.preview(args, input, fit)));
+        : engine.preview(args, input, fit, PREVIEW_LINES)));
     }
     return new Promise((resolve, reject) => {
       const id = nextJob++;
@@ -468,14 +466,37 @@
     }));
   }
 
+  // The formats in the engine's order, each named as the window's Settings >
+  // Output names it where the page has no words of its own, and those of a
+  // submenu there (Game chat) together under its name.
+  function showFormats() {
+    const select = $('format');
+    select.replaceChildren();
+    let group = null;
+    for (const format of names.formats) {
+      if (!format.group) {
+        group = null;
+      } else if (!group || group.dataset.group !== format.group) {
+        group = document.createElement('optgroup');
+        group.dataset.group = format.group;
+        group.label = texts[format.group] ?? format.group;
+        select.append(group);
+      }
+      const option = document.createElement('option');
+      option.value = format.name;
+      option.textContent = texts[`format_${format.name}`] ?? texts[format.caption] ??
+        (format.caption || format.name);
+      (group ?? select).append(option);
+    }
+  }
+
   function showChoices() {
     fillSelect($('direction'), names.directions.map((row) => row.name), (name) => {
       const caption = names.directions.find((row) => row.name === name).caption;
       return (texts[caption] ?? caption).trim();
     });
     fillSelect($('space'), names.spaces, (name) => texts[`space_${name}`] ?? name);
-    fillSelect($('format'), names.formats.map((row) => row.name),
-      (name) => texts[`format_${name}`] ?? name);
+    showFormats();
     $('direction').value = state.direction;
     $('space').value = state.space;
     $('format').value = state.format;
@@ -502,7 +523,8 @@
   // Controls that mean nothing with the other choices are disabled, as the
   // window disables its menu items.
   function showEnabled() {
-    $('template-fields').hidden = state.format !== 'template';
+    $('pattern-fields').hidden = state.format !== 'template';
+    $('line-end-fields').hidden = !formatNamed(state.format).lineEnd;
     $('keep-spaces').disabled = !isHtml(state.format);
     $('formatted').disabled = !isHtml(state.format);
     $('limit-value').disabled = !state.limit;
@@ -571,11 +593,12 @@
     }
     names = engine.names();
     state = load();
-    startWorker();
     showLanguage();
     bind();
     await refresh();
     document.body.dataset.ready = 'true';
+    // The Worker's own module would compete with the first preview.
+    startWorker();
   }
 
   start();

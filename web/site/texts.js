@@ -135,6 +135,10 @@ const HUELOOM_TEXTS = {
     format_ansi: 'Цвета терминала ANSI',
     format_template: 'Шаблон',
     format_svg: 'Картинка SVG',
+    // Named after the window's Settings > Output, whose words the engine
+    // gives; the dialects' own names stay as they are.
+    'Game chat': 'Игровые чаты',
+    'MiniMessage gradient': 'MiniMessage с градиентом',
     pattern: 'Шаблон',
     patternHint: '{c} символ, {RRGGBB} или {rrggbb} его цвет, {r} {g} {b} десятичными числами',
     lineEnd: 'После каждой строки',

@@ -36,11 +36,9 @@ onmessage = async ({ data }) => {
     if (data.op === 'run') {
       result = await engine.withDictionaries(() => engine.run(data.args, data.input));
     } else {
-      result = await engine.withDictionaries(() => engine.preview(data.args, data.input, data.fit));
       // The page shows only the first lines of a whole text.
-      if (result.glyphs) {
-        result.glyphs = result.glyphs.filter((glyph) => glyph.line < data.lines);
-      }
+      result = await engine.withDictionaries(() =>
+        engine.preview(data.args, data.input, data.fit, data.lines));
     }
   } catch (error) {
     postMessage({ id: data.id, failure: { message: error.message, dictionary: error.dictionary, reason: error.reason } });

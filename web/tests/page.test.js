@@ -118,6 +118,39 @@ test('typed text, a format chosen by keys and Copy give what hueloom-html writes
   await page.close();
 });
 
+// The game servers' dialects, named as the window's Settings > Output > Game
+// chat names them; the MiniMessage ones take what ends each line.
+test('the game-chat formats are listed under Game chat and copy what hueloom-html writes', async () => {
+  const { page } = await freshPage();
+  const text = 'Chat with §l and &l\nand a <b>tag</b>';
+  await page.type('#text', text);
+  const grouped = await page.$$eval('#format optgroup', (groups) => groups.map((group) =>
+    [group.label, [...group.querySelectorAll('option')].map((option) => option.textContent)]));
+  assert.deepEqual(grouped,
+    [['Game chat', ['Minecraft §x', 'Minecraft &x', 'MiniMessage', 'MiniMessage gradient']]]);
+  for (const [label, format, lineEnd] of [['Minecraft §x', 'section'], ['Minecraft &x', 'ampersand'],
+    ['MiniMessage', 'minimessage', '<newline>'], ['MiniMessage gradient', 'minimessage-gradient', '|\\n']]) {
+    await chooseByKeys(page, '#format', label);
+    assert.equal(await page.$eval('#line-end-fields', (fields) => fields.hidden), !lineEnd, label);
+    const args = ['--format', format];
+    if (lineEnd) {
+      await page.click('#line-end', { clickCount: 3 });
+      await page.keyboard.type(lineEnd);
+      args.push('--line-end', lineEnd.replace('\\n', '\n'));
+    }
+    await waitForCount(page, args, text);
+    await page.click('#copy');
+    await page.waitForFunction(() => document.querySelector('#notice').textContent === 'Copied.');
+    assert.equal((await clipboard(page))['text/plain'], cliOutput(args, text), label);
+  }
+  await chooseByKeys(page, '#language', 'Русский');
+  assert.deepEqual(await page.$$eval('#format optgroup', (groups) => groups.map((group) => group.label)),
+    ['Игровые чаты']);
+  assert.ok(await page.$$eval('#format option', (options) =>
+    options.some((option) => option.textContent === 'MiniMessage с градиентом')));
+  await page.close();
+});
+
 test('with formatted copies, HTML goes on the clipboard in both flavours', async () => {
   const { page } = await freshPage();
   const text = 'Two  spaces';

@@ -236,6 +236,13 @@ test('the preview shows the colours and the length that hueloom-html writes', as
       if (!fitted) {
         assert.equal(lines.map((line) => `${line}|`).join(''), colours.output.toString('utf8'), `${name} ${options}`);
       }
+      // A preview of the first lines describes those lines' characters alone.
+      for (const shown of [0, 1, 3]) {
+        const first = engine.preview(options, texts[name], true, shown);
+        assert.deepEqual({ ...first, glyphs: [] }, { ...preview, glyphs: [] }, `${name} ${options}`);
+        assert.deepEqual(first.glyphs, preview.glyphs.filter((glyph) => glyph.line < shown),
+          `${name} ${options} ${shown}`);
+      }
       const count = runCli([...options, '--count'], texts[name]);
       if (preview.fits) {
         assert.equal(`${preview.length}\n`, count.output.toString('utf8'), `${name} ${options}`);

@@ -11,7 +11,7 @@ const siteDir = path.join(engineDir, 'site');
 const singleFile = path.join(engineDir, 'single', 'hueloom.html');
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
-  '.ttf': 'font/ttf', '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2', '.wasm': 'application/wasm',
 };
 
 // A static host, as any would serve the folder; it also notes every request.
