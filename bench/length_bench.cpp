@@ -1,7 +1,8 @@
 // The status line's update in the real main window, on the largest block the
-// window takes (14 lines of 47 characters), side by side with a plain Start's
-// run of the view. Goal on the development machine: an update under 50 us,
-// so that it fits any keystroke's frame.
+// window takes (14 lines of 47 characters), after a choice of Settings and
+// after a typed key, side by side with a plain Start's run of the view. Goals
+// on the development machine: an update under 50 us, so that it fits any
+// keystroke's frame, and a typed key with its update under 20 us.
 #include "app/color_editor.h"
 #include "app/main_dialog.h"
 #include "memory_settings_store.h"
@@ -13,7 +14,9 @@
 #include "view/view_dialog.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QTextCursor>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -66,6 +69,37 @@ void StatusUpdate(benchmark::State& state, bool fit) {
     }
 }
 
+// A key typed at the end of the box, as the user types it, with the update of
+// the status line that follows: a letter on a block one letter short of the
+// largest, then Backspace, in turn.
+void TypedKey(benchmark::State& state) {
+    Window window;
+    auto* box = window.dialog.findChild<hueloom::TextBox*>();
+    box->SetText(LargestText().chopped(1));
+    box->moveCursor(QTextCursor::End);
+    const auto type = [box](Qt::Key key, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    };
+    const QString before = box->toPlainText();
+    type(Qt::Key_X, QStringLiteral("x"));
+    if (box->toPlainText() != before + u'x') {
+        state.SkipWithError("the box did not take the typed letter");
+        return;
+    }
+    bool letter = false;
+    for (auto _ : state) {
+        if (letter) {
+            type(Qt::Key_X, QStringLiteral("x"));
+        } else {
+            type(Qt::Key_Backspace, QStringLiteral("\b"));
+        }
+        letter = !letter;
+    }
+}
+
 // What one press of Start does before the view shows: read the block, make
 // the HTML and the glyphs, draw them and copy the HTML.
 void PlainStart(benchmark::State& state) {
@@ -80,6 +114,7 @@ void PlainStart(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(StatusUpdate, Plain, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StatusUpdate, FittedInto10000, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypedKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainStart)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -32,9 +32,15 @@ CHARACTERS = 14 * 47
 HELD_INPUT_SLACK_MIB = 16
 CONSTANT_MEMORY_MIB = 64
 STATUS_LIMIT_US = 50.0
+# A key typed into the box with its status line's update, in µs.
+TYPED_KEY_LIMIT_US = 20.0
+# hueloom-html --no-limits in font, MB of input a second, and its lead over toilet.
+THROUGHPUT_LIMITS_MB_S = {"ascii": 150.0, "cyrillic": 80.0}
+THROUGHPUT_TOOLS_FACTOR = 8.0
 FIT_LIMIT_US = 1000.0
 
 PLATFORMS = {"offscreen": "offscreen", "xcb": "Xvfb (xcb)"}
+THROUGHPUT_TEXTS = {"ascii": "ASCII", "cyrillic": "Cyrillic"}
 
 # Why each of our functions that weighs 10 % or more in a profile costs what it
 # does, and why that stays; the figures next to them are measured each run.
@@ -227,6 +233,9 @@ class Results:
         self.formats = format_medians(self.folder / "formats.json")
         self.terminal = Rounds(self.folder.glob("terminal.*.json"))
         self.cli_memory = cli_memory_rows(self.folder / "cli_memory.tsv")
+        self.throughput = Rounds(self.folder.glob("throughput.*.json"))
+        self.throughput_tools = Rounds(self.folder.glob("throughput-tools.*.json"))
+        self.throughput_sizes = throughput_sizes(self.folder / "throughput.txt")
         self.spaces = benchmark_medians(self.folder / "spaces.json")
         self.length = benchmark_medians_us(self.folder / "length_engine.json")
         self.length |= benchmark_medians_us(self.folder / "length_window.json")
@@ -277,6 +286,12 @@ class Results:
     def slowest_format(self):
         return max(FORMATS, key=self.format_ratio)
 
+    def throughput_mb_s(self, name):
+        return self.throughput_sizes[name]["bytes"] / 1e6 / self.throughput.median(name)
+
+    def throughput_lead(self):
+        return self.throughput_tools.ratio("toilet", "hueloom-html")
+
     def terminal_tools(self):
         return ("toilet", "lolcat")
 
@@ -291,6 +306,15 @@ def instruction_counts(path):
         shape, build, format, count = line.split()
         counts[shape, build, format] = int(count)
     return counts
+
+
+def throughput_sizes(path):
+    """Of each throughput input, its bytes and hueloom-html's peak in KiB."""
+    sizes = {}
+    for line in Path(path).read_text().splitlines():
+        name, key, value = line.split()
+        sizes.setdefault(name, {})[key] = int(value)
+    return sizes
 
 
 def cli_memory_rows(path):
@@ -427,14 +451,64 @@ def goals(results):
         f"{CONSTANT_MEMORY_MIB} MiB at any input size | {peak:.1f} MiB | "
         f"{verdict(peak < CONSTANT_MEMORY_MIB)} |",
     ]
+    for name, limit in THROUGHPUT_LIMITS_MB_S.items():
+        rate = results.throughput_mb_s(name)
+        lines.append(
+            f"| hueloom-html --no-limits, 100 MB of {THROUGHPUT_TEXTS[name]} in font: at least "
+            f"{limit:g} MB/s | {rate:.0f} MB/s | {verdict(rate >= limit)} |"
+        )
+    lead = results.throughput_lead()
+    lines.append(
+        f"| the same on ASCII at least {THROUGHPUT_TOOLS_FACTOR:g}× faster than toilet | "
+        f"{lead:.1f}× | {verdict(lead >= THROUGHPUT_TOOLS_FACTOR)} |"
+    )
     status = results.length["StatusUpdate/Plain"]
     fit = results.length["FitIntoTenThousand/Ascii/0"]
     lines += [
         f"| the status line's update, 14 × 47 characters, under {STATUS_LIMIT_US:g} µs | "
         f"{status:.1f} µs | {verdict(status < STATUS_LIMIT_US)} |",
+        f"| a key typed into the box with the status line's update, 14 × 47 characters, under "
+        f"{TYPED_KEY_LIMIT_US:g} µs | {results.length['TypedKey']:.1f} µs | "
+        f"{verdict(results.length['TypedKey'] < TYPED_KEY_LIMIT_US)} |",
         f"| fitting 14 × 47 characters into 10,000, under {FIT_LIMIT_US / 1000:g} ms | "
         f"{fit:.1f} µs | {verdict(fit < FIT_LIMIT_US)} |",
     ]
+    return lines + [""]
+
+
+def throughput(results):
+    lines = [
+        "## hueloom-html --no-limits on 100 MB",
+        "",
+        "hueloom-html as packaged, `--no-limits`, the block's 47-character lines repeated to "
+        "100 MB on standard input from the file, written in font (about 27 bytes a "
+        "character) to /dev/null. hyperfine through a shell, in rounds.",
+        "",
+        "| Input | Median | Runs | Input a second | Peak |",
+        "|---|---|---|---|---|",
+    ]
+    for name, text in THROUGHPUT_TEXTS.items():
+        lines.append(
+            f"| {text} | {results.throughput.median(name):.2f} s | "
+            f"{results.throughput.runs(name)} | {results.throughput_mb_s(name):.0f} MB/s | "
+            f"{mib(results.throughput_sizes[name]['peak_kib'])} |"
+        )
+    tools = results.throughput_tools
+    tools_mb = results.throughput_sizes["tools"]["bytes"] / 1e6
+    lines += [
+        "",
+        f"Beside toilet, on the first {tools_mb:.0f} MB of the ASCII text (toilet would take "
+        "minutes for 100 MB), in the same rounds:",
+        "",
+        "| Tool | Median | Runs | Input a second | Time ÷ hueloom-html |",
+        "|---|---|---|---|---|",
+    ]
+    for name in ("hueloom-html", "toilet"):
+        lines.append(
+            f"| {name} | {tools.median(name):.2f} s | {tools.runs(name)} | "
+            f"{tools_mb / tools.median(name):.0f} MB/s | "
+            f"{tools.ratio(name, 'hueloom-html'):.1f} |"
+        )
     return lines + [""]
 
 
@@ -468,6 +542,8 @@ def length(results):
         f"| Window: the same with Fit to the limit of 10,000 (StatusUpdate/FittedInto10000) | "
         f"{us['StatusUpdate/FittedInto10000']:.1f} µs | "
         f"{us['StatusUpdate/FittedInto10000'] / us['PlainStart']:.3f} |",
+        f"| Window: a key typed at the end of the box, the box's layout and the status line "
+        f"updated (TypedKey) | {us['TypedKey']:.1f} µs | {us['TypedKey'] / us['PlainStart']:.3f} |",
         "",
         "The status line reads the 14 displayed lines and counts the output without writing "
         "it, on every edit; with Fit to the limit it also tries each step in turn, each count "
@@ -885,8 +961,28 @@ def shortfalls(results):
         lines.append("- hueloom-html --no-limits holds more than standard input itself.")
     if constant_peak_mib(results) >= CONSTANT_MEMORY_MIB:
         lines.append("- hueloom-html's memory grows with its input where it should not.")
+    for name, limit in THROUGHPUT_LIMITS_MB_S.items():
+        if results.throughput_mb_s(name) < limit:
+            lines.append(
+                f"- hueloom-html --no-limits reads {THROUGHPUT_TEXTS[name]} at "
+                f"{results.throughput_mb_s(name):.0f} MB/s, under {limit:g}. Each byte is "
+                "read twice (the first pass finds the block's shape), and each pass checks "
+                "UTF-8, counts characters, caps marks and looks for long words."
+            )
+    if results.throughput_lead() < THROUGHPUT_TOOLS_FACTOR:
+        lines.append(
+            f"- hueloom-html --no-limits is {results.throughput_lead():.1f}× faster than toilet "
+            f"on 100 MB of ASCII, under {THROUGHPUT_TOOLS_FACTOR:g}×."
+        )
     if results.length["StatusUpdate/Plain"] >= STATUS_LIMIT_US:
         lines.append("- The status line's update takes 50 µs or more.")
+    if results.length["TypedKey"] >= TYPED_KEY_LIMIT_US:
+        lines.append(
+            f"- A typed key takes {results.length['TypedKey']:.0f} µs, over "
+            f"{TYPED_KEY_LIMIT_US:g}: Qt's edit of the document and the layout of the changed "
+            "paragraph through QTextLayout, then the status line, which reads the 14 lines from "
+            "the box, counts the output and checks each character's contrast."
+        )
     if results.length["FitIntoTenThousand/Ascii/0"] >= FIT_LIMIT_US:
         lines.append("- Fitting the largest block into 10,000 characters takes 1 ms or more.")
     if not lines:
@@ -903,6 +999,7 @@ def main():
         + formats(results)
         + window(results)
         + cli_memory(results)
+        + throughput(results)
         + colour_spaces(results)
         + length(results)
         + profiles(results)

@@ -56,38 +56,31 @@ Rendition RenditionAt(std::string_view rest) {
 // Each line of a terminal's output starts in the terminal's own colour.
 void ReadAnsiColors(std::string_view input, ColoredTextBuilder& out) {
     std::optional<Rgb> color;
-    std::size_t i = 0;
-    while (i < input.size()) {
-        const std::size_t stop = input.find_first_of("\x1b\r\n", i);
-        out.Text(input.substr(i, stop - i), color);
-        if (stop == std::string_view::npos) {
-            return;
-        }
-        i = stop;
-        const std::string_view rest = input.substr(i);
-        if (const std::size_t lineBreak = LineBreakAt(rest)) {
+    WalkMarkup(
+        input, "\x1b\r\n", [&](std::string_view text) { out.Text(text, color); },
+        [&] {
             out.LineEnd(true);
             color.reset();
-            i += lineBreak;
-            continue;
-        }
-        const Rendition rendition = rest.starts_with(kIntroducer) ? RenditionAt(rest) : Rendition{};
-        const auto& n = rendition.numbers;
-        if (rendition.length == 0) {
-            out.Text(rest.substr(0, 1), color);
-            i += 1;
-            continue;
-        }
-        if (rendition.fits && rendition.count == 5 && n[0] == 38 && n[1] == 2) {
-            color = Rgb{static_cast<std::uint8_t>(n[2]), static_cast<std::uint8_t>(n[3]),
-                        static_cast<std::uint8_t>(n[4])};
-        } else if (rendition.count == 0 || (rendition.count == 1 && (n[0] == 0 || n[0] == 39))) {
-            color.reset();
-        } else {
-            out.Unknown(rest.substr(0, rendition.length), color);
-        }
-        i += rendition.length;
-    }
+        },
+        [&](std::string_view rest) -> std::size_t {
+            const Rendition rendition =
+                rest.starts_with(kIntroducer) ? RenditionAt(rest) : Rendition{};
+            const auto& n = rendition.numbers;
+            if (rendition.length == 0) {
+                out.Text(rest.substr(0, 1), color);
+                return 1;
+            }
+            if (rendition.fits && rendition.count == 5 && n[0] == 38 && n[1] == 2) {
+                color = Rgb{static_cast<std::uint8_t>(n[2]), static_cast<std::uint8_t>(n[3]),
+                            static_cast<std::uint8_t>(n[4])};
+            } else if (rendition.count == 0 ||
+                       (rendition.count == 1 && (n[0] == 0 || n[0] == 39))) {
+                color.reset();
+            } else {
+                out.Unknown(rest.substr(0, rendition.length), color);
+            }
+            return rendition.length;
+        });
 }
 
 } // namespace hueloom

@@ -62,32 +62,26 @@ bool OtherCode(std::string_view rest, bool ampersands) {
 // Each line is a message of its own, which starts without a colour.
 void ReadChatCodeColors(std::string_view input, bool ampersands, ColoredTextBuilder& out) {
     std::optional<Rgb> color;
-    std::size_t i = 0;
-    while (i < input.size()) {
-        const std::size_t stop = input.find_first_of("&\xC2\r\n", i);
-        out.Text(input.substr(i, stop - i), color);
-        if (stop == std::string_view::npos) {
-            return;
-        }
-        i = stop;
-        const std::string_view rest = input.substr(i);
-        if (const std::size_t lineBreak = LineBreakAt(rest)) {
+    WalkMarkup(
+        input, "&\xC2\r\n", [&](std::string_view text) { out.Text(text, color); },
+        [&] {
             out.LineEnd(true);
             color.reset();
-            i += lineBreak;
-        } else if (const Code code = CodeAt(rest, ampersands); code.length > 0) {
-            color = code.color;
-            i += code.length;
-        } else if (OtherCode(rest, ampersands)) {
-            const std::size_t sign = rest.starts_with('&') ? 1 : kSection.size();
-            out.Unknown(rest.substr(0, sign + 1), color);
-            i += sign + 1;
-        } else {
+        },
+        [&](std::string_view rest) -> std::size_t {
+            if (const Code code = CodeAt(rest, ampersands); code.length > 0) {
+                color = code.color;
+                return code.length;
+            }
+            if (OtherCode(rest, ampersands)) {
+                const std::size_t sign = rest.starts_with('&') ? 1 : kSection.size();
+                out.Unknown(rest.substr(0, sign + 1), color);
+                return sign + 1;
+            }
             const std::size_t size = CodePointAt(rest);
             out.Text(rest.substr(0, size), color);
-            i += size;
-        }
-    }
+            return size;
+        });
 }
 
 } // namespace hueloom

@@ -1,7 +1,10 @@
 #include "core/color_space.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
 
 namespace hueloom {
@@ -50,8 +53,17 @@ double LinearToSrgb(double linear) {
 }
 
 LinearRgb ToLinear(Rgb color) {
-    return {SrgbToLinear(ToUnit(color.red)), SrgbToLinear(ToUnit(color.green)),
-            SrgbToLinear(ToUnit(color.blue))};
+    // A channel has 256 values, each decoded once: the transfer function's
+    // power costs far more than a lookup, and the status line's contrast
+    // check decodes every character's colour.
+    static const std::array<double, 256> kDecoded = [] {
+        std::array<double, 256> decoded{};
+        for (std::size_t channel = 0; channel < decoded.size(); ++channel) {
+            decoded[channel] = SrgbToLinear(ToUnit(static_cast<std::uint8_t>(channel)));
+        }
+        return decoded;
+    }();
+    return {kDecoded[color.red], kDecoded[color.green], kDecoded[color.blue]};
 }
 
 Rgb FromLinear(LinearRgb color) {

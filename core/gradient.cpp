@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,22 +25,29 @@ constexpr std::size_t kStreamChunk = 64 * 1024;
 // reaches a chunk, after a character or a line, and once at the end. Handing
 // it on after every line cost more than writing short lines: the string was
 // cut and grown again each time, and a writer to a stream buffers it anyway.
-// A block held whole comes here too, so that the walk is compiled once for
-// each spelling.
+// A block held whole comes here too, so that the walk is compiled twice for
+// each spelling, not four times: with nothing to check after a character,
+// where the output is kept whole, and with the check for a chunk.
 template <typename Spelling>
 void WriteStreamed(const GradientRequest& request, const Spelling& spelling, BlockShape shape,
                    const std::function<StreamedLine(int)>& lineAt, OutputWriter<Spelling>& writer,
                    const std::function<void(std::string&)>& flush) {
-    const std::size_t handOnAt = flush ? kStreamChunk : SIZE_MAX;
-    const auto handOnAChunk = [&] {
-        if (writer.Used() >= handOnAt) [[unlikely]] {
-            flush(writer.Commit());
-            writer.Resume();
-        }
-    };
     const auto pairAt = [&lineAt](int r) {
         const StreamedLine line = lineAt(r);
         return std::pair<std::string_view, int>(line.text, line.length);
+    };
+    if (!flush) {
+        WriteLines(
+            request, spelling, shape, pairAt, writer, [](std::string_view, Rgb) {},
+            [] { return true; });
+        writer.Commit();
+        return;
+    }
+    const auto handOnAChunk = [&] {
+        if (writer.Used() >= kStreamChunk) [[unlikely]] {
+            flush(writer.Commit());
+            writer.Resume();
+        }
     };
     WriteLines(
         request, spelling, shape, pairAt, writer, [&](std::string_view, Rgb) { handOnAChunk(); },
@@ -49,10 +55,7 @@ void WriteStreamed(const GradientRequest& request, const Spelling& spelling, Blo
             handOnAChunk();
             return true;
         });
-    std::string& out = writer.Commit();
-    if (flush) {
-        flush(out);
-    }
+    flush(writer.Commit());
 }
 
 } // namespace

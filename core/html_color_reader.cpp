@@ -269,24 +269,12 @@ public:
     explicit HtmlReader(ColoredTextBuilder& out) : m_out(out) {}
 
     void Read(std::string_view input) {
-        std::size_t i = 0;
-        while (i < input.size()) {
-            const std::size_t stop = input.find_first_of("<&\r\n", i);
-            Text(input.substr(i, stop - i));
-            if (stop == std::string_view::npos) {
-                return;
-            }
-            i = stop;
-            const std::string_view rest = input.substr(i);
-            if (const std::size_t lineBreak = LineBreakAt(rest)) {
-                SourceBreak();
-                i += lineBreak;
-            } else if (rest.front() == '&') {
-                i += Reference(rest);
-            } else {
-                i += Markup(rest);
-            }
-        }
+        WalkMarkup(
+            input, "<&\r\n", [this](std::string_view text) { Text(text); },
+            [this] { SourceBreak(); },
+            [this](std::string_view rest) {
+                return rest.front() == '&' ? Reference(rest) : Markup(rest);
+            });
     }
 
 private:

@@ -60,6 +60,11 @@ std::optional<Rgb> MovedTowards(Oklch color, double far, Rgb background, double 
     return AtLightness(color, far);
 }
 
+// The contrast ratio of two colours of relative luminances `la` and `lb`.
+double ContrastOfLuminances(double la, double lb) {
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 bool ShowsInk(std::string_view character) {
@@ -72,9 +77,7 @@ double RelativeLuminance(Rgb color) {
 }
 
 double ContrastRatio(Rgb a, Rgb b) {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return ContrastOfLuminances(RelativeLuminance(a), RelativeLuminance(b));
 }
 
 // Away from the background first: darker on a lighter background, lighter on
@@ -101,6 +104,8 @@ Legibility CheckLegibility(const GradientRequest& request, Rgb background, doubl
     GradientRequest unmoved = request;
     unmoved.readable.reset();
     std::unordered_map<std::uint32_t, Rgb> moved;
+    // The background's luminance once, not once a character.
+    const double backgroundLuminance = RelativeLuminance(background);
     Legibility legibility;
     ForEachColor(unmoved, [&](std::string_view character, Rgb color) {
         if (!ShowsInk(character)) {
@@ -117,7 +122,7 @@ Legibility CheckLegibility(const GradientRequest& request, Rgb background, doubl
         }
         ++legibility.characters;
         legibility.darkened += shown != color;
-        const double ratio = ContrastRatio(shown, background);
+        const double ratio = ContrastOfLuminances(RelativeLuminance(shown), backgroundLuminance);
         legibility.below += ratio < threshold;
         legibility.lowest = std::min(legibility.lowest, ratio);
     });

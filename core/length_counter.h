@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,11 +26,17 @@ public:
           m_closingLength(FixedClosingLength(unit)) {}
 
     void Open(const ColorEntry<Spelling>& entry) {
-        std::size_t size = Spelling::kOpeningSize;
         if constexpr (kOpeningVaries<Spelling>) {
-            size = entry.prefixLength.size;
+            m_length += LengthIn(m_unit, {entry.prefix.data(), entry.prefixLength.size});
+        } else {
+            // An opening of fixed size differs from colour to colour only in
+            // its digits, so it is counted once: the status line counts on
+            // every key.
+            if (m_openingLength == kNotCounted) {
+                m_openingLength = LengthIn(m_unit, {entry.prefix.data(), Spelling::kOpeningSize});
+            }
+            m_length += m_openingLength;
         }
-        m_length += LengthIn(m_unit, {entry.prefix.data(), size});
         ++m_elements;
     }
     void Text(std::string_view text) { m_length += LengthIn(m_unit, text); }
@@ -67,7 +74,9 @@ private:
         }
     }
 
+    static constexpr std::size_t kNotCounted = SIZE_MAX;
     CountUnit m_unit;
+    std::size_t m_openingLength = kNotCounted;
     std::size_t m_lineEndLength;
     std::size_t m_closingLength;
     std::size_t m_length = 0;

@@ -3,6 +3,7 @@
 #include "core/icu_calls.h"
 #include "core/utf8_text.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,47 @@ constexpr int kTabStop = 80 * 16;
 
 constexpr utf8proc_int32_t kLineSeparator = 0x2028;
 constexpr utf8proc_int32_t kParagraphSeparator = 0x2029;
+
+// Whether any of the eight bytes of `word` is `byte`: a byte of word ^ byte
+// is zero exactly where they are equal, and the test for a zero byte is exact
+// about whether there is one.
+constexpr std::uint64_t kOnes = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+bool HasByte(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t equal = word ^ (kOnes * byte);
+    return ((equal - kOnes) & ~equal & kHighBits) != 0;
+}
+
+// The first LF, CR or E2 byte from `from` on, or npos: eight bytes at a time,
+// since lines are long and these bytes rare. std::string_view::find_first_of
+// looks up each byte in the set with a call of its own.
+std::size_t FindBreakByte(std::string_view text, std::size_t from) {
+    const char* const bytes = text.data();
+    const std::size_t size = text.size();
+    std::size_t at = from;
+    for (; at + 8 <= size; at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, 8);
+        if (HasByte(word, '\n') || HasByte(word, '\r') || HasByte(word, 0xE2)) {
+            break;
+        }
+    }
+    for (; at < size; ++at) {
+        const char byte = bytes[at];
+        if (byte == '\n' || byte == '\r' || byte == '\xE2') {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
+// Whether all eight bytes of `word` are ASCII above space, so none is a
+// blank: no high bit, and no byte below 0x21 (the same test as for a zero
+// byte, moved by 0x21, exact for bytes below 0x80).
+bool NoBlankInAscii(std::uint64_t word) {
+    return (word & kHighBits) == 0 && ((word - kOnes * 0x21) & ~word & kHighBits) == 0;
+}
 
 [[noreturn]] void FailWith(UErrorCode status) {
     throw std::runtime_error(std::string("ICU line breaking: ") + Icu().errorName(status));
@@ -79,10 +121,12 @@ utf8proc_int32_t FirstCodePoint(std::string_view bytes) {
 }
 
 // QChar::isSpace: the separators and the controls from tab to carriage return
-// and NEL.
+// and NEL. Below U+0800 the only separators are space and the no-break space,
+// settled without a category lookup.
 bool IsBlank(utf8proc_int32_t codePoint) {
-    if ((codePoint >= 0x09 && codePoint <= 0x0D) || codePoint == 0x85) {
-        return true;
+    if (codePoint < 0x800) {
+        return (codePoint >= 0x09 && codePoint <= 0x0D) || codePoint == ' ' || codePoint == 0x85 ||
+               codePoint == 0xA0;
     }
     const utf8proc_category_t category = utf8proc_category(codePoint);
     return category == UTF8PROC_CATEGORY_ZS || category == UTF8PROC_CATEGORY_ZL ||
@@ -201,6 +245,71 @@ bool FitsByCount(std::string_view paragraph) {
     return true;
 }
 
+// Decodes the code point that starts `bytes`, of at most `size` bytes, and
+// returns its length (1 for a byte that starts none). ASCII and two-byte
+// sequences (Latin, Greek, Cyrillic and more), most of any text, are read
+// inline.
+std::size_t DecodeAtMost(const utf8proc_uint8_t* bytes, std::size_t size,
+                         utf8proc_int32_t& codePoint) {
+    const utf8proc_uint8_t lead = bytes[0];
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead < 0xE0 && size >= 2 && (bytes[1] & 0xC0) == 0x80) {
+        codePoint = ((lead & 0x1F) << 6) | (bytes[1] & 0x3F);
+        return 2;
+    }
+    const utf8proc_ssize_t length =
+        utf8proc_iterate(bytes, static_cast<utf8proc_ssize_t>(size), &codePoint);
+    return length > 0 ? static_cast<std::size_t>(length) : 1;
+}
+
+// The UTF-16 units after the last blank of a text, and whether it has one.
+struct Tail {
+    std::size_t units = 0;
+    bool afterBlank = false;
+};
+
+// Read from the end, a code point at a time.
+Tail TailAfterLastBlank(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+    Tail tail;
+    for (std::size_t end = text.size(); end > 0;) {
+        if (const utf8proc_uint8_t last = bytes[end - 1]; last < 0x80) {
+            std::uint64_t word = 0;
+            if (end >= 8) {
+                std::memcpy(&word, bytes + end - 8, 8);
+            }
+            if (end >= 8 && NoBlankInAscii(word)) {
+                tail.units += 8;
+                end -= 8;
+                continue;
+            }
+            if (IsBlank(last)) {
+                tail.afterBlank = true;
+                return tail;
+            }
+            ++tail.units;
+            --end;
+            continue;
+        }
+        std::size_t start = end - 1;
+        while (start > 0 && (bytes[start] & 0xC0) == 0x80) {
+            --start;
+        }
+        utf8proc_int32_t codePoint = 0;
+        DecodeAtMost(bytes + start, end - start, codePoint);
+        if (IsBlank(codePoint)) {
+            tail.afterBlank = true;
+            return tail;
+        }
+        tail.units += codePoint > 0xFFFF ? 2 : 1;
+        end = start;
+    }
+    return tail;
+}
+
 } // namespace
 
 int ColumnsOf(std::string_view character) {
@@ -222,24 +331,27 @@ bool HasLongWord(std::string_view paragraph) {
 }
 
 bool HasLongWord(std::string_view paragraph, std::size_t& run) {
+    // A code point takes at least as many bytes as UTF-16 units, so no run
+    // passes the limit in a piece this short: only where the last run starts
+    // is needed, which is near the piece's end in any text with blanks.
+    if (run + paragraph.size() <= kLongWord) {
+        const Tail tail = TailAfterLastBlank(paragraph);
+        run = tail.afterBlank ? tail.units : run + tail.units;
+        return false;
+    }
     const auto* bytes = reinterpret_cast<const utf8proc_uint8_t*>(paragraph.data());
     const std::size_t size = paragraph.size();
+    // The run in a local: the compiler could not keep it in a register
+    // through the reference.
+    std::size_t units = run;
     bool found = false;
     for (std::size_t offset = 0; offset < size;) {
-        if (bytes[offset] < 0x80) {
-            // ASCII, most of any text, without a decoding or a category lookup:
-            // its blanks are the controls from tab to carriage return, and space.
-            const utf8proc_uint8_t byte = bytes[offset++];
-            run = (byte >= '\t' && byte <= '\r') || byte == ' ' ? 0 : run + 1;
-        } else {
-            utf8proc_int32_t codePoint = 0;
-            const utf8proc_ssize_t length = utf8proc_iterate(
-                bytes + offset, static_cast<utf8proc_ssize_t>(size - offset), &codePoint);
-            offset += length > 0 ? static_cast<std::size_t>(length) : 1;
-            run = IsBlank(codePoint) ? 0 : run + (codePoint > 0xFFFF ? 2 : 1);
-        }
-        found |= run > kLongWord;
+        utf8proc_int32_t codePoint = 0;
+        offset += DecodeAtMost(bytes + offset, size - offset, codePoint);
+        units = IsBlank(codePoint) ? 0 : units + (codePoint > 0xFFFF ? 2 : 1);
+        found |= units > kLongWord;
     }
+    run = units;
     return found;
 }
 
@@ -341,7 +453,7 @@ ParagraphBreak FindParagraphBreak(std::string_view text) {
     // U+2029 is E2 80 A9 in UTF-8; every character from U+2000 to U+2FFF
     // starts with E2 too, so the search goes on past the others.
     for (std::size_t from = 0;;) {
-        const std::size_t end = text.find_first_of("\n\r\xE2", from);
+        const std::size_t end = FindBreakByte(text, from);
         if (end == std::string_view::npos) {
             return {text.size(), 0};
         }

@@ -31,6 +31,29 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 // `text`, or 0.
 std::size_t LineBreakAt(std::string_view text);
 
+// The walk of every reader of markup: the text up to the next byte of
+// `specials` goes to `text`, a line break there (LF, CR LF or a lone CR,
+// whose bytes `specials` holds) to `lineEnd`, and any other special byte
+// starts what `markup` reads, which returns the bytes it took, at least one.
+template <typename Text, typename LineEnd, typename Markup>
+void WalkMarkup(std::string_view input, std::string_view specials, Text&& text, LineEnd&& lineEnd,
+                Markup&& markup) {
+    for (std::size_t i = 0; i < input.size();) {
+        const std::size_t stop = input.find_first_of(specials, i);
+        text(input.substr(i, stop - i));
+        if (stop == std::string_view::npos) {
+            return;
+        }
+        const std::string_view rest = input.substr(stop);
+        if (const std::size_t lineBreak = LineBreakAt(rest)) {
+            lineEnd();
+            i = stop + lineBreak;
+        } else {
+            i = stop + markup(rest);
+        }
+    }
+}
+
 // The bytes of the code point at the start of non-empty `text`.
 std::size_t CodePointAt(std::string_view text);
 

@@ -68,26 +68,16 @@ public:
     explicit MiniMessageReader(ColoredTextBuilder& out) : m_out(out) {}
 
     void Read(std::string_view input) {
-        std::size_t i = 0;
-        while (i < input.size()) {
-            const std::size_t stop = input.find_first_of("<\\\r\n", i);
-            Text(input.substr(i, stop - i));
-            if (stop == std::string_view::npos) {
-                break;
-            }
-            i = stop;
-            const std::string_view rest = input.substr(i);
-            if (const std::size_t lineBreak = LineBreakAt(rest)) {
-                LineEnd();
-                i += lineBreak;
-            } else if (rest.front() == '\\') {
+        WalkMarkup(
+            input, "<\\\r\n", [this](std::string_view text) { Text(text); }, [this] { LineEnd(); },
+            [this](std::string_view rest) -> std::size_t {
+                if (rest.front() != '\\') {
+                    return Tag(rest);
+                }
                 const bool escape = rest.size() > 1 && (rest[1] == '<' || rest[1] == '\\');
                 Text(rest.substr(escape ? 1 : 0, 1));
-                i += escape ? 2 : 1;
-            } else {
-                i += Tag(rest);
-            }
-        }
+                return escape ? 2 : 1;
+            });
         EndGradient();
     }
 

@@ -7,6 +7,7 @@
 #include "core/colored_text_writer.h"
 #include "core/utf8_text.h"
 #include "fuzz_check.h"
+#include "markup_pieces.h"
 #include "model/output_model.h"
 
 #include <array>
@@ -37,22 +38,6 @@ constexpr std::array<std::string_view, 11> kMarkupPieces = {
     "<span style=\"color:#abc\">",
     "&x&f&e&d&c&b&a",
 };
-constexpr unsigned char kFirstPieceByte = 0xF5;
-static_assert(kFirstPieceByte + kMarkupPieces.size() - 1 <= 0xFF);
-
-std::string WithMarkupPieces(std::string_view bytes) {
-    std::string text;
-    for (const char c : bytes) {
-        const auto piece =
-            static_cast<std::size_t>(static_cast<unsigned char>(c)) - std::size_t{kFirstPieceByte};
-        if (piece < kMarkupPieces.size()) {
-            text += kMarkupPieces[piece];
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
 
 // The formats a reading is written in, with the model's syntax of each.
 struct Format {
@@ -226,7 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider provider(data, size);
     const std::optional<OutputFormatId> reading =
         kReadings[provider.ConsumeIntegralInRange<std::size_t>(0, kReadings.size() - 1)];
-    const std::string input = WithMarkupPieces(provider.ConsumeRemainingBytesAsString());
+    const std::string input =
+        WithMarkupPieces(provider.ConsumeRemainingBytesAsString(), kMarkupPieces);
     if (FindInvalidUtf8(input) || input.find('\0') != std::string::npos) {
         return 0;
     }

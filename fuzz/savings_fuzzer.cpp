@@ -8,6 +8,7 @@
 #include "core/text_block.h"
 #include "core/utf8_text.h"
 #include "fuzz_check.h"
+#include "markup_pieces.h"
 #include "model/output_model.h"
 
 #include <algorithm>
@@ -51,22 +52,6 @@ constexpr std::array<std::string_view, 11> kMarkupPieces = {
     "<b>",     "&lt;",  "[url=https://x]", "&#00FF00", "</font>", "<!--",
     "\u00A7c", "&amp;", "[/color]",        "<BR>",     "&nbsp;",
 };
-constexpr unsigned char kFirstPieceByte = 0xF5;
-static_assert(kFirstPieceByte + kMarkupPieces.size() - 1 <= 0xFF);
-
-std::string WithMarkupPieces(std::string_view bytes) {
-    std::string text;
-    for (const char c : bytes) {
-        const auto piece =
-            static_cast<std::size_t>(static_cast<unsigned char>(c)) - std::size_t{kFirstPieceByte};
-        if (piece < kMarkupPieces.size()) {
-            text += kMarkupPieces[piece];
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
 
 std::string Output(const GradientRequest& request) {
     return GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }}).output;
@@ -178,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.userTemplate = {ParseTemplatePattern(model::kTestPattern).pieces,
                             std::string(model::kTestLineEnd)};
     const std::size_t limit = provider.ConsumeIntegralInRange<std::size_t>(0, 20'000);
-    const std::string text = WithMarkupPieces(provider.ConsumeRemainingBytesAsString());
+    const std::string text =
+        WithMarkupPieces(provider.ConsumeRemainingBytesAsString(), kMarkupPieces);
     if (FindInvalidUtf8(text) || HoldsMarkup(text, format)) {
         return 0;
     }

@@ -137,11 +137,37 @@ qreal ColumnLayout::LayOutBlock(const QTextBlock& block, qreal top) const {
     return std::max(y, height);
 }
 
-void ColumnLayout::documentChanged(int, int, int) {
+// Added up line by line, as LayOutBlock adds it, to the same last bit.
+qreal ColumnLayout::BlockHeight(const QTextLayout& layout) const {
+    const qreal height = LineHeight();
+    qreal y = 0;
+    for (int line = 0; line < layout.lineCount(); ++line) {
+        y += height;
+    }
+    return std::max(y, height);
+}
+
+// Only the blocks that the change reaches are broken into lines again, and
+// the others are moved: a typed key changes one block, and breaking all
+// fourteen took most of a keystroke's time. A change of font, width or wrap
+// mode reaches every block.
+void ColumnLayout::documentChanged(int from, int, int charsAdded) {
     const qreal margin = document()->documentMargin();
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock last = document()->findBlock(from + charsAdded);
+    const int firstChanged = first.isValid() ? first.blockNumber() : 0;
+    const int lastChanged = last.isValid() ? last.blockNumber() : document()->blockCount() - 1;
     qreal y = margin;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        y += LayOutBlock(block, y);
+        const int number = block.blockNumber();
+        QTextLayout* layout = block.layout();
+        // A block never laid out has no line; every laid-out block has one.
+        if ((number >= firstChanged && number <= lastChanged) || layout->lineCount() == 0) {
+            y += LayOutBlock(block, y);
+        } else {
+            layout->setPosition(QPointF(margin, y));
+            y += BlockHeight(*layout);
+        }
     }
     const QSizeF size(std::max(document()->textWidth(), qreal{0}), y + margin);
     if (size != m_size) {

@@ -2,6 +2,8 @@
 
 #include <QAbstractTextDocumentLayout>
 
+class QTextLayout;
+
 namespace hueloom {
 
 // Lays out a plain-text document with the line breaks of the core's line
@@ -29,6 +31,8 @@ protected:
 
 private:
     qreal LayOutBlock(const QTextBlock& block, qreal top) const;
+    // A laid-out block's height: its lines, at least one.
+    qreal BlockHeight(const QTextLayout& layout) const;
     qreal LineHeight() const;
 
     QSizeF m_size;

@@ -149,11 +149,12 @@
       // What the window's view and status line show for the same arguments:
       // { status, errors } and, when status is 0, the length against the limit
       // and each character's line and colour (0xRRGGBB), of the first `lines`
-      // lines (all if not given). `fit` false keeps --max-length as a limit
-      // without fitting into it. A text that needs dictionaries the module
-      // lacks gets { status: -1, missing }, as run.
-      preview(args, input, fit, lines = 0xffffffff) {
-        const result = call(module._hueloom_preview, args, input, fit ? 1 : 0, lines);
+      // lines and at most `characters` of them (all if not given). `fit`
+      // false keeps --max-length as a limit without fitting into it. A text
+      // that needs dictionaries the module lacks gets { status: -1, missing },
+      // as run.
+      preview(args, input, fit, lines = 0xffffffff, characters = 0xffffffff) {
+        const result = call(module._hueloom_preview, args, input, fit ? 1 : 0, lines, characters);
         if (result.status !== 0) return result;
         const { status, output: description, errors } = result;
         return { status, errors, ...readPreview(description) };

@@ -117,16 +117,18 @@ std::vector<std::string> BlockLines(const hueloom::cli::Options& options, std::F
 // 32-bit words): the length, the limit (or all ones), whether fitting was
 // asked for and fits, the step, the length in one colour, the characters left
 // out after the window's 14 lines, the number of lines and of characters
-// described; then for each character of the first `shownLines` lines its
-// line, its colour as 0xRRGGBB, the number of its bytes and the bytes.
+// described; then for each character of the first `shownLines` lines, up to
+// `shownCharacters` of them, its line, its colour as 0xRRGGBB, the number of
+// its bytes and the bytes.
 std::string DescribePreview(const hueloom::LengthPlan& plan, const hueloom::GradientResult& result,
-                            std::size_t leftOut, std::size_t shownLines) {
+                            std::size_t leftOut, std::size_t shownLines,
+                            std::size_t shownCharacters) {
     const std::vector<int>& lengths = plan.request.text.lineLengths();
     std::size_t shown = 0;
     for (std::size_t line = 0; line < std::min(shownLines, lengths.size()); ++line) {
         shown += static_cast<std::size_t>(lengths[line]);
     }
-    shown = std::min(shown, result.glyphs.size());
+    shown = std::min({shown, shownCharacters, result.glyphs.size()});
     std::string out;
     AppendNumber(out, plan.length);
     AppendNumber(out, plan.request.savings.limit.value_or(UINT32_MAX));
@@ -207,11 +209,13 @@ int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* in
 // and text: each character's colour on its line, and the length against the
 // limit. `fit` off keeps --max-length's limit but not its fitting, as the
 // window's limit without Fit to the limit. Only the characters of the first
-// `shownLines` lines are described: a page shows no more of a whole text.
+// `shownLines` lines, up to `shownCharacters`, are described: a page shows
+// no more of a whole text.
 // Returns 0, hueloom-html's exit status for arguments or text it refuses (its
 // message in the errors), or kNeedsDictionaries.
 int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char* input,
-                    std::size_t inputSize, int fit, std::uint32_t shownLines) {
+                    std::size_t inputSize, int fit, std::uint32_t shownLines,
+                    std::uint32_t shownCharacters) {
     g_output.clear();
     g_errors.clear();
     if (LacksDictionaries(std::string_view(input, inputSize))) {
@@ -249,7 +253,7 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
     // The page lays the characters out itself.
     const hueloom::GradientResult result =
         hueloom::GenerateGradient(plan.request, {1, [](std::string_view) { return 1; }});
-    g_output = DescribePreview(plan, result, leftOut, shownLines);
+    g_output = DescribePreview(plan, result, leftOut, shownLines, shownCharacters);
     return 0;
 }
 

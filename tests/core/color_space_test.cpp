@@ -1,5 +1,6 @@
 #include "core/color_space.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -111,6 +112,19 @@ TEST(SrgbTransfer, ReferencePoints) {
     EXPECT_NEAR(SrgbToLinear(128 / 255.0), 0.2158605, 1e-7);
     EXPECT_NEAR(LinearToSrgb(0.2158605), 128 / 255.0, 1e-7);
     EXPECT_NEAR(LinearToSrgb(0.0031308), 0.04045, 1e-7);
+}
+
+// Each channel of an 8-bit colour decodes exactly as the transfer function
+// does, whichever channel it is: its decoding is looked up, not worked out.
+TEST(ToLinear, EveryChannelValueAsTheTransferFunction) {
+    for (int value = 0; value < 256; ++value) {
+        const auto channel = static_cast<std::uint8_t>(value);
+        const double expected = SrgbToLinear(value / 255.0);
+        const LinearRgb linear = ToLinear(Rgb{channel, static_cast<std::uint8_t>(255 - value), 0});
+        EXPECT_EQ(linear.red, expected) << value;
+        EXPECT_EQ(linear.green, SrgbToLinear((255 - value) / 255.0)) << value;
+        EXPECT_EQ(ToLinear(Rgb{0, 0, channel}).blue, expected) << value;
+    }
 }
 
 TEST(FromLinear, RoundsToNearestAndClampsOutsideSrgb) {

@@ -5,11 +5,14 @@
 #include "platform/text_box.h"
 #include "support/window_driver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 using namespace hueloom;
 using hueloom::testing::MainWindowFixture;
@@ -45,6 +48,7 @@ private slots:
     void inputStopsAtTheLastLine_data();
     void inputStopsAtTheLastLine();
     void fourteenLinesFit();
+    void typedKeysLayOutAsTheWholeText();
 };
 
 void TestTextBox::inputStopsAtTheLastLine_data() {
@@ -134,6 +138,46 @@ void TestTextBox::fourteenLinesFit() {
     }
     QCOMPARE(box.DisplayedLine(kShownLines - 1), QString(47, QChar(u'A' + kShownLines - 1)));
     VerifyShowsAllItsLines(box);
+}
+
+// Each block's place and lines, as the box laid them out.
+QList<QRectF> BlockPlaces(const TextBox& box) {
+    QList<QRectF> places;
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        places << box.document()->documentLayout()->blockBoundingRect(block);
+    }
+    return places;
+}
+
+// A key lays out again only the paragraph it changes; every paragraph still
+// stands where laying out the whole text puts it, whether the key wraps its
+// paragraph onto more lines, splits it, joins two or unwraps it.
+void TestTextBox::typedKeysLayOutAsTheWholeText() {
+    MainWindowFixture window;
+    TextBox& box = *TextBoxOf(*window.dialog);
+    box.SetText(QStringLiteral("first\r\nsecond line\r\nthird"));
+    box.setFocus();
+    QTRY_VERIFY(box.hasFocus());
+    QTextCursor at = box.textCursor();
+    at.setPosition(5);
+    box.setTextCursor(at);
+    const auto verifyAsWhole = [&box](const char* after) {
+        const QList<QRectF> typed = BlockPlaces(box);
+        box.document()->markContentsDirty(0, box.document()->characterCount());
+        QVERIFY2(typed == BlockPlaces(box), after);
+    };
+    QTest::keyClicks(&box, QString(50, u'x'));
+    verifyAsWhole("a wrap");
+    QTest::keyClick(&box, Qt::Key_Return);
+    verifyAsWhole("Enter");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    verifyAsWhole("a join");
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    }
+    verifyAsWhole("an unwrap");
+    QCOMPARE(box.Text(), QStringLiteral("first") + QString(40, u'x') +
+                             QStringLiteral("\r\nsecond line\r\nthird"));
 }
 
 QTEST_MAIN(TestTextBox)

@@ -5,8 +5,11 @@
 (function () {
   const $ = (id) => document.getElementById(id);
   const STORE_KEY = 'hueloom.settings';
-  // The preview of a whole text shows this many lines; the output has all.
+  // The preview of a whole text shows this many lines, and of those this many
+  // characters, each an element of its own, which the page lays out on its
+  // own thread; the output has all.
   const PREVIEW_LINES = 500;
+  const PREVIEW_CHARACTERS = 20000;
   const HEX = /^#?[0-9A-Fa-f]{6}$/;
 
   let texts = HUELOOM_TEXTS.en;
@@ -191,7 +194,7 @@
   function call(op, args, input, fit) {
     if (!state.whole || !worker) {
       return engine.withDictionaries(() => (op === 'run' ? engine.run(args, input)
-        : engine.preview(args, input, fit, PREVIEW_LINES)));
+        : engine.preview(args, input, fit, PREVIEW_LINES, PREVIEW_CHARACTERS)));
     }
     return new Promise((resolve, reject) => {
       const id = nextJob++;
@@ -199,7 +202,7 @@
         if (failure) reject(Object.assign(new Error(failure.message), failure));
         else resolve(result);
       });
-      worker.postMessage({ id, op, args, input, fit, lines: PREVIEW_LINES });
+      worker.postMessage({ id, op, args, input, fit, lines: PREVIEW_LINES, characters: PREVIEW_CHARACTERS });
     });
   }
 
@@ -258,7 +261,10 @@
     const box = $('preview');
     box.style.background = `#${state.background}`;
     const lines = [];
-    const count = Math.min(preview.lineCount, PREVIEW_LINES);
+    const cut = preview.glyphs.length === PREVIEW_CHARACTERS;
+    // Cut at a character, the preview ends on that character's line.
+    const count = Math.min(preview.lineCount, PREVIEW_LINES,
+      cut ? preview.glyphs[preview.glyphs.length - 1].line + 1 : Infinity);
     for (let line = 0; line < count; ++line) {
       const div = document.createElement('div');
       div.className = 'line';
@@ -273,9 +279,9 @@
     }
     box.replaceChildren(...lines);
     const leftOut = $('left-out');
-    leftOut.hidden = preview.leftOut === 0;
-    leftOut.textContent = preview.leftOut === 1 ? texts.leftOut1
-      : say('leftOut', number(preview.leftOut));
+    leftOut.hidden = preview.leftOut === 0 && count === preview.lineCount;
+    leftOut.textContent = preview.leftOut === 0 ? texts.previewCut
+      : preview.leftOut === 1 ? texts.leftOut1 : say('leftOut', number(preview.leftOut));
   }
 
   async function refresh() {

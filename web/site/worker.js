@@ -38,7 +38,7 @@ onmessage = async ({ data }) => {
     } else {
       // The page shows only the first lines of a whole text.
       result = await engine.withDictionaries(() =>
-        engine.preview(data.args, data.input, data.fit, data.lines));
+        engine.preview(data.args, data.input, data.fit, data.lines, data.characters));
     }
   } catch (error) {
     postMessage({ id: data.id, failure: { message: error.message, dictionary: error.dictionary, reason: error.reason } });

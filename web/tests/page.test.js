@@ -385,6 +385,13 @@ test('a whole pasted text is worked in the Worker and comes out as hueloom-html 
   await page.keyboard.up('Control');
   await waitForCount(page, ['--no-limits'], text);
   assert.equal(await page.$eval('#progress', (element) => element.hidden), true);
+  // The preview shows the text's beginning, each of its characters an
+  // element of the page, and says that Copy takes all of it.
+  const shown = await page.$$eval('#preview .line', (rows) => rows.map((row) => row.textContent));
+  assert.ok(shown.length > 1 && text.startsWith(shown.join('\n')), shown.slice(-2).join('|'));
+  assert.ok(shown.join('').length < text.length / 2);
+  assert.equal(await page.$eval('#left-out', (element) => (element.hidden ? '' : element.textContent)),
+    'The preview shows the beginning of the text; Copy and Download take all of it.');
   await page.click('#copy');
   await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
   assert.equal((await clipboard(page))['text/plain'], cliOutput(['--no-limits'], text));

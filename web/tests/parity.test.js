@@ -236,12 +236,14 @@ test('the preview shows the colours and the length that hueloom-html writes', as
       if (!fitted) {
         assert.equal(lines.map((line) => `${line}|`).join(''), colours.output.toString('utf8'), `${name} ${options}`);
       }
-      // A preview of the first lines describes those lines' characters alone.
-      for (const shown of [0, 1, 3]) {
-        const first = engine.preview(options, texts[name], true, shown);
+      // A preview of the first lines, and of their first characters,
+      // describes those characters alone.
+      for (const [lines, characters] of [[0, 5], [1, 1000], [3, 1000], [3, 5], [1000, 7]]) {
+        const first = engine.preview(options, texts[name], true, lines, characters);
         assert.deepEqual({ ...first, glyphs: [] }, { ...preview, glyphs: [] }, `${name} ${options}`);
-        assert.deepEqual(first.glyphs, preview.glyphs.filter((glyph) => glyph.line < shown),
-          `${name} ${options} ${shown}`);
+        assert.deepEqual(first.glyphs,
+          preview.glyphs.filter((glyph) => glyph.line < lines).slice(0, characters),
+          `${name} ${options} ${lines} ${characters}`);
       }
       const count = runCli([...options, '--count'], texts[name]);
       if (preview.fits) {
