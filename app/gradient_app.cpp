@@ -3,6 +3,7 @@
 #include "app/main_dialog.h"
 #include "platform/desktop_services.h"
 #include "platform/file_settings_store.h"
+#include "platform/presets_store.h"
 
 #include <QDir>
 #include <QIcon>
@@ -30,7 +31,8 @@ CGradientApp::CGradientApp(int& argc, char** argv) : QApplication(argc, argv) {
 bool CGradientApp::InitInstance() {
     DesktopServices services;
     FileSettingsStore settings(FileSettingsStore::DefaultPath());
-    CMainDialog dialog(services, settings, ProgramIcon());
+    FilePresetsStore presets(FilePresetsStore::DefaultPath());
+    CMainDialog dialog(services, settings, presets, ProgramIcon());
     dialog.exec();
     return true;
 }

@@ -2,6 +2,7 @@
 // Language, one for each row of kLanguages; every language shares one code
 // path, and the texts of all but the first come from its embedded translation.
 #include "app/main_dialog.h"
+#include "app/presets_menu.h"
 #include "core/gradient_direction.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_template.h"
@@ -85,6 +86,10 @@ void CMainDialog::retranslateUi() {
     m_directionList->setAccessibleName(direction);
     m_directionList->setAccessibleDescription(direction);
     RebuildDirectionList();
+    // The built-in presets' names speak the language; the menu is made after this runs first.
+    if (m_presetsMenu) {
+        m_presetsMenu->Fill();
+    }
     // The status line comes after the client area is built.
     if (m_statusLine) {
         UpdateLengthStatus();

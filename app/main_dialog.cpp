@@ -2,7 +2,10 @@
 
 #include "app/color_editor.h"
 #include "app/output_choices.h"
+#include "app/presets_menu.h"
 #include "app/readability_choices.h"
+#include "app/style_choices.h"
+#include "app/user_presets.h"
 #include "core/gradient_request.h"
 #include "core/input_rules.h"
 #include "core/rgb.h"
@@ -68,10 +71,12 @@ TextBlock ReadBlock(const TextBox& textBox) {
 
 } // namespace
 
-CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIcon& icon)
+CMainDialog::CMainDialog(Services& services, SettingsStore& settings, PresetsStore& presets,
+                         const QIcon& icon)
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_services(services), m_remembered(settings), m_icon(icon) {
+      m_services(services), m_remembered(settings), m_icon(icon),
+      m_userPresets(std::make_unique<UserPresets>(presets)) {
     for (std::size_t i = 0; i < kLanguages.size(); ++i) {
         const LanguageInfo& language = kLanguages[i];
         // Embedded at build time; the language commands install it.
@@ -99,8 +104,11 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, const QIco
     ConnectLengthEvents();
     m_output->ReadRememberedLength();
     ConnectStopsEvents();
+    SetUpPresets();
     m_readability = new ReadabilityChoices(m_menu, settings, this);
     connect(m_readability, &ReadabilityChoices::Changed, this, &CMainDialog::UpdateLengthStatus);
+    m_styles = new StyleChoices(menu, settings, this);
+    connect(m_styles, &StyleChoices::changed, this, &CMainDialog::UpdateLengthStatus);
     UpdateLengthStatus();
 }
 
@@ -195,6 +203,9 @@ GradientRequest CMainDialog::Request() const {
         request.readable = m_readability->ReadableOn(BackgroundColor());
     }
     request.savings = m_output->savings();
+    if (m_styles != nullptr) {
+        request.styles = m_styles->styles();
+    }
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
         request.direction = *direction;

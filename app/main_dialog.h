@@ -24,11 +24,16 @@ class CanvasWidget;
 class ColorEditor;
 class ColorStopsDialog;
 class ReadabilityChoices;
+class StyleChoices;
 class OutputChoices;
+class PresetsMenu;
+class PresetsStore;
 class Services;
 class SettingsStore;
 class StatusLine;
 class TextBox;
+class UserPresets;
+struct Preset;
 
 // The main window: the text, the direction, the language and the canvas behind
 // its client area, with the parts that own the rest of its state (the colour
@@ -42,8 +47,10 @@ public:
     using enum MenuCommand;
 
     // `settings` holds the choices remembered from earlier runs; it is read
-    // here, and written only when the user changes a setting.
-    CMainDialog(Services& services, SettingsStore& settings, const QIcon& icon);
+    // here, and written only when the user changes a setting. `presets` is
+    // the user's presets file, written when they change.
+    CMainDialog(Services& services, SettingsStore& settings, PresetsStore& presets,
+                const QIcon& icon);
     ~CMainDialog() override;
 
     // The client area below the menu bar; its coordinates are the canvas's.
@@ -123,6 +130,12 @@ private:
     void OnColors();
     void SyncColorsDialog();
 
+    // Presets.
+    void SetUpPresets();
+    void OnPreset(const Preset& preset);
+    void OnSavePreset();
+    void OnManagePresets();
+
     // Length commands and the status line.
     void AddStatusLine();
     void ConnectLengthEvents();
@@ -150,9 +163,12 @@ private:
 
     ColorEditor* m_colors = nullptr;
     ColorStopsDialog* m_colorsDialog = nullptr;
+    std::unique_ptr<UserPresets> m_userPresets;
+    std::unique_ptr<PresetsMenu> m_presetsMenu;
     ReadabilityChoices* m_readability = nullptr;
     // Settings > Output and Length, which Start and the status line read.
     OutputChoices* m_output = nullptr;
+    StyleChoices* m_styles = nullptr;
     StatusLine* m_statusLine = nullptr;
 };
 

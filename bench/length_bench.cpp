@@ -5,6 +5,8 @@
 // keystroke's frame, and a typed key with its update under 20 us.
 #include "app/color_editor.h"
 #include "app/main_dialog.h"
+#include "core/legibility.h"
+#include "memory_presets_store.h"
 #include "memory_settings_store.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_template.h"
@@ -40,7 +42,8 @@ QString LargestText() {
 struct Window {
     hueloom::RecordingServices services;
     hueloom::testing::MemorySettingsStore settings;
-    CMainDialog dialog{services, settings, QIcon()};
+    hueloom::testing::MemoryPresetsStore presets;
+    CMainDialog dialog{services, settings, presets, QIcon()};
 
     Window() {
         hueloom::Control<hueloom::TextBox>(dialog.clientArea(), CMainDialog::kTextBox)
@@ -112,7 +115,21 @@ void PlainStart(benchmark::State& state) {
     }
 }
 
+// The legibility check that every update of the status line runs, alone, on
+// the same block and colours. Goal: at most a fifth of StatusUpdate/Plain.
+void LegibilityCheck(benchmark::State& state) {
+    Window window;
+    const hueloom::GradientRequest request = window.dialog.Request();
+    const hueloom::Rgb background =
+        window.dialog.colorEditor().color(hueloom::ColorSlot::Background);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            hueloom::CheckLegibility(request, background, hueloom::kDefaultMinContrast));
+    }
+}
+
 BENCHMARK_CAPTURE(StatusUpdate, Plain, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LegibilityCheck)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StatusUpdate, FittedInto10000, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TypedKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainStart)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include "bench/first_paint.h"
 #include "bench/resident_memory.h"
 #include "bench/startup_report.h"
+#include "memory_presets_store.h"
 #include "memory_settings_store.h"
 #include "platform/canvas_widget.h"
 #include "platform/dialog_template.h"
@@ -122,7 +123,9 @@ int main(int argc, char** argv) {
     }
     hueloom::RecordingServices services;
     hueloom::testing::MemorySettingsStore settings;
-    CMainDialog dialog(services, settings, QIcon(QStringLiteral(":/icons/hueloom_32.png")));
+    hueloom::testing::MemoryPresetsStore presets;
+    CMainDialog dialog(services, settings, presets,
+                       QIcon(QStringLiteral(":/icons/hueloom_32.png")));
     StartRuns runs(dialog, timeStarts ? std::atoi(argv[2]) : 0);
     if (timeStarts) {
         hueloom::Control<hueloom::TextBox>(dialog.clientArea(), CMainDialog::kTextBox)

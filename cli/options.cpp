@@ -6,6 +6,7 @@
 #include "core/gradient_direction.h"
 #include "core/output_format.h"
 #include "core/stop_gradient.h"
+#include "core/text_styles.h"
 #include "core/utf8_text.h"
 
 #include <algorithm>
@@ -376,6 +377,11 @@ bool* FlagOf(Options& options, std::string_view name) {
     if (name == "--list-presets") {
         return &options.listPresets;
     }
+    for (const TextStyleInfo& style : kTextStyles) {
+        if (name.starts_with("--") && name.substr(2) == style.name) {
+            return &(options.gradient.styles.*style.style);
+        }
+    }
     return nullptr;
 }
 
@@ -406,9 +412,23 @@ std::string CheckReading(const Options& options, const Given& given) {
     return {};
 }
 
+// The first style option given, as the user wrote it; none where none is.
+std::string StyleGiven(const TextStyles& styles) {
+    for (const TextStyleInfo& style : kTextStyles) {
+        if (styles.*style.style) {
+            return "--" + std::string(style.name);
+        }
+    }
+    return {};
+}
+
 std::string CheckTogether(Options& options, const Given& given) {
     if (std::string error = CheckReading(options, given); !error.empty()) {
         return error;
+    }
+    const std::string style = StyleGiven(options.gradient.styles);
+    if (!style.empty() && options.read) {
+        return style + " does not go with --read, which writes the text as it reads it";
     }
     OutputFormatId& format = options.gradient.format;
     if (given.templatePattern && !given.format) {
@@ -431,6 +451,9 @@ std::string CheckTogether(Options& options, const Given& given) {
     // A pattern read is the pattern the output is written in, where that is a template too.
     if (!isTemplate && given.templatePattern && !readsTemplate) {
         return "--template goes with --format template, not " + name;
+    }
+    if (!style.empty() && StylesOf(format).place == StylePlace::None) {
+        return style + " goes with a format that has styles, not " + name;
     }
     if (options.page && !InfoOf(format).html) {
         return "--page needs an HTML format (" +
@@ -516,6 +539,10 @@ std::string UsageText() {
            "  --merge          one element for neighbours of a line that share a color\n"
            "  --plain-blanks   no element for a space, only the space itself\n"
            "  --keep-spaces    in HTML, write the spaces a browser would collapse as &nbsp;\n"
+           "  --bold, --italic, --underline, --strike\n"
+           "                   write the text bold, italic, underlined or struck through,\n"
+           "                   each in the format's own syntax, kept under every color\n"
+           "                   change and counted in the length\n"
            "  --max-length N   fit the output into N characters (code points): the\n"
            "                   smallest step n such that one color every n characters,\n"
            "                   neighbours merged, is short enough\n"

@@ -49,7 +49,8 @@ public:
         // The place of the line's last character, where the next one can share its element.
         int open = -1;
         WalkLines(
-            merged, spelling, ShapeOf(block), LinesOf(block), [&open](int) { open = -1; },
+            merged, spelling, ShapeOf(block), LinesOf(block),
+            [&open](int, std::string_view) { open = -1; },
             [&](const ColorEntry<Spelling>& entry, std::string_view character, std::string_view) {
                 const std::string_view shown = ShownAs<Spelling>(character);
                 if (StandsBare(shown, choice)) {

@@ -68,12 +68,13 @@ void WriteGradient(const GradientRequest& request, std::string& out,
         return StreamedLine{block.lines()[line], block.lineLengths()[line]};
     };
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
-        OutputWriter<Spelling> writer(spelling, out);
+        const StyleTexts styles = StyleTextsFor<Spelling>(request);
+        OutputWriter<Spelling> writer(spelling, out, styles);
         // Room for all of it at once, or for a chunk when it is handed on,
         // where its size is known; a spelling whose texts vary would reserve
         // its whole room for each character.
         if constexpr (kFixedTexts<Spelling>) {
-            const std::size_t size = OutputSize(block, spelling);
+            const std::size_t size = OutputSize(block, spelling, styles);
             writer.Reserve(flush ? std::min(size, kStreamChunk) : size);
         }
         WriteStreamed(request, spelling, ShapeOf(block), lineAt, writer, flush);
@@ -84,7 +85,8 @@ void WriteGradient(const GradientRequest& request, BlockShape shape,
                    const std::function<StreamedLine(int)>& lineAt, std::string& out,
                    const std::function<void(std::string&)>& flush) {
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
-        OutputWriter<Spelling> writer(spelling, out);
+        const StyleTexts styles = StyleTextsFor<Spelling>(request);
+        OutputWriter<Spelling> writer(spelling, out, styles);
         WriteStreamed(request, spelling, shape, lineAt, writer, flush);
     });
 }

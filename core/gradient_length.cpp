@@ -25,7 +25,8 @@ using namespace detail;
 template <typename Spelling>
 LengthCounter<Spelling> Count(const GradientRequest& request, const Spelling& spelling,
                               std::size_t cap) {
-    LengthCounter<Spelling> counter(spelling, request.savings.countUnit);
+    const StyleTexts styles = StyleTextsFor<Spelling>(request);
+    LengthCounter<Spelling> counter(spelling, request.savings.countUnit, styles);
     const auto within = [&counter, cap] { return counter.Length() <= cap; };
     WriteBlock(
         request, spelling, counter, [&](std::string_view, Rgb) { return within(); }, within);
@@ -34,9 +35,9 @@ LengthCounter<Spelling> Count(const GradientRequest& request, const Spelling& sp
 
 // The markup of one element, in `unit`.
 template <typename Spelling>
-std::size_t MarkupLength(const Spelling& spelling, CountUnit unit,
+std::size_t MarkupLength(const Spelling& spelling, CountUnit unit, const StyleTexts& styles,
                          const ColorEntry<Spelling>& entry) {
-    LengthCounter<Spelling> counter(spelling, unit);
+    LengthCounter<Spelling> counter(spelling, unit, styles);
     counter.Open(entry);
     counter.Close(entry);
     return counter.Length();
@@ -51,11 +52,12 @@ std::pair<std::size_t, std::size_t> FirstAndFewestMarkup(const GradientRequest& 
     const int span = merged.colorStep - 1;
     ColorTable<Spelling> colors(spelling, merged, span);
     const CountUnit unit = merged.savings.countUnit;
-    const std::size_t first = MarkupLength(spelling, unit, colors.First());
+    const StyleTexts styles = StyleTextsFor<Spelling>(merged);
+    const std::size_t first = MarkupLength(spelling, unit, styles, colors.First());
     std::size_t fewest = first;
     // A span of 0 has no gradient: every character takes the first colour.
     for (int k = 0; !kFixedTexts<Spelling> && span > 0 && k <= span; ++k) {
-        fewest = std::min(fewest, MarkupLength(spelling, unit, colors.At(k)));
+        fewest = std::min(fewest, MarkupLength(spelling, unit, styles, colors.At(k)));
     }
     return {first, fewest};
 }

@@ -35,8 +35,9 @@ void PlacePens(std::vector<PreviewGlyph>& glyphs, const std::vector<int>& lineLe
 GradientResult GenerateGradient(const GradientRequest& request, const PreviewMetrics& metrics) {
     GradientResult result;
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
-        OutputWriter<Spelling> writer(spelling, result.output);
-        writer.Reserve(OutputSize(request.text, spelling));
+        const StyleTexts styles = StyleTextsFor<Spelling>(request);
+        OutputWriter<Spelling> writer(spelling, result.output, styles);
+        writer.Reserve(OutputSize(request.text, spelling, styles));
         result.glyphs.reserve(CharacterCount(request.text));
         WriteBlock(
             request, spelling, writer,
@@ -54,7 +55,8 @@ void ForEachColor(const GradientRequest& request,
                   const std::function<void(std::string_view character, Rgb color)>& each) {
     WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
         WalkLines(
-            request, spelling, ShapeOf(request.text), LinesOf(request.text), [](int) {},
+            request, spelling, ShapeOf(request.text), LinesOf(request.text),
+            [](int, std::string_view) {},
             [&each](const ColorEntry<Spelling>& entry, std::string_view character,
                     std::string_view) {
                 each(character, entry.color);

@@ -8,6 +8,7 @@
 #include "core/output_format.h"
 #include "core/rgb.h"
 #include "core/text_block.h"
+#include "core/text_styles.h"
 
 #include <array>
 #include <cstddef>
@@ -64,6 +65,8 @@ struct GradientRequest {
     int colorStep = 1;
     // None by default: every colour is the gradient's own.
     std::optional<Readability> readable;
+    // Bold, italic, underline, strikethrough, in the format's own syntax.
+    TextStyles styles;
 
     Rgb first() const { return stops.front(); }
     Rgb last() const { return stops.back(); }

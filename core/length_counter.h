@@ -21,9 +21,12 @@ namespace hueloom::detail {
 // Counts what OutputWriter would write, in the request's unit, without writing it.
 template <typename Spelling> class LengthCounter {
 public:
-    LengthCounter(const Spelling& spelling, CountUnit unit)
+    LengthCounter(const Spelling& spelling, CountUnit unit, const StyleTexts& styles)
         : m_unit(unit), m_lineEndLength(LengthIn(unit, LineEndOf(spelling))),
-          m_closingLength(FixedClosingLength(unit)) {}
+          m_closingLength(FixedClosingLength(unit)),
+          m_afterColorLength(LengthIn(unit, styles.afterColor)),
+          m_lineOpenLength(LengthIn(unit, styles.lineOpen)),
+          m_lineCloseLength(LengthIn(unit, styles.lineClose)) {}
 
     void Open(const ColorEntry<Spelling>& entry) {
         if constexpr (kOpeningVaries<Spelling>) {
@@ -37,6 +40,7 @@ public:
             }
             m_length += m_openingLength;
         }
+        m_length += m_afterColorLength;
         ++m_elements;
     }
     void Text(std::string_view text) { m_length += LengthIn(m_unit, text); }
@@ -52,14 +56,21 @@ public:
         Text(ShownAs<Spelling>(character));
         Close(entry);
     }
-    void LineStart(int line) {
+    void LineStart(int line, std::string_view text) {
         if constexpr (kHasLineStart<Spelling>) {
             std::array<char, Spelling::kLineStartSize> start;
             m_length += LengthIn(m_unit, {start.data(), Spelling::LineStart(line, start)});
         }
+        m_styledLine = !text.empty() && m_lineOpenLength > 0;
+        if (m_styledLine) {
+            m_length += m_lineOpenLength;
+        }
     }
     void LineEnd(std::string_view closers) {
         m_length += LengthIn(m_unit, closers) + m_lineEndLength;
+        if (m_styledLine) {
+            m_length += m_lineCloseLength;
+        }
     }
 
     std::size_t Length() const { return m_length; }
@@ -79,6 +90,10 @@ private:
     std::size_t m_openingLength = kNotCounted;
     std::size_t m_lineEndLength;
     std::size_t m_closingLength;
+    std::size_t m_afterColorLength;
+    std::size_t m_lineOpenLength;
+    std::size_t m_lineCloseLength;
+    bool m_styledLine = false;
     std::size_t m_length = 0;
     std::size_t m_elements = 0;
 };
@@ -88,11 +103,11 @@ template <> class LengthCounter<MiniMessageGradientSpelling> {
     using Spelling = MiniMessageGradientSpelling;
 
 public:
-    LengthCounter(const Spelling& spelling, CountUnit unit)
-        : m_unit(unit), m_writer(spelling, m_line) {}
+    LengthCounter(const Spelling& spelling, CountUnit unit, const StyleTexts& styles)
+        : m_unit(unit), m_writer(spelling, m_line, styles) {}
 
     void Follow(const GradientRequest& request, int span) { m_writer.Follow(request, span); }
-    void LineStart(int) {}
+    void LineStart(int, std::string_view) {}
     void Element(const ColorEntry<Spelling>& entry, std::string_view character) {
         m_writer.Element(entry, character);
     }

@@ -78,7 +78,7 @@ bool GoesOn(OnCharacter& onCharacter, std::string_view character, Rgb color) {
 }
 
 // The one procedure behind every direction, format and caller: reports each
-// line's start with its index, each character with the cached entry of its
+// line's start with its index and text, each character with the cached entry of its
 // colour and its line's text, then each line's end with the line's text;
 // stops early when a character or the line end says so. `lineAt(r)` gives
 // line r and its length in characters. With a colour step n, the character
@@ -103,7 +103,7 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
         const bool degenerate =
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
-        onLineStart(r);
+        onLineStart(r, text);
         const bool whole = ForEachCharacter(text, length, [&](std::string_view character) {
             const ColorEntry<Spelling>& entry =
                 degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
@@ -139,7 +139,7 @@ void WriteLines(const GradientRequest& request, const Spelling& spelling, BlockS
                           CourseOf(request.direction, shape.lineCount, shape.longestLine).span);
         }
     }
-    const auto onLineStart = [&writer](int r) { writer.LineStart(r); };
+    const auto onLineStart = [&writer](int r, std::string_view text) { writer.LineStart(r, text); };
     const auto oneByOne = [&] {
         WalkLines(
             request, spelling, shape, lineAt, onLineStart,
@@ -205,11 +205,15 @@ inline std::size_t CharacterCount(const TextBlock& block) {
 // What the output takes, bidirectional closers aside: exactly, for spellings
 // of fixed texts (font among them); at most, for the others.
 template <typename Spelling>
-std::size_t OutputSize(const TextBlock& block, const Spelling& spelling) {
+std::size_t OutputSize(const TextBlock& block, const Spelling& spelling, const StyleTexts& styles) {
     const std::size_t growth = kShowsOtherwise<Spelling> ? kLargestGrowth : 0;
-    std::size_t size = CharacterCount(block) * (kElementMarkup<Spelling> + growth);
+    std::size_t size =
+        CharacterCount(block) * (kElementMarkup<Spelling> + growth + styles.afterColor.size());
     for (const std::string& line : block.lines()) {
         size += LineStartRoom<Spelling>() + line.size() + LineEndOf(spelling).size();
+        if (!line.empty()) {
+            size += styles.lineOpen.size() + styles.lineClose.size();
+        }
     }
     return size;
 }

@@ -156,4 +156,10 @@ const OutputFormatInfo& InfoOf(OutputFormatId id) {
     return kOutputFormats[static_cast<std::size_t>(id)];
 }
 
+const StyleSyntax& StylesOf(OutputFormatId id) {
+    return WithSpelling(
+        id, UserTemplate{},
+        []<typename Spelling>(const Spelling&) -> const StyleSyntax& { return Spelling::kStyles; });
+}
+
 } // namespace hueloom

@@ -2,6 +2,7 @@
 
 #include "core/rgb.h"
 #include "core/template_pattern.h"
+#include "core/text_styles.h"
 
 #include <algorithm>
 #include <array>
@@ -52,7 +53,8 @@ inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::MiniMessageG
 //                     out[0, kLineStartSize) and returns its bytes;
 //   kWholeLine        the spelling colours a whole line at once from its
 //                     characters' colours, and is written by its own writer.
-
+// Every spelling says how it writes the text styles, in kStyles (a
+// StyleSyntax); which styles a request has is known only when it runs.
 //
 // Every spelling also says how it keeps the text inert where characters share
 // an element (the savings' merged runs): alone between its element's tags a
@@ -77,6 +79,28 @@ struct RunSafety {
 inline constexpr std::array<Escape, 3> kHtmlEscapes = {
     {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}}};
 inline constexpr RunSafety kHtmlRun{kHtmlEscapes, {}};
+
+// The styles of each family of formats.
+inline constexpr StyleSyntax kHtmlStyles{
+    StylePlace::AroundLine, {"<b>", "<i>", "<u>", "<s>"}, {"</b>", "</i>", "</u>", "</s>"}};
+inline constexpr StyleSyntax kBBCodeStyles{
+    StylePlace::AroundLine, {"[b]", "[i]", "[u]", "[s]"}, {"[/b]", "[/i]", "[/u]", "[/s]"}};
+inline constexpr StyleSyntax kAmpersandStyles{StylePlace::AfterColor, {"&l", "&o", "&n", "&m"}};
+inline constexpr StyleSyntax kSectionStyles{StylePlace::AfterColor,
+                                            {"\u00A7l", "\u00A7o", "\u00A7n", "\u00A7m"}};
+inline constexpr StyleSyntax kMiniMessageStyles{
+    StylePlace::AroundLine,
+    {"<bold>", "<italic>", "<underlined>", "<strikethrough>"},
+    {"</bold>", "</italic>", "</underlined>", "</strikethrough>"}};
+// SGR 1, 3, 4 and 9; the reset at each line's end ends them.
+inline constexpr StyleSyntax kAnsiStyles{
+    StylePlace::AroundLine, {"\x1b[1m", "\x1b[3m", "\x1b[4m", "\x1b[9m"}, {}};
+// A tspan of its own for each, as decorations of nested tspans add up.
+inline constexpr StyleSyntax kSvgStyles{
+    StylePlace::AroundLine,
+    {"<tspan font-weight=\"bold\">", "<tspan font-style=\"italic\">",
+     "<tspan text-decoration=\"underline\">", "<tspan text-decoration=\"line-through\">"},
+    {"</tspan>", "</tspan>", "</tspan>", "</tspan>"}};
 
 // Writes `color` as six hex digits, upper- or lower-case, to `out`.
 char* WriteHexColor(Rgb color, bool upper, char* out);
@@ -111,6 +135,7 @@ struct FontSpelling : HexOpening<kFontOpen, true, kFontAfterColor> {
     static constexpr std::string_view kClosing = "</font>";
     static constexpr std::string_view kLineEnd = "<BR>";
     static constexpr RunSafety kInRun = kHtmlRun;
+    static constexpr StyleSyntax kStyles = kHtmlStyles;
 };
 
 // "<span style="color:#rrggbb">c</span>", "<br>": valid HTML5; a character
@@ -119,6 +144,7 @@ struct SpanSpelling : HexOpening<kSpanOpen, false, kSpanAfterColor> {
     static constexpr std::string_view kClosing = "</span>";
     static constexpr std::string_view kLineEnd = "<br>";
     static constexpr RunSafety kInRun = kHtmlRun;
+    static constexpr StyleSyntax kStyles = kHtmlStyles;
 };
 
 // BBCode has no escape; a "[" followed at once by "[/color]" starts no tag.
@@ -132,6 +158,7 @@ struct BBCodeSpelling : HexOpening<kBBCodeOpen, true, kBBCodeAfterColor> {
     static constexpr std::string_view kClosing = "[/color]";
     static constexpr std::string_view kLineEnd = "\n";
     static constexpr RunSafety kInRun{{}, kBBCodeTagStart};
+    static constexpr StyleSyntax kStyles = kBBCodeStyles;
 };
 
 // "&#RRGGBBc", the colour codes of game-server chats: nothing closes a code.
@@ -139,6 +166,7 @@ struct CodesSpelling : HexOpening<kCodesOpen, true, kNothing> {
     static constexpr std::string_view kClosing = "";
     static constexpr std::string_view kLineEnd = "\n";
     static constexpr RunSafety kInRun{{}, kChatCodeSigns};
+    static constexpr StyleSyntax kStyles = kAmpersandStyles;
 };
 
 // "ESC[38;2;R;G;Bm" then the character, for a terminal; the colours are reset
@@ -152,6 +180,7 @@ struct AnsiSpelling {
     static constexpr std::string_view kLineEnd = "\x1b[0m\n";
     // The controls are gone already; the rest is text to a terminal.
     static constexpr RunSafety kInRun{};
+    static constexpr StyleSyntax kStyles = kAnsiStyles;
 
     static std::size_t Opening(Rgb color, std::array<char, kOpeningSize>& out);
     // Printable ASCII, most of any text, is settled inline.
@@ -179,6 +208,7 @@ struct SvgSpelling : HexOpening<kTspanOpen, false, kSpanAfterColor> {
     static constexpr std::string_view kClosing = "</tspan>";
     // Every character is XML text already, alone or in a run (Shown).
     static constexpr RunSafety kInRun{};
+    static constexpr StyleSyntax kStyles = kSvgStyles;
     static constexpr std::string_view kLineEnd = "</text>\n";
     static constexpr std::size_t kLineStartSize = 64;
 
@@ -218,6 +248,7 @@ struct SectionSpelling : PerDigitOpening<kSectionSign, true> {
     static constexpr std::string_view kLineEnd = "\n";
     // No "§" is left to start a code.
     static constexpr RunSafety kInRun{};
+    static constexpr StyleSyntax kStyles = kSectionStyles;
     static std::string_view Shown(std::string_view character) {
         return WithoutSectionSign(character);
     }
@@ -230,6 +261,7 @@ struct AmpersandSpelling : PerDigitOpening<kAmpersand, false> {
     static constexpr std::string_view kClosing = "";
     static constexpr std::string_view kLineEnd = "\n";
     static constexpr RunSafety kInRun{{}, kChatCodeSigns};
+    static constexpr StyleSyntax kStyles = kAmpersandStyles;
     static std::string_view Shown(std::string_view character) {
         return WithoutSectionSign(character);
     }
@@ -246,6 +278,7 @@ struct MiniMessageSpelling : HexOpening<kMiniMessageOpen, false, kMiniMessageAft
     static constexpr std::string_view kClosing = "";
     // Shown has escaped every "<" and backslash already.
     static constexpr RunSafety kInRun{};
+    static constexpr StyleSyntax kStyles = kMiniMessageStyles;
     std::string_view LineEnd() const { return lineEnd; }
     static std::string_view Shown(std::string_view character) {
         return MiniMessageShown(character);
@@ -260,6 +293,8 @@ struct MiniMessageGradientSpelling : HexOpening<kNumberSign, false, kNothing> {
     static constexpr bool kWholeLine = true;
     static constexpr std::string_view kClosing = "";
     static constexpr RunSafety kInRun{};
+    // Inside each line's tag.
+    static constexpr StyleSyntax kStyles = kMiniMessageStyles;
     std::string_view LineEnd() const { return lineEnd; }
     static constexpr std::string_view kTagOpen = "<gradient:";
     static constexpr std::string_view kTagClose = "</gradient>";
@@ -278,6 +313,8 @@ public:
     static constexpr bool kClosingVaries = true;
     // What the reader of the user's pattern takes for markup is the user's to know.
     static constexpr RunSafety kInRun{};
+    // The user's pattern is all there is.
+    static constexpr StyleSyntax kStyles{};
 
     explicit TemplateSpelling(const UserTemplate& user) : m_user(user) {}
 
@@ -423,6 +460,9 @@ static_assert([] {
 std::optional<OutputFormatId> FormatNamed(std::string_view name);
 
 const OutputFormatInfo& InfoOf(OutputFormatId id);
+
+// How format `id` writes the text styles.
+const StyleSyntax& StylesOf(OutputFormatId id);
 
 // Calls `use` with the spelling of format `id`, as a value of its type; the
 // template format's spelling is `user`, and the formats of a user's line end

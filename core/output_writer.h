@@ -9,6 +9,7 @@
 #include "core/rgb.h"
 #include "core/spelling_traits.h"
 #include "core/stops_between.h"
+#include "core/text_styles.h"
 
 #include <algorithm>
 #include <array>
@@ -20,13 +21,24 @@
 
 namespace hueloom::detail {
 
+// The texts that the request's styles take in `Spelling`'s syntax.
+template <typename Spelling> StyleTexts StyleTextsFor(const GradientRequest& request) {
+    return StyleTextsOf(Spelling::kStyles, request.styles);
+}
+
+// Whether the spelling writes styles after its colours' openings; only then
+// does the writer look for them at each character.
+template <typename Spelling>
+constexpr bool kStylesAfterColor = Spelling::kStyles.place == StylePlace::AfterColor;
+
 // Writes the output through a pointer into a string it sizes ahead: a
 // std::string append per piece costs more than copying the piece.
 template <typename Spelling> class OutputWriter {
     static constexpr std::size_t kPrefixSize = Spelling::kOpeningSize;
 
 public:
-    OutputWriter(const Spelling& spelling, std::string& out) : m_spelling(spelling), m_out(out) {
+    OutputWriter(const Spelling& spelling, std::string& out, const StyleTexts& styles)
+        : m_spelling(spelling), m_out(out), m_styles(styles) {
         Resume();
     }
 
@@ -42,7 +54,10 @@ public:
         if constexpr (kShowsOtherwise<Spelling>) {
             character = Spelling::Shown(character);
         }
-        const std::size_t bytes = kElementMarkup<Spelling> + character.size();
+        std::size_t bytes = kElementMarkup<Spelling> + character.size();
+        if constexpr (kStylesAfterColor<Spelling>) {
+            bytes += m_styles.afterColor.size();
+        }
         if (Room() < bytes) [[unlikely]] {
             Grow(std::max(bytes, kGrowth));
         }
@@ -53,6 +68,9 @@ public:
             pos = CopyVarying(pos, entry.prefix, entry.prefixLength.size);
         } else {
             pos = Copy(pos, entry.prefix.data(), kPrefixSize);
+        }
+        if constexpr (kStylesAfterColor<Spelling>) {
+            pos = Copy(pos, m_styles.afterColor.data(), m_styles.afterColor.size());
         }
         // Most characters are one or two bytes; a memcpy call of unknown size
         // costs more than the element.
@@ -80,6 +98,9 @@ public:
         if constexpr (kOpeningVaries<Spelling>) {
             m_pos -= kPrefixSize - entry.prefixLength.size;
         }
+        if constexpr (kStylesAfterColor<Spelling>) {
+            m_pos = Copy(m_pos, m_styles.afterColor.data(), m_styles.afterColor.size());
+        }
     }
     void Text(std::string_view text) {
         Reserve(std::max(text.size(), kGrowth));
@@ -94,12 +115,17 @@ public:
         }
     }
 
-    void LineStart(int line) {
+    // A line of characters opens its styles; an empty one writes none.
+    void LineStart(int line, std::string_view text) {
         if constexpr (kHasLineStart<Spelling>) {
             Reserve(Spelling::kLineStartSize);
             std::array<char, Spelling::kLineStartSize> start;
             const std::size_t size = Spelling::LineStart(line, start);
             m_pos = Copy(m_pos, start.data(), size);
+        }
+        m_styledLine = !text.empty() && !m_styles.lineOpen.empty();
+        if (m_styledLine) {
+            Text(m_styles.lineOpen);
         }
     }
 
@@ -107,12 +133,15 @@ public:
     // they reach no further than the line.
     void LineEnd(std::string_view closers) {
         const std::string_view lineEnd = LineEndOf(m_spelling);
-        if (Room() < closers.size() + lineEnd.size()) {
-            Grow(std::max(closers.size() + lineEnd.size(), kGrowth));
+        const std::string_view styles = m_styledLine ? m_styles.lineClose : std::string_view();
+        const std::size_t bytes = closers.size() + styles.size() + lineEnd.size();
+        if (Room() < bytes) {
+            Grow(std::max(bytes, kGrowth));
         }
         if (!closers.empty()) {
             m_pos = Copy(m_pos, closers.data(), closers.size());
         }
+        m_pos = Copy(m_pos, styles.data(), styles.size());
         m_pos = Copy(m_pos, lineEnd.data(), lineEnd.size());
     }
 
@@ -144,7 +173,11 @@ private:
     }
 
     static char* Copy(char* to, const char* from, std::size_t bytes) {
-        std::memcpy(to, from, bytes);
+        // An empty text may have no bytes at all (a null data()), which
+        // memcpy may not be given even for a size of nought.
+        if (bytes != 0) {
+            std::memcpy(to, from, bytes);
+        }
         return to + bytes;
     }
 
@@ -169,6 +202,8 @@ private:
 
     const Spelling& m_spelling;
     std::string& m_out;
+    const StyleTexts& m_styles;
+    bool m_styledLine = false;
     char* m_pos = nullptr;
     char* m_end = nullptr;
 };
@@ -181,8 +216,8 @@ template <> class OutputWriter<MiniMessageGradientSpelling> {
     using Entry = ColorEntry<Spelling>;
 
 public:
-    OutputWriter(const Spelling& spelling, std::string& out)
-        : m_out(out), m_lineEnd(spelling.LineEnd()) {}
+    OutputWriter(const Spelling& spelling, std::string& out, const StyleTexts& styles)
+        : m_out(out), m_lineEnd(spelling.LineEnd()), m_styles(styles) {}
 
     // The gradient the lines follow.
     void Follow(const GradientRequest& request, int span) {
@@ -193,7 +228,7 @@ public:
 
     void Reserve(std::size_t bytes) { m_out.reserve(m_out.size() + bytes); }
 
-    void LineStart(int) {}
+    void LineStart(int, std::string_view) {}
 
     void Element(const Entry& entry, std::string_view character) {
         if (m_line.empty()) {
@@ -221,8 +256,10 @@ public:
             m_out += ':';
             m_out.append(m_last.prefix.data(), m_last.prefix.size());
             m_out += '>';
+            m_out += m_styles.lineOpen;
             m_out += m_line;
             m_out += closers;
+            m_out += m_styles.lineClose;
             m_out += Spelling::kTagClose;
             m_line.clear();
         }
@@ -236,6 +273,7 @@ public:
 private:
     std::string& m_out;
     std::string_view m_lineEnd;
+    const StyleTexts& m_styles;
     std::string m_line; // the line's text so far, as written
     Entry m_first{};
     Entry m_last{};

@@ -37,17 +37,6 @@ std::string Detail(std::string_view text) {
     return std::string(cut) + (cut.size() < text.size() ? "\u2026" : "");
 }
 
-bool IsGoodName(std::string_view name) {
-    if (name.empty() || CountCharacters(name) > kLongestPresetName) {
-        return false;
-    }
-    bool good = true;
-    ForEachCodePoint(name, [&good](std::int32_t, std::string_view character) {
-        good = good && !IsControlCharacter(character) && character != "\t";
-    });
-    return good;
-}
-
 std::optional<std::vector<Rgb>> ReadStops(std::string_view list) {
     std::vector<Rgb> stops;
     for (std::size_t start = 0; stops.size() <= kMaxStops;) {
@@ -136,7 +125,7 @@ private:
         const auto taken = [name](const Preset& each) { return SamePresetName(each.name, name); };
         if (FindInvalidUtf8(name)) {
             Fail(line, PresetsProblem::NotText, {});
-        } else if (!IsGoodName(name)) {
+        } else if (!IsGoodPresetName(name)) {
             Fail(line, PresetsProblem::BadName, name);
         } else if (std::any_of(BuiltInPresets().begin(), BuiltInPresets().end(), taken) ||
                    std::any_of(m_parsed.presets.begin(), m_parsed.presets.end(), taken)) {
@@ -281,6 +270,17 @@ std::string Filled(std::string_view pattern, std::string_view first, std::string
 
 } // namespace
 
+bool IsGoodPresetName(std::string_view name) {
+    if (FindInvalidUtf8(name) || name.empty() || CountCharacters(name) > kLongestPresetName) {
+        return false;
+    }
+    bool good = true;
+    ForEachCodePoint(name, [&good](std::int32_t, std::string_view character) {
+        good = good && !IsControlCharacter(character) && character != "\t";
+    });
+    return good;
+}
+
 ParsedPresets ParsePresets(std::string_view text) {
     return Parser(text).Parse();
 }
@@ -303,27 +303,26 @@ std::string WritePresets(std::span<const Preset> presets, std::string_view leftO
 }
 
 std::string PresetsErrorMessage(const PresetsError& error,
-                                const std::function<std::string(const char*)>& translate,
+                                const std::function<std::string(const char*)>& localize,
                                 const std::function<std::string(std::string_view)>& quote) {
     std::string spaces;
     for (const ColorSpaceInfo& space : kColorSpaceTable) {
         spaces += (spaces.empty() ? "" : ", ") + std::string(space.name);
     }
     const std::string problem =
-        Filled(translate(ProblemText(error.problem)), quote(error.detail), spaces);
-    std::string message =
-        Filled(translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "line %1: %2")),
-               std::to_string(error.line), problem);
+        Filled(localize(ProblemText(error.problem)), quote(error.detail), spaces);
+    std::string message = Filled(localize(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "line %1: %2")),
+                                 std::to_string(error.line), problem);
     // A fault in the name itself names no preset.
     if (error.problem == PresetsProblem::BadName || error.problem == PresetsProblem::TakenName ||
         (error.inEntry && error.entry.empty())) {
         return Filled(
-            translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the entry is left out")),
+            localize(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the entry is left out")),
             message);
     }
     if (error.inEntry) {
         return Filled(
-            translate(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the preset %2 is left out")),
+            localize(QT_TRANSLATE_NOOP("hueloom::PresetsFile", "%1; the preset %2 is left out")),
             message, quote(error.entry));
     }
     return message;

@@ -28,6 +28,10 @@ inline constexpr std::size_t kLargestPresetsFile = 256 * 1024;
 // A name has 1 to this many characters, none of them a control character.
 inline constexpr std::size_t kLongestPresetName = 100;
 
+// Whether `name` can name a preset: 1 to kLongestPresetName characters, valid
+// UTF-8, no control characters or tabs.
+bool IsGoodPresetName(std::string_view name);
+
 // What can be wrong with a line.
 enum class PresetsProblem {
     NotText,         // not UTF-8
@@ -69,11 +73,11 @@ ParsedPresets ParsePresets(std::string_view text);
 std::string WritePresets(std::span<const Preset> presets, std::string_view leftOut = {});
 
 // The error as a line of text: "line 4: unknown setting 'colour'; the preset
-// 'Foo' is left out". Every piece is English and goes through `translate`
+// 'Foo' is left out". Every piece is English and goes through `localize`
 // (the window's translation, in the context "hueloom::PresetsFile"); each text
 // taken from the file goes through `quote`.
 std::string PresetsErrorMessage(const PresetsError& error,
-                                const std::function<std::string(const char*)>& translate,
+                                const std::function<std::string(const char*)>& localize,
                                 const std::function<std::string(std::string_view)>& quote);
 
 // $XDG_CONFIG_HOME/Hueloom/presets, or ~/.config/Hueloom/presets when that

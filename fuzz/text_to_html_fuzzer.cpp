@@ -278,8 +278,8 @@ void CheckFormats(const TextBlock& block, const GradientResult& result, const Ru
             text.clear();
         });
         written += pending;
-        const model::Format spelled{format.spelling, std::string(format.pattern),
-                                    std::string(format.lineEnd)};
+        const model::Format spelled{
+            format.spelling, std::string(format.pattern), std::string(format.lineEnd), {}};
         FUZZ_CHECK(written == model::Spell(spelled, cells, closers));
         if (format.spelling == model::Spelling::Template &&
             format.pattern != fuzz::kReadableTemplate) {

@@ -1,6 +1,7 @@
 #include "platform/column_layout.h"
 
 #include "core/line_breaker.h"
+#include "platform/utf16_code_points.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -26,24 +27,15 @@ struct Utf8Paragraph {
 Utf8Paragraph ToUtf8(const QString& text) {
     Utf8Paragraph paragraph;
     paragraph.bytes.reserve(static_cast<std::size_t>(text.size()) * 3);
-    for (qsizetype at = 0; at < text.size();) {
-        char32_t codePoint = text.at(at).unicode();
-        qsizetype units = 1;
-        if (QChar::isHighSurrogate(codePoint) && at + 1 < text.size() &&
-            text.at(at + 1).isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
-            units = 2;
-        } else if (QChar::isSurrogate(codePoint)) {
-            codePoint = 0xFFFD;
-        }
+    ForEachUtf16CodePoint(text, [&paragraph](char32_t codePoint, qsizetype at, qsizetype) {
         utf8proc_uint8_t bytes[4];
         const auto length = utf8proc_encode_char(static_cast<utf8proc_int32_t>(codePoint), bytes);
         for (utf8proc_ssize_t i = 0; i < length; ++i) {
             paragraph.bytes.push_back(static_cast<char>(bytes[i]));
             paragraph.positions.push_back(static_cast<int>(at));
         }
-        at += units;
-    }
+        return true;
+    });
     paragraph.positions.push_back(static_cast<int>(text.size()));
     return paragraph;
 }

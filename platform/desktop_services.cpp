@@ -121,6 +121,17 @@ QString DesktopServices::AskSaveFileName(QWidget* parent, const QString& caption
     return dialog.selectedFiles().constFirst();
 }
 
+QString DesktopServices::AskOpenFileName(QWidget* parent, const QString& caption,
+                                         const QString& folder, const QString& filter) {
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
 void DesktopServices::ShowWarning(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
     box.exec();

@@ -16,6 +16,8 @@ public:
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                             const QString& filter) override;
+    QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override;
     void ShowWarning(QWidget* parent, const QString& caption, const QString& text) override;
 };
 

@@ -34,14 +34,19 @@ FixedFontRun RunInFixedFont(const GradientRequest& request) {
 }
 
 void DrawGlyphs(Canvas& canvas, const std::vector<PreviewGlyph>& glyphs, QPoint shift,
-                std::optional<COLORREF> background) {
+                std::optional<COLORREF> background, const TextStyles& styles) {
     std::vector<Canvas::TextCell> cells;
     cells.reserve(glyphs.size());
     for (const PreviewGlyph& glyph : glyphs) {
         cells.push_back({glyph.x + shift.x(), glyph.y + shift.y(), Utf8Text(glyph.character),
                          ToColorRef(glyph.color)});
     }
-    canvas.TextCells(cells, FixedFont(), background);
+    QFont font = FixedFont();
+    font.setBold(styles.bold);
+    font.setItalic(styles.italic);
+    font.setUnderline(styles.underline);
+    font.setStrikeOut(styles.strike);
+    canvas.TextCells(cells, font, background);
 }
 
 } // namespace hueloom

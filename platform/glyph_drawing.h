@@ -21,8 +21,9 @@ struct FixedFontRun {
 FixedFontRun RunInFixedFont(const GradientRequest& request);
 
 // Draws the glyphs of a run into `canvas`, moved by `shift`, each in its
-// colour over its cell painted in `background`, or over what is there.
+// colour and the text's styles over its cell painted in `background`, or
+// over what is there. The cells stay where the plain font puts them.
 void DrawGlyphs(Canvas& canvas, const std::vector<PreviewGlyph>& glyphs, QPoint shift,
-                std::optional<COLORREF> background);
+                std::optional<COLORREF> background, const TextStyles& styles);
 
 } // namespace hueloom

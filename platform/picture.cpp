@@ -33,7 +33,8 @@ QImage DrawPicture(const GradientRequest& request, const PictureLook& look, int 
     Canvas canvas(size.width(), size.height(), background, scale);
     const int shift = kPictureMargin - kPreviewPenOrigin;
     DrawGlyphs(canvas, run.result.glyphs, QPoint(shift, shift),
-               look.transparent ? std::nullopt : std::optional(ToColorRef(look.background)));
+               look.transparent ? std::nullopt : std::optional(ToColorRef(look.background)),
+               request.styles);
     QImage picture = canvas.image();
     // A file knows nothing of the screen: its pixels are all there is.
     picture.setDevicePixelRatio(1);

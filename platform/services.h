@@ -36,6 +36,10 @@ public:
     // `suggestedPath`; the path chosen, or an empty text when the user cancels.
     virtual QString AskSaveFileName(QWidget* parent, const QString& caption,
                                     const QString& suggestedPath, const QString& filter) = 0;
+    // Asks which file to open, of the type that `filter` names, starting in
+    // `folder`; the path chosen, or an empty text when the user cancels.
+    virtual QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                    const QString& filter) = 0;
     // Shows a warning that the user acknowledges with OK.
     virtual void ShowWarning(QWidget* parent, const QString& caption, const QString& text) = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/line_breaker.h"
 #include "platform/column_layout.h"
 #include "platform/line_breaks.h"
+#include "platform/utf16_code_points.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -82,27 +83,6 @@ void TextBox::FollowLongWords() {
 }
 
 namespace {
-
-// Calls `each(codePoint, at, units)` for the code points of `text` until it
-// returns false. Half a surrogate pair counts as U+FFFD, which reading the
-// box turns it into.
-template <typename Each> void ForEachUtf16CodePoint(QStringView text, Each&& each) {
-    for (qsizetype at = 0; at < text.size();) {
-        char32_t codePoint = text.at(at).unicode();
-        qsizetype units = 1;
-        if (QChar::isHighSurrogate(codePoint) && at + 1 < text.size() &&
-            text.at(at + 1).isLowSurrogate()) {
-            codePoint = QChar::surrogateToUcs4(text.at(at), text.at(at + 1));
-            units = 2;
-        } else if (QChar::isSurrogate(codePoint)) {
-            codePoint = 0xFFFD;
-        }
-        if (!each(codePoint, at, units)) {
-            return;
-        }
-        at += units;
-    }
-}
 
 // Below U+0300 no code point joins another, but LF a CR.
 bool MayJoin(QStringView text) {

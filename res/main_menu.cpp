@@ -19,7 +19,7 @@ constexpr MenuEntry kBeforeLanguages[] = {
     {1, "Paste &Colored Text", kPasteColoredTextCommand, false, false, "Ctrl+Shift+V"},
     {1, "Exit", kExitCommand, false, false},
     // Settings holds Language first, then one short group each for the
-    // gradient, the output and its length; every item past the menus' own
+    // gradient, the output, its length, readability and style; every item past the menus' own
     // ones has a letter, unique within its pop-up.
     {0, "Settings", 0, false, false},
     {1, "Language", 0, false, false},
@@ -36,6 +36,11 @@ constexpr MenuEntry kBeforeFormats[] = {
     {2, "&Swap first and last colors", kSwapColorsCommand, false, false},
     {2, "&Remember colors and direction", kRememberColorsCommand, false, false},
     {2, "C&olors...", kColorsCommand, false, false},
+    // The window lists the presets, built in and the user's, above these.
+    {1, "&Presets", 0, false, false},
+    {2, nullptr, 0, false, false, nullptr, Kind::Separator},
+    {2, "&Save as Preset...", kSavePresetCommand, false, false},
+    {2, "&Manage Presets...", kManagePresetsCommand, false, false},
     // The output starts as the first format, copied as plain text only.
     {1, "&Output", 0, false, false},
 };
@@ -57,6 +62,12 @@ constexpr MenuEntry kAfterFormats[] = {
     {2, "&Mark hard-to-read characters", kMarkHardToReadCommand, false, false, nullptr,
      Kind::Check},
     {2, "&Darken to be readable", kDarkenCommand, false, false, nullptr, Kind::Check},
+    // The text styles, in the order a format opens them; all off at first.
+    {1, "&Style", 0, false, false},
+    {2, "&Bold", kBoldCommand, false, false, nullptr, Kind::Check},
+    {2, "&Italic", kItalicCommand, false, false, nullptr, Kind::Check},
+    {2, "&Underline", kUnderlineCommand, false, false, nullptr, Kind::Check},
+    {2, "S&trikethrough", kStrikeCommand, false, false, nullptr, Kind::Check},
     {0, "Help", 0, false, true},
     {1, "Help", kHelpCommand, false, false},
     {1, "About", kAboutCommand, false, false},

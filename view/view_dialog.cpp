@@ -159,7 +159,8 @@ void CViewDialog::MarkHardToRead(const std::vector<PreviewGlyph>& glyphs, const 
 bool CViewDialog::GenerateAndCopy() {
     FixedFontRun run = RunInFixedFont(m_plan.request);
     GradientResult& result = run.result;
-    DrawGlyphs(*m_canvas, result.glyphs, QPoint(0, 0), ToColorRef(m_background));
+    DrawGlyphs(*m_canvas, result.glyphs, QPoint(0, 0), ToColorRef(m_background),
+               m_plan.request.styles);
     MarkHardToRead(result.glyphs, FixedFont());
     m_html = m_plan.Copies() ? std::move(result.output) : std::string();
     if (m_html.empty()) {

@@ -96,6 +96,7 @@
     </message>
     <message>
         <source>Save As</source>
+        <extracomment>As the view says &quot;Nothing to copy&quot; for an empty text box.</extracomment>
         <translation>Сохранить как</translation>
     </message>
     <message>
@@ -127,7 +128,6 @@ The file has other names too, so it was written where it stands, and it may be c
     <message>
         <source>%1 could not be saved: %2.
 Nothing on the disk was changed.</source>
-        <extracomment>%1 is the file, %2 the reason the system gives.</extracomment>
         <translation>Не удалось сохранить %1: %2.
 На диске ничего не изменено.</translation>
     </message>
@@ -162,8 +162,22 @@ Nothing on the disk was changed.</source>
     </message>
     <message>
         <source>Nothing to save: the text box is empty.</source>
-        <extracomment>As the view says &quot;Nothing to copy&quot; for an empty text box.</extracomment>
         <translation>Сохранять нечего: поле текста пусто.</translation>
+    </message>
+    <message>
+        <source>Save as Preset</source>
+        <translation>Сохранить как набор</translation>
+    </message>
+    <message>
+        <source>OK replaces your preset of this name.</source>
+        <translation>OK заменит ваш набор с этим именем.</translation>
+    </message>
+    <message>
+        <source>Your presets could not be saved: %1.
+The preset is in the menu until Hueloom ends.</source>
+        <extracomment>%1 is why the presets file could not be written.</extracomment>
+        <translation>Не удалось сохранить ваши наборы: %1.
+Набор останется в меню до выхода из Hueloom.</translation>
     </message>
     <message>
         <source>Paste Colored Text</source>
@@ -569,6 +583,94 @@ Nothing on the disk was changed.</source>
     </message>
 </context>
 <context>
+    <name>hueloom::ManagePresetsDialog</name>
+    <message>
+        <source>Manage Presets</source>
+        <translation>Управление наборами</translation>
+    </message>
+    <message>
+        <source>&amp;Your presets:</source>
+        <extracomment>Above the list of the user&apos;s own presets.</extracomment>
+        <translation>&amp;Ваши наборы:</translation>
+    </message>
+    <message>
+        <source>Your presets</source>
+        <translation>Ваши наборы</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Переименовать...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Ввер&amp;х</translation>
+    </message>
+    <message>
+        <source>Move d&amp;own</source>
+        <translation>Вни&amp;з</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Импорт...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <source>Left out of the presets file:</source>
+        <extracomment>Above the faults found in the presets file when it was read.</extracomment>
+        <translation>Пропущено в файле наборов:</translation>
+    </message>
+    <message>
+        <source>Rename Preset</source>
+        <translation>Переименовать набор</translation>
+    </message>
+    <message>
+        <source>Delete Preset</source>
+        <translation>Удалить набор</translation>
+    </message>
+    <message>
+        <source>Delete the preset &quot;%1&quot;?</source>
+        <extracomment>%1 is the preset&apos;s name.</extracomment>
+        <translation>Удалить набор «%1»?</translation>
+    </message>
+    <message>
+        <source>Import Presets</source>
+        <translation>Импорт наборов</translation>
+    </message>
+    <message>
+        <source>Preset files (*.txt);;All files (*)</source>
+        <extracomment>File types in the Import and Export dialogs.</extracomment>
+        <translation>Файлы наборов (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>%1 could not be imported: %2.</source>
+        <extracomment>%1 is the file, %2 why it was not read.</extracomment>
+        <translation>Не удалось импортировать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Imported: %1 added (%2 of them renamed beside one of the same name), %3 there already.</source>
+        <extracomment>The outcome of an import: %1 presets added, of which %2 renamed, %3 there already.</extracomment>
+        <translation>Импорт: добавлено %1 (из них %2 переименовано, так как такое имя уже есть), уже было %3.</translation>
+    </message>
+    <message>
+        <source>Export Presets</source>
+        <translation>Экспорт наборов</translation>
+    </message>
+    <message>
+        <source>Your presets could not be saved: %1.
+The change holds until Hueloom ends.</source>
+        <extracomment>%1 is why the presets file could not be written.</extracomment>
+        <translation>Не удалось сохранить ваши наборы: %1.
+Изменение действует до выхода из Hueloom.</translation>
+    </message>
+</context>
+<context>
     <name>hueloom::PictureDialog</name>
     <message>
         <source>Save Picture As</source>
@@ -628,6 +730,146 @@ Nothing on the disk was changed.</source>
         <source>Most kilobytes of the file</source>
         <extracomment>Accessible name of the budget&apos;s field of the most kilobytes of the file.</extracomment>
         <translation>Наибольший объём файла, в килобайтах</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::Preset</name>
+    <message>
+        <source>Rainbow</source>
+        <translation>Радуга</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Закат</translation>
+    </message>
+    <message>
+        <source>Ocean</source>
+        <translation>Океан</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Огонь</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>Лес</translation>
+    </message>
+    <message>
+        <source>Candy</source>
+        <translation>Конфеты</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Неон</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::PresetNameDialog</name>
+    <message>
+        <source>&amp;Name:</source>
+        <extracomment>Beside the field of a preset&apos;s name.</extracomment>
+        <translation>&amp;Имя:</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::PresetsFile</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>A text of the presets file, quoted in a message about it.</extracomment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>The presets file was not read: %1. It is left as it is.</source>
+        <extracomment>%1 is why the presets file was not read.</extracomment>
+        <translation>Файл наборов не прочитан: %1. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>A name has 1 to 100 characters and no control characters or tabs.</source>
+        <translation>Имя — от 1 до 100 знаков, без управляющих знаков и табуляций.</translation>
+    </message>
+    <message>
+        <source>A built-in preset has this name.</source>
+        <translation>Такое имя у встроенного набора.</translation>
+    </message>
+    <message>
+        <source>Another of your presets has this name.</source>
+        <translation>Такое имя у другого вашего набора.</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>строка — не текст в UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is neither a [name] nor a setting such as stops = FF0000, 0000FF</source>
+        <translation>%1 — ни [имя], ни настройка вида stops = FF0000, 0000FF</translation>
+    </message>
+    <message>
+        <source>%1 comes before the first [name]</source>
+        <translation>%1 стоит до первого [имени]</translation>
+    </message>
+    <message>
+        <source>the name %1 is empty, longer than 100 characters or holds control characters</source>
+        <translation>имя %1 пусто, длиннее 100 знаков или содержит управляющие знаки</translation>
+    </message>
+    <message>
+        <source>the name %1 is taken by a built-in or an earlier preset</source>
+        <translation>имя %1 уже занято встроенным или более ранним набором</translation>
+    </message>
+    <message>
+        <source>unknown setting %1 (expected stops, space or mirror)</source>
+        <translation>неизвестная настройка %1 (ожидается stops, space или mirror)</translation>
+    </message>
+    <message>
+        <source>%1 is set twice</source>
+        <translation>%1 задано дважды</translation>
+    </message>
+    <message>
+        <source>the stops %1 are not 2 to 16 colors of six hex digits between commas</source>
+        <translation>цвета %1 — не от 2 до 16 цветов из шести шестнадцатеричных цифр через запятую</translation>
+    </message>
+    <message>
+        <source>unknown color space %1 (expected %2)</source>
+        <translation>неизвестное цветовое пространство %1 (ожидается %2)</translation>
+    </message>
+    <message>
+        <source>mirror is yes or no, not %1</source>
+        <translation>mirror — yes или no, а не %1</translation>
+    </message>
+    <message>
+        <source>the preset %1 has no stops</source>
+        <translation>у набора %1 нет цветов (stops)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; the entry is left out</source>
+        <translation>%1; запись пропущена</translation>
+    </message>
+    <message>
+        <source>%1; the preset %2 is left out</source>
+        <translation>%1; набор %2 пропущен</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::PresetsStore</name>
+    <message>
+        <source>cannot make the folder %1</source>
+        <extracomment>Why the presets could not be written; %1 is a folder.</extracomment>
+        <translation>не удаётся создать папку %1</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>такого файла нет</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is larger than 256 KiB</source>
+        <translation>он больше 256 КиБ</translation>
     </message>
 </context>
 <context>

@@ -522,9 +522,36 @@ TEST_F(ProgramTest, SavingsOnTheCommandLine) {
                                Element("0000FF", "D") + "<BR>");
 }
 
+// The styles as options, and where they cannot go.
+TEST_F(ProgramTest, StylesOnTheCommandLine) {
+    const Outcome styled =
+        Run({"--format", "ampersand", "--bold", "--strike", "--direction=3"}, "ab\n\nc");
+    EXPECT_EQ(styled.status, 0);
+    EXPECT_EQ(styled.out, "&x&f&f&0&0&0&0&l&ma&x&f&f&0&0&0&0&l&mb\n\n&x&0&0&0&0&f&f&l&mc\n");
+    const Outcome page = Run({"--page", "--italic", "--merge", "--direction=3"}, "ab");
+    EXPECT_NE(page.out.find("<i>" + Element("FF0000", "ab") + "</i><BR>"), std::string::npos)
+        << page.out;
+    struct Refused {
+        std::vector<std::string> arguments;
+        std::string_view error;
+    };
+    for (const Refused& refused : std::vector<Refused>{
+             {{"--template", "{c}", "--underline"},
+              "hueloom-html: --underline goes with a format that has styles, not template\n"},
+             {{"--read", "auto", "--italic"},
+              "hueloom-html: --italic does not go with --read, which writes the text as it reads "
+              "it\n"}}) {
+        const Outcome outcome = Run(refused.arguments, "a");
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n') + 1), refused.error);
+    }
+}
+
 TEST_F(ProgramTest, CountPrintsTheLengthInCharacters) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--count"}, std::vector<std::string>{"--count", "--merge"},
+          std::vector<std::string>{"--count", "--bold", "--strike", "--format", "section"},
           std::vector<std::string>{"--count", "--format", "ansi", "--plain-blanks"},
           std::vector<std::string>{"--count", "--merge", "--format", "bbcode"},
           std::vector<std::string>{"--count", "--format", "span", "--page", "--keep-spaces"}}) {

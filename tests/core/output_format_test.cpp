@@ -42,7 +42,7 @@ GradientRequest Request(const TextBlock& block, GradientDirection direction,
 }
 
 model::Format ModelOf(const FormatCase& c) {
-    return model::Format{c.spelling, c.pattern, c.lineEnd};
+    return model::Format{c.spelling, c.pattern, c.lineEnd, {}};
 }
 
 const std::vector<FormatCase> kFormats = {

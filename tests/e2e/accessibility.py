@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads Hueloom's accessibility tree as a screen reader does (AT-SPI).
 
-Usage: accessibility.py PID main|view|about
+Usage: accessibility.py PID main|view|about|presets
 Prints one line per check and exits non-zero when one fails.
 """
 import sys
@@ -103,6 +103,19 @@ if phase == "main":
     unnamed = [n.getRoleName() for n in nodes
                if n.getRoleName() in ("push button", "radio button", "slider", "text", "combo box")
                and not n.name]
+    check("no control is nameless", not unnamed, str(unnamed))
+elif phase == "presets":
+    dialog = window(app, "Manage Presets")
+    check("Manage Presets is on the bus", dialog is not None)
+    nodes = list(walk(dialog)) if dialog else []
+    buttons = named(nodes, "push button")
+    for name in ("Rename...", "Delete", "Move up", "Move down", "Import...", "Export...", "Close"):
+        check(f"push button '{name}'", name in buttons, str(buttons))
+    lists = [(n.getRoleName(), n.name) for n in nodes if n.getRoleName() in ("list", "list box")]
+    check("the list is named 'Your presets'", any(name == "Your presets" for _, name in lists),
+          str(lists))
+    unnamed = [n.getRoleName() for n in nodes
+               if n.getRoleName() in ("push button", "list", "list box", "text") and not n.name]
     check("no control is nameless", not unnamed, str(unnamed))
 elif phase == "view":
     view = window(app, "HTML view")

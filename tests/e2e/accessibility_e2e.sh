@@ -59,6 +59,23 @@ main=$(window "Hueloom ver 4.0")
 sleep 0.5
 read_tree main
 
+# Settings > Presets > Manage Presets...: Settings opened with the mouse, then
+# each item's letter once its pop-up shows.
+opening() { # command...: runs it, then waits until one more of Hueloom's windows shows
+  local before
+  before=$(visible_windows)
+  "$@" && more_windows_than "$before"
+}
+opening xdotool mousemove --window "$main" 75 9 click 1 && opening xdotool key p && xdotool key m
+if window "Manage Presets" >/dev/null; then
+  sleep 0.5
+  read_tree presets
+  close "Manage Presets" Escape
+else
+  echo "FAILED: Manage Presets opens by its letters"
+  failed=$((failed + 1))
+fi
+
 # Help > About, opened with the mouse and the keyboard.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool mousemove --window "$main" $((WIDTH - 20)) 9 click 1

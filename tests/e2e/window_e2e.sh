@@ -96,16 +96,6 @@ icon_sizes() { # window id: the sizes of the icons it gives the window manager, 
     sort -n | tr '\n' ' '
 }
 
-visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
-
-more_windows_than() { # count; returns once more windows of Hueloom show
-  for _ in $(seq 100); do
-    (($(visible_windows) > $1)) && return 0
-    sleep 0.05
-  done
-  return 1
-}
-
 popup_after_click() { # x y in the window; returns once the pop-up it opens shows
   local before
   before=$(visible_windows)
@@ -304,7 +294,7 @@ check "blue ramp: last column (0,255,253)" test "$(pixel 175 254)" = "0,255,253"
 check "swatch: (0,255,0) inside a white outline" \
   test "$(pixel 157 137) $(pixel 166 146)" = "255,255,255 0,255,0"
 
-# Settings > Output, after Language and Gradient, opens a pop-up of its own:
+# Settings > Output, after Language, Gradient and Presets, opens a pop-up of its own:
 # an item there, reached by the keyboard. Arguments: how many Downs from its
 # first item.
 choose_output() {
@@ -312,7 +302,7 @@ choose_output() {
   open_menu 75 || return 1
   local before
   before=$(visible_windows)
-  xdotool key Down Down Down Right
+  xdotool key Down Down Down Down Right
   more_windows_than "$before" || return 1
   for ((down = 0; down < $1; down++)); do xdotool key Down; done
   xdotool key Return
@@ -324,7 +314,7 @@ choose_game_chat() {
   open_menu 75 || return 1
   local before
   before=$(visible_windows)
-  xdotool key Down Down Down Right
+  xdotool key Down Down Down Down Right
   more_windows_than "$before" || return 1
   before=$(visible_windows)
   xdotool key Down Down Down Down Right

@@ -21,3 +21,15 @@ gone() {
   done
   return 1
 }
+
+# visible_windows: how many windows of the program whose process id is $app show.
+visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+
+# more_windows_than COUNT: waits up to 5 s until more of them show.
+more_windows_than() {
+  for _ in $(seq 100); do
+    (($(visible_windows) > $1)) && return 0
+    sleep 0.05
+  done
+  return 1
+}

@@ -225,7 +225,8 @@ void CheckMnemonics(const QMenu* menu, QStringList& faults) {
 } // namespace
 
 // Settings opens with Language, then a few short groups; every item that is
-// not one of the menus' first ones is reached by a letter.
+// not one of the menus' first ones is reached by a letter. Presets is a list
+// of the user's as long as they make it, beside its two commands.
 void TestKeyboard::settingsAreShortMenusWithMnemonics() {
     MainWindowFixture window;
     const QMenuBar* bar = MenuBarOf(*window.dialog);
@@ -243,10 +244,13 @@ void TestKeyboard::settingsAreShortMenusWithMnemonics() {
     QVERIFY(settings);
     const QList<QAction*> groups = settings->actions();
     QCOMPARE(groups.first()->text(), QStringLiteral("Language"));
-    QVERIFY2(groups.size() <= 6, qPrintable(QString::number(groups.size())));
+    // Language, Gradient, Presets, Output, Length, Readability and Style.
+    QVERIFY2(groups.size() <= 7, qPrintable(QString::number(groups.size())));
     for (const QAction* group : groups) {
         QVERIFY2(group->menu(), qPrintable(group->text()));
-        QVERIFY2(group->menu()->actions().size() <= 8, qPrintable(group->text()));
+        if (group->text() != QStringLiteral("&Presets")) {
+            QVERIFY2(group->menu()->actions().size() <= 8, qPrintable(group->text()));
+        }
     }
 }
 

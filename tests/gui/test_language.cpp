@@ -1,6 +1,7 @@
 // The two interface languages: what the language commands rewrite, what they
 // leave in its one form, and what later windows (the view, the exit question)
 // say in the current language.
+#include "core/preset.h"
 #include "platform/canvas_widget.h"
 #include "platform/desktop_services.h"
 #include "platform/fonts.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -88,9 +90,26 @@ QList<bool> LanguageMarks(const CMainDialog& dialog) {
             FindCommand(MenuBar(dialog), CMainDialog::kRussianCommand)->isChecked()};
 }
 
+// The presets that come with the program are named in the interface's
+// language, in their own pop-up (tests/gui/test_presets.cpp).
+bool IsBuiltInPreset(const QAction& item) {
+    const auto* popup = qobject_cast<const QMenu*>(item.parent());
+    if (popup == nullptr || popup->title() != QLatin1String("&Presets")) {
+        return false;
+    }
+    for (const Preset& preset : BuiltInPresets()) {
+        const QString name = QCoreApplication::translate("hueloom::Preset", preset.name.c_str());
+        if (QString(item.text()).remove(u'&') == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The texts that keep one form in every language: the window caption, every
 // label of the client area but the prompt ("R", "G", "B"), the menus and their
-// items. The status line below the client area speaks the language.
+// items but the built-in presets. The status line below the client area
+// speaks the language.
 QStringList SingleFormTexts(const MainWindowFixture& window) {
     QStringList texts{window.dialog->windowTitle()};
     const QLabel* prompt = window.control<QLabel>(CMainDialog::kTextPrompt);
@@ -103,7 +122,9 @@ QStringList SingleFormTexts(const MainWindowFixture& window) {
         texts << menu->title();
     }
     for (const QAction* action : MenuBar(*window.dialog)->findChildren<QAction*>()) {
-        texts << action->text();
+        if (!IsBuiltInPreset(*action)) {
+            texts << action->text();
+        }
     }
     return texts;
 }

@@ -296,6 +296,7 @@ private slots:
     void unitIsRememberedAndComesBack_data();
     void unitIsRememberedAndComesBack();
     void limitDialogInRussian();
+    void stylesAreCopiedCountedFittedAndDrawn();
 };
 
 void TestLength::savingsAreOffAndTheStatusShowsWhatStartCopies() {
@@ -974,6 +975,66 @@ void TestLength::limitDialogInRussian() {
                         u"Считать в"_qs,
                         u"Другой предел, в символах"_qs,
                     }));
+}
+
+// The pixels of `image` not in the window's background colour.
+int Ink(const QImage& image) {
+    const QRgb background = qRgb(0xFF, 0xCC, 0x00);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink += image.pixel(x, y) != background;
+        }
+    }
+    return ink;
+}
+
+// Settings > Style through the real menus: Start copies the styles as
+// hueloom-html --bold --underline writes them, the status line counts them,
+// Fit makes room for them, the preview draws them, and they come back.
+void TestLength::stylesAreCopiedCountedFittedAndDrawn() {
+    const QString text = QStringLiteral("Hello, world\nПривет");
+    QMap<QString, QString> kept;
+    {
+        MainWindowFixture window;
+        CMainDialog& dialog = *window.dialog;
+        TextBoxOf(dialog)->setPlainText(text);
+        const Copied plain = PressStart(window);
+        ChooseCommand(dialog, D::kBoldCommand);
+        ChooseCommand(dialog, D::kUnderlineCommand);
+        QVERIFY(Item(dialog, D::kBoldCommand)->isChecked());
+        QVERIFY(!Item(dialog, D::kItalicCommand)->isChecked());
+        QCOMPARE(window.settings.values.value(QStringLiteral("bold")), QStringLiteral("true"));
+        QCOMPARE(window.settings.values.value(QStringLiteral("underline")), QStringLiteral("true"));
+        const QStringList styles{u"--bold"_qs, u"--underline"_qs};
+        const Copied styled = PressStart(window);
+        QCOMPARE(styled.clipboard.toUtf8(), OutputOfHueloomHtml(text, styles));
+        QVERIFY(styled.clipboard.startsWith(u"<b><u><font"_qs));
+        QCOMPARE(LeadingNumber(Status(dialog)->Text()), CodePoints(styled.clipboard));
+        // Bolder letters with a line under them take more ink, in cells of the same places.
+        QVERIFY(Ink(styled.canvas) > Ink(plain.canvas));
+
+        const std::size_t limit = CodePoints(styled.clipboard) - 40;
+        ChooseLimit(window, 0, static_cast<int>(limit));
+        ChooseCommand(dialog, D::kFitToLimitCommand);
+        const Copied fitted = PressStart(window);
+        QVERIFY(CodePoints(fitted.clipboard) <= limit);
+        QVERIFY(fitted.clipboard.startsWith(u"<b><u><font"_qs));
+        QCOMPARE(fitted.clipboard.toUtf8(),
+                 OutputOfHueloomHtml(
+                     text, styles + QStringList{u"--max-length"_qs, QString::number(limit)}));
+        ChooseCommand(dialog, D::kFitToLimitCommand);
+        ChooseLimit(window, 0);
+        kept = window.settings.values;
+    }
+    MainWindowFixture window(kept);
+    QCOMPARE(window.settings.writes, 0);
+    QVERIFY(Item(*window.dialog, D::kBoldCommand)->isChecked());
+    QVERIFY(Item(*window.dialog, D::kUnderlineCommand)->isChecked());
+    QVERIFY(!Item(*window.dialog, D::kStrikeCommand)->isChecked());
+    TextBoxOf(*window.dialog)->setPlainText(text);
+    QCOMPARE(PressStart(window).clipboard.toUtf8(),
+             OutputOfHueloomHtml(text, {u"--bold"_qs, u"--underline"_qs}));
 }
 
 QTEST_MAIN(TestLength)

@@ -35,10 +35,19 @@ enum class Spelling {
     Svg
 };
 
+// Bold, italic, underline, strikethrough.
+struct Styles {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+};
+
 struct Format {
     Spelling spelling = Spelling::Font;
     std::string pattern; // Template only
     std::string lineEnd; // Template only
+    Styles styles;
 };
 
 inline std::string Hex(Rgb color, bool upper) {
@@ -143,8 +152,21 @@ inline std::string MiniMessageText(const std::string& c) {
     return c == "<" || c == "\\" ? "\\" + c : NoSection(c);
 }
 
+// What the chat dialects write after every colour code, which ends the
+// styles before it: "l" bold, "o" italic, "n" underline, "m" strikethrough.
+inline std::string ChatStyles(std::string_view sign, const Styles& styles) {
+    std::string out;
+    const std::string code(sign);
+    out += styles.bold ? code + "l" : "";
+    out += styles.italic ? code + "o" : "";
+    out += styles.underline ? code + "n" : "";
+    out += styles.strike ? code + "m" : "";
+    return out;
+}
+
 inline std::string SpellCell(const Format& format, const Cell& cell) {
     const std::string& c = cell.character;
+    const Styles& styles = format.styles;
     switch (format.spelling) {
     case Spelling::Font:
         return "<font color=" + Hex(cell.color, true) + ">" + c + "</font>";
@@ -153,16 +175,16 @@ inline std::string SpellCell(const Format& format, const Cell& cell) {
     case Spelling::BBCode:
         return "[color=#" + Hex(cell.color, true) + "]" + c + "[/color]";
     case Spelling::Codes:
-        return "&#" + Hex(cell.color, true) + c;
+        return "&#" + Hex(cell.color, true) + ChatStyles("&", styles) + c;
     case Spelling::Ansi:
         return "\x1b[38;2;" + Decimal(cell.color.red) + ";" + Decimal(cell.color.green) + ";" +
                Decimal(cell.color.blue) + "m" + (IsControl(c) ? "\xEF\xBF\xBD" : c);
     case Spelling::Template:
         return FillPattern(format.pattern, cell);
     case Spelling::Section:
-        return PerDigit("\u00A7", cell.color, true) + NoSection(c);
+        return PerDigit("\u00A7", cell.color, true) + ChatStyles("\u00A7", styles) + NoSection(c);
     case Spelling::Ampersand:
-        return PerDigit("&", cell.color, false) + NoSection(c);
+        return PerDigit("&", cell.color, false) + ChatStyles("&", styles) + NoSection(c);
     case Spelling::MiniMessage:
         return "<#" + Hex(cell.color, false) + ">" + MiniMessageText(c);
     case Spelling::Svg:
@@ -204,15 +226,77 @@ inline std::string LineStart(const Format& format, std::size_t r) {
     return "<text x=\"4\" y=\"" + std::to_string(16 + 15 * r) + "\" xml:space=\"preserve\">";
 }
 
+// A line's styles, opened and closed around its content where the format
+// writes them so; nothing for the chat dialects (SpellCell has them).
+struct StyleWrap {
+    std::string open;
+    std::string close;
+};
+
+inline StyleWrap Wrap(const Format& format) {
+    const Styles& s = format.styles;
+    StyleWrap wrap;
+    const auto add = [&wrap](bool on, const std::string& open, const std::string& close) {
+        if (on) {
+            wrap.open += open;
+            wrap.close = close + wrap.close;
+        }
+    };
+    switch (format.spelling) {
+    case Spelling::Font:
+    case Spelling::Span:
+        add(s.bold, "<b>", "</b>");
+        add(s.italic, "<i>", "</i>");
+        add(s.underline, "<u>", "</u>");
+        add(s.strike, "<s>", "</s>");
+        break;
+    case Spelling::BBCode:
+        add(s.bold, "[b]", "[/b]");
+        add(s.italic, "[i]", "[/i]");
+        add(s.underline, "[u]", "[/u]");
+        add(s.strike, "[s]", "[/s]");
+        break;
+    case Spelling::MiniMessage:
+        add(s.bold, "<bold>", "</bold>");
+        add(s.italic, "<italic>", "</italic>");
+        add(s.underline, "<underlined>", "</underlined>");
+        add(s.strike, "<strikethrough>", "</strikethrough>");
+        break;
+    case Spelling::Ansi:
+        // The reset at the line's end ends them.
+        add(s.bold, "\x1b[1m", "");
+        add(s.italic, "\x1b[3m", "");
+        add(s.underline, "\x1b[4m", "");
+        add(s.strike, "\x1b[9m", "");
+        break;
+    case Spelling::Svg:
+        add(s.bold, "<tspan font-weight=\"bold\">", "</tspan>");
+        add(s.italic, "<tspan font-style=\"italic\">", "</tspan>");
+        add(s.underline, "<tspan text-decoration=\"underline\">", "</tspan>");
+        add(s.strike, "<tspan text-decoration=\"line-through\">", "</tspan>");
+        break;
+    case Spelling::Codes:
+    case Spelling::Section:
+    case Spelling::Ampersand:
+    case Spelling::Template:
+        break;
+    }
+    return wrap;
+}
+
 inline std::string Spell(const Format& format, const std::vector<Line>& lines,
                          const std::vector<std::string>& closers = {}) {
+    const StyleWrap wrap = Wrap(format);
     std::string out;
     for (std::size_t r = 0; r < lines.size(); ++r) {
         out += LineStart(format, r);
+        const bool styled = !lines[r].empty();
+        out += styled ? wrap.open : std::string();
         for (const Cell& cell : lines[r]) {
             out += SpellCell(format, cell);
         }
         out += r < closers.size() ? closers[r] : std::string();
+        out += styled ? wrap.close : std::string();
         out += LineEnd(format);
     }
     return out;

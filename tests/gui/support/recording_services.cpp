@@ -40,6 +40,12 @@ QString RecordingServices::AskSaveFileName(QWidget*, const QString& caption,
     return savePath;
 }
 
+QString RecordingServices::AskOpenFileName(QWidget*, const QString& caption, const QString& folder,
+                                           const QString& filter) {
+    openQuestions.append({caption, folder, filter});
+    return openPath;
+}
+
 void RecordingServices::ShowWarning(QWidget*, const QString& caption, const QString& text) {
     warnings.append({caption, text});
 }

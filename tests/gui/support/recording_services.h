@@ -32,6 +32,8 @@ public:
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                             const QString& filter) override;
+    QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                            const QString& filter) override;
     void ShowWarning(QWidget* parent, const QString& caption, const QString& text) override;
 
     QStringList clipboardTexts;
@@ -44,7 +46,9 @@ public:
     QList<Question> questions;
     bool answerYes = false;
     QList<SaveQuestion> saveQuestions;
-    QString savePath; // the answer to every save question; empty cancels
+    QString savePath;                  // the answer to every save question; empty cancels
+    QList<SaveQuestion> openQuestions; // suggestedPath holds the folder
+    QString openPath;                  // the answer to every open question; empty cancels
     QList<Question> warnings;
 };
 

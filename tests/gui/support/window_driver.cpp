@@ -35,14 +35,17 @@ QComboBox* DirectionListOf(const CMainDialog& dialog) {
     return Control<QComboBox>(dialog.clientArea(), CMainDialog::kDirectionList);
 }
 
-MainWindowFixture::MainWindowFixture(const QMap<QString, QString>& remembered) {
+MainWindowFixture::MainWindowFixture(const QMap<QString, QString>& remembered,
+                                     const QByteArray& presets, PresetsStore* store) {
     settings.values = remembered;
+    presetsFile.bytes = presets;
     bool viewClosed = false;
     AnswerNextModal([&viewClosed](QWidget* view) {
         view->close();
         viewClosed = true;
     });
-    dialog = std::make_unique<CMainDialog>(services, settings, QIcon());
+    dialog =
+        std::make_unique<CMainDialog>(services, settings, store ? *store : presetsFile, QIcon());
     dialog->show();
     if (!QTest::qWaitFor([&viewClosed] { return viewClosed; }, 5000) ||
         !QTest::qWaitForWindowExposed(dialog.get())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_dialog.h"
+#include "memory_presets_store.h"
 #include "memory_settings_store.h"
 #include "platform/dialog_template.h"
 #include "recording_services.h"
@@ -29,13 +30,17 @@ QComboBox* DirectionListOf(const CMainDialog& dialog);
 
 // A main window with recording services and settings in memory, shown and
 // with the automatic first Start already run and its view closed, as a user
-// finds it after start-up; `remembered` is what earlier runs kept.
+// finds it after start-up; `remembered` is what earlier runs kept, `presets`
+// the user's presets file as they left it (in `presetsFile`, or in the store
+// given).
 struct MainWindowFixture {
     RecordingServices services;
     MemorySettingsStore settings;
+    MemoryPresetsStore presetsFile;
     std::unique_ptr<CMainDialog> dialog;
 
-    explicit MainWindowFixture(const QMap<QString, QString>& remembered = {});
+    explicit MainWindowFixture(const QMap<QString, QString>& remembered = {},
+                               const QByteArray& presets = {}, PresetsStore* store = nullptr);
     ~MainWindowFixture();
 
     template <typename T> T* control(int id) const { return Control<T>(dialog->clientArea(), id); }
