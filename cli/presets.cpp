@@ -69,12 +69,6 @@ std::string Environment(const char* name) {
     return value == nullptr ? std::string() : value;
 }
 
-std::string Hex(Rgb color) {
-    std::array<char, 8> text;
-    FormatHexColor(color.red, color.green, color.blue, text);
-    return text.data();
-}
-
 } // namespace
 
 UserPresets ReadUserPresets() {
@@ -109,7 +103,7 @@ std::string PresetList(std::span<const Preset> users) {
                 if (i > 0) {
                     list += ',';
                 }
-                list += Hex(preset.stops[i]);
+                list += HexColor(preset.stops[i]);
             }
             list += '\t';
             list += ColorSpaceName(preset.space);
