@@ -64,7 +64,7 @@ ManagePresetsDialog::ManagePresetsDialog(UserPresets& presets, Services& service
     connect(m_export, &QAbstractButton::clicked, this, &ManagePresetsDialog::OnExport);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    ShowList(0);
+    ShowList({}, 0);
     //: Above the faults found in the presets file when it was read.
     Report(m_presets.Problems().isEmpty() ? QString() : tr("Left out of the presets file:"),
            m_presets.Problems());
@@ -75,11 +75,17 @@ int ManagePresetsDialog::Row() const {
     return m_list->currentRow();
 }
 
-void ManagePresetsDialog::ShowList(int row) {
+// The list shows the presets as they are, so a row is one of them.
+std::string ManagePresetsDialog::NameAt(int row) const {
+    return m_presets.List().at(static_cast<std::size_t>(row)).name;
+}
+
+void ManagePresetsDialog::ShowList(std::optional<std::size_t> preset, int otherwise) {
     m_list->clear();
-    for (const Preset& preset : m_presets.List()) {
-        m_list->addItem(QString::fromStdString(preset.name));
+    for (const Preset& each : m_presets.List()) {
+        m_list->addItem(QString::fromStdString(each.name));
     }
+    const int row = preset ? static_cast<int>(*preset) : otherwise;
     m_list->setCurrentRow(std::min(row, m_list->count() - 1));
     OnRowChanged();
 }
@@ -98,16 +104,17 @@ void ManagePresetsDialog::OnRename() {
     if (row < 0) {
         return;
     }
-    const auto index = static_cast<std::size_t>(row);
+    const std::string name = NameAt(row);
     PresetNameDialog ask(
-        tr("Rename Preset"), QString::fromStdString(m_presets.List()[index].name),
-        [this, index](const QString& name) { return m_presets.NameProblem(name, index); },
+        tr("Rename Preset"), QString::fromStdString(name),
+        [this, name](const QString& typed) { return m_presets.NameProblem(typed, name); },
         [](const QString&) { return QString(); }, this);
     if (ask.exec() != QDialog::Accepted) {
         return;
     }
-    Kept(m_presets.Rename(index, ask.Name().toStdString()));
-    ShowList(row);
+    const std::string newName = ask.Name().toStdString();
+    Kept(m_presets.Rename(name, newName));
+    ShowList(m_presets.IndexOf(newName), row);
 }
 
 void ManagePresetsDialog::OnDelete() {
@@ -118,8 +125,8 @@ void ManagePresetsDialog::OnDelete() {
                              tr("Delete the preset \"%1\"?").arg(m_list->item(row)->text()))) {
         return;
     }
-    Kept(m_presets.Remove(static_cast<std::size_t>(row)));
-    ShowList(row);
+    Kept(m_presets.Remove(NameAt(row)));
+    ShowList({}, row);
 }
 
 void ManagePresetsDialog::OnMove(int by) {
@@ -127,8 +134,9 @@ void ManagePresetsDialog::OnMove(int by) {
     if (row < 0 || row + by < 0 || row + by >= m_list->count()) {
         return;
     }
-    Kept(m_presets.Move(static_cast<std::size_t>(row), by));
-    ShowList(row + by);
+    const std::string name = NameAt(row);
+    Kept(m_presets.Move(name, by));
+    ShowList(m_presets.IndexOf(name), row + by);
 }
 
 void ManagePresetsDialog::OnImport() {
@@ -153,7 +161,7 @@ void ManagePresetsDialog::OnImport() {
     if (imported.added > 0) {
         Kept(imported.writeError);
     }
-    ShowList(m_list->count() + imported.added - 1);
+    ShowList({}, static_cast<int>(m_presets.List().size()) - 1);
     //: The outcome of an import: %1 presets added, of which %2 renamed, %3 there already.
     Report(tr("Imported: %1 added (%2 of them renamed beside one of the same name), %3 there "
               "already.")

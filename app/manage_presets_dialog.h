@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -33,7 +36,8 @@ signals:
     void Changed();
 
 private:
-    void ShowList(int row);
+    // Selects `preset`, or else the row `otherwise` (the last, past the end).
+    void ShowList(std::optional<std::size_t> preset, int otherwise);
     void OnRowChanged();
     void OnRename();
     void OnDelete();
@@ -44,6 +48,7 @@ private:
     void Kept(const QString& writeError);
     void Report(const QString& text, const QStringList& problems);
     int Row() const;
+    std::string NameAt(int row) const;
 
     UserPresets& m_presets;
     Services& m_services;

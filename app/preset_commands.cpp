@@ -20,6 +20,8 @@ void CMainDialog::SetUpPresets() {
     m_presetsMenu =
         std::make_unique<PresetsMenu>(menu, menu->actions().constFirst(), *m_userPresets,
                                       [this](const Preset& preset) { OnPreset(preset); });
+    // Another window may have changed the presets file since.
+    connect(menu, &QMenu::aboutToShow, this, [this] { m_presetsMenu->Reload(); });
     connect(save, &QAction::triggered, this, &CMainDialog::OnSavePreset);
     connect(FindCommand(m_menu, kManagePresetsCommand), &QAction::triggered, this,
             &CMainDialog::OnManagePresets);
@@ -65,6 +67,7 @@ void CMainDialog::OnSavePreset() {
 }
 
 void CMainDialog::OnManagePresets() {
+    m_presetsMenu->Reload();
     ManagePresetsDialog dialog(
         *m_userPresets, m_services,
         {[this](const QString& name) { return SuggestedSavePath(name); },

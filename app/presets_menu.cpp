@@ -45,8 +45,13 @@ QString WithFreeLetter(const QString& name, QList<QChar>& letters) {
 
 } // namespace
 
-PresetsMenu::PresetsMenu(QMenu* menu, QAction* firstFixed, const UserPresets& users, Choose choose)
+PresetsMenu::PresetsMenu(QMenu* menu, QAction* firstFixed, UserPresets& users, Choose choose)
     : m_menu(menu), m_firstFixed(firstFixed), m_users(users), m_choose(std::move(choose)) {
+    Fill();
+}
+
+void PresetsMenu::Reload() {
+    m_users.Load();
     Fill();
 }
 

@@ -20,18 +20,20 @@ public:
     using Choose = std::function<void(const Preset&)>;
 
     // The list goes above `firstFixed`, the template's first entry of `menu`.
-    PresetsMenu(QMenu* menu, QAction* firstFixed, const UserPresets& users, Choose choose);
+    PresetsMenu(QMenu* menu, QAction* firstFixed, UserPresets& users, Choose choose);
 
     // Builds the list again: after a change to the user's presets, and in a
     // new interface language.
     void Fill();
+    // Reads the presets file again first, which another window may have changed.
+    void Reload();
 
 private:
     void AddItem(const QString& shown, const Preset& preset, QList<QChar>& letters);
 
     QMenu* m_menu;
     QAction* m_firstFixed;
-    const UserPresets& m_users;
+    UserPresets& m_users;
     Choose m_choose;
     QList<QAction*> m_items;
 };

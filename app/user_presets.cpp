@@ -38,21 +38,25 @@ QStringList PresetsProblems(const std::vector<PresetsError>& errors) {
 }
 
 void UserPresets::Load() {
+    if (m_unsaved) {
+        return;
+    }
     const QByteArray bytes = m_store.Read(m_unread);
+    if (!m_unread.isEmpty()) {
+        //: %1 is why the presets file was not read.
+        m_problems = {
+            Translated(QT_TRANSLATE_NOOP("hueloom::PresetsFile",
+                                         "The presets file was not read: %1. It is left as it is."))
+                .arg(m_unread)};
+        return;
+    }
     ParsedPresets parsed = ParsePresets(std::string_view(bytes.constData(), bytes.size()));
     m_presets = std::move(parsed.presets);
     m_leftOut = std::move(parsed.leftOut);
     m_problems = PresetsProblems(parsed.errors);
-    if (!m_unread.isEmpty()) {
-        //: %1 is why the presets file was not read.
-        m_problems.prepend(
-            Translated(QT_TRANSLATE_NOOP("hueloom::PresetsFile",
-                                         "The presets file was not read: %1. It is left as it is."))
-                .arg(m_unread));
-    }
 }
 
-QString UserPresets::NameProblem(const QString& name, std::optional<std::size_t> own) const {
+QString UserPresets::NameProblem(const QString& name, const std::string& own) const {
     const std::string trimmed = Trimmed(name);
     if (!IsGoodPresetName(trimmed)) {
         return Translated(QT_TRANSLATE_NOOP("hueloom::PresetsFile",
@@ -66,8 +70,7 @@ QString UserPresets::NameProblem(const QString& name, std::optional<std::size_t>
         return Translated(
             QT_TRANSLATE_NOOP("hueloom::PresetsFile", "A built-in preset has this name."));
     }
-    const std::optional<std::size_t> taken = IndexOf(trimmed);
-    if (own && taken && *taken != *own) {
+    if (!own.empty() && IndexOf(trimmed) && !SamePresetName(own, trimmed)) {
         return Translated(
             QT_TRANSLATE_NOOP("hueloom::PresetsFile", "Another of your presets has this name."));
     }
@@ -84,29 +87,49 @@ std::optional<std::size_t> UserPresets::IndexOf(const std::string& name) const {
     return static_cast<std::size_t>(found - m_presets.begin());
 }
 
+template <typename Change> QString UserPresets::Changed(Change&& change) {
+    Load();
+    change();
+    return Save();
+}
+
 QString UserPresets::Add(Preset preset) {
-    if (const std::optional<std::size_t> same = IndexOf(preset.name)) {
-        m_presets[*same] = std::move(preset);
-    } else {
-        m_presets.push_back(std::move(preset));
-    }
-    return Save();
+    return Changed([&] {
+        if (const std::optional<std::size_t> same = IndexOf(preset.name)) {
+            m_presets[*same] = std::move(preset);
+        } else {
+            m_presets.push_back(std::move(preset));
+        }
+    });
 }
 
-QString UserPresets::Rename(std::size_t index, const std::string& name) {
-    m_presets.at(index).name = name;
-    return Save();
+QString UserPresets::Rename(const std::string& name, const std::string& newName) {
+    return Changed([&] {
+        if (const std::optional<std::size_t> index = IndexOf(name)) {
+            m_presets[*index].name = newName;
+        }
+    });
 }
 
-QString UserPresets::Remove(std::size_t index) {
-    m_presets.erase(m_presets.begin() + static_cast<std::ptrdiff_t>(index));
-    return Save();
+QString UserPresets::Remove(const std::string& name) {
+    return Changed([&] {
+        if (const std::optional<std::size_t> index = IndexOf(name)) {
+            m_presets.erase(m_presets.begin() + static_cast<std::ptrdiff_t>(*index));
+        }
+    });
 }
 
-QString UserPresets::Move(std::size_t index, int by) {
-    const auto other = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(index) + by);
-    std::swap(m_presets.at(index), m_presets.at(other));
-    return Save();
+QString UserPresets::Move(const std::string& name, int by) {
+    return Changed([&] {
+        const std::optional<std::size_t> index = IndexOf(name);
+        if (!index) {
+            return;
+        }
+        const auto other = static_cast<std::ptrdiff_t>(*index) + by;
+        if (other >= 0 && other < static_cast<std::ptrdiff_t>(m_presets.size())) {
+            std::swap(m_presets[*index], m_presets[static_cast<std::size_t>(other)]);
+        }
+    });
 }
 
 // "Name (2)", "Name (3)" and so on, the first that is free, cut short where
@@ -129,6 +152,7 @@ UserPresets::Imported UserPresets::Import(const QByteArray& bytes) {
     const ParsedPresets parsed = ParsePresets(std::string_view(bytes.constData(), bytes.size()));
     Imported imported;
     imported.problems = PresetsProblems(parsed.errors);
+    Load();
     for (Preset preset : parsed.presets) {
         const std::optional<std::size_t> same = IndexOf(preset.name);
         if (same && m_presets[*same] == preset) {
@@ -154,11 +178,13 @@ QByteArray UserPresets::Export() const {
 }
 
 QString UserPresets::Save() {
-    if (!m_unread.isEmpty()) {
-        return m_unread;
-    }
     const std::string text = WritePresets(m_presets, m_leftOut);
-    return m_store.Write(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    const QString error =
+        m_unread.isEmpty()
+            ? m_store.Write(QByteArray(text.data(), static_cast<qsizetype>(text.size())))
+            : m_unread;
+    m_unsaved = !error.isEmpty();
+    return error;
 }
 
 } // namespace hueloom

@@ -236,7 +236,9 @@ private slots:
     void manageRenamesDeletesAndMoves();
     void importAddsRenamesAndSkipsThenExportWritesTheFormat();
     void damagedEntryIsShownAndWrittenBackAsItStood();
+    void fileThatCouldNotBeReadIsNeverWrittenOver_data();
     void fileThatCouldNotBeReadIsNeverWrittenOver();
+    void windowsSharingTheFileKeepEachOthersChanges();
     void presetByTheKeyboardAlone();
     void everyControlIsNamed();
     void builtInNamesFollowTheLanguage();
@@ -468,18 +470,96 @@ void TestPresets::damagedEntryIsShownAndWrittenBackAsItStood() {
     QVERIFY(window.presetsFile.bytes.endsWith(damaged));
 }
 
+void TestPresets::fileThatCouldNotBeReadIsNeverWrittenOver_data() {
+    QTest::addColumn<QString>("readProblem");
+    QTest::addColumn<QString>("writeError");
+    QTest::newRow("too large to read") << u"it is larger than 256 KiB"_s << QString();
+    QTest::newRow("not writable") << QString() << u"No space left on device"_s;
+}
+
 // Too large, or not a file: it is left as it is, and the user is told; the
-// preset is in the menu for this run.
+// preset is in the menu for this run, and stays there though the menu reads
+// the file again each time it opens. So it does when the file cannot be written.
 void TestPresets::fileThatCouldNotBeReadIsNeverWrittenOver() {
+    QFETCH(QString, readProblem);
+    QFETCH(QString, writeError);
     testing::MemoryPresetsStore store;
-    store.problem = u"it is larger than 256 KiB"_s;
+    store.bytes = kThree;
+    store.problem = readProblem;
+    store.writeError = writeError;
     MainWindowFixture window({}, {}, &store);
+    QVERIFY(Choose(window, u"Fire"_s));
     SaveAs(window, u"Delta"_s);
     QCOMPARE(store.writes, 0);
+    QCOMPARE(store.bytes, kThree);
     QCOMPARE(window.services.warnings.size(), 1);
-    QVERIFY2(window.services.warnings[0].text.contains(u"it is larger than 256 KiB"_s),
+    const QString why = readProblem.isEmpty() ? writeError : readProblem;
+    QVERIFY2(window.services.warnings[0].text.contains(why),
              qPrintable(window.services.warnings[0].text));
-    QVERIFY(Items(*window.dialog).contains(u"Delta"_s));
+    QVERIFY(Choose(window, u"Rainbow"_s));
+    QVERIFY(Choose(window, u"Delta"_s));
+    QCOMPARE(window.dialog->Stops(), kBuiltIn[3].stops);
+}
+
+// Two windows, or a window and another Hueloom, on one presets file: each
+// change is made to the file as it stands then, so that neither loses what
+// the other wrote; a change names its preset, wherever the other moved it.
+void TestPresets::windowsSharingTheFileKeepEachOthersChanges() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"presets"_s);
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    const auto read = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto file = [&read] { return Names(InFile(read())); };
+    QVERIFY(write(kThree));
+    FilePresetsStore first(path);
+    FilePresetsStore second(path);
+    MainWindowFixture a({}, {}, &first);
+    MainWindowFixture b({}, {}, &second);
+
+    SaveAs(a, u"One"_s);
+    SaveAs(b, u"Two"_s);
+    QCOMPARE(file(), (QStringList{u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"One"_s, u"Two"_s}));
+    // The other window's menu offers a preset saved after it opened.
+    QVERIFY(Choose(a, u"Fire"_s));
+    SaveAs(a, u"Fiery"_s);
+    QVERIFY(Choose(b, u"Fiery"_s));
+    QCOMPARE(b.dialog->Stops(), kBuiltIn[3].stops);
+
+    b.services.answerYes = true;
+    QVERIFY(Manage(b, [&](ManagePresetsDialog& dialog) {
+        QCOMPARE(Rows(dialog), file());
+        // Elsewhere, Alpha is renamed and Gamma deleted while this list shows them.
+        QByteArray changed = read().replace("[Alpha]", "[Alef]");
+        changed.remove(changed.indexOf("[Gamma]"),
+                       changed.indexOf("[One]") - changed.indexOf("[Gamma]"));
+        QVERIFY(write(changed));
+        QCOMPARE(file(), (QStringList{u"Alef"_s, u"Beta"_s, u"One"_s, u"Two"_s, u"Fiery"_s}));
+
+        SelectRow(dialog, 1);
+        Answer<PresetNameDialog>([](PresetNameDialog* ask) { TypeName(ask, u"Bet"_s, true); });
+        Click(dialog, u"Rename..."_s);
+        QCOMPARE(file(), (QStringList{u"Alef"_s, u"Bet"_s, u"One"_s, u"Two"_s, u"Fiery"_s}));
+        QCOMPARE(Rows(dialog), file());
+
+        SelectRow(dialog, 2);
+        Click(dialog, u"Move up"_s);
+        QCOMPARE(file(), (QStringList{u"Alef"_s, u"One"_s, u"Bet"_s, u"Two"_s, u"Fiery"_s}));
+        SelectRow(dialog, 4);
+        Click(dialog, u"Delete"_s);
+        QCOMPARE(file(), (QStringList{u"Alef"_s, u"One"_s, u"Bet"_s, u"Two"_s}));
+        QCOMPARE(Rows(dialog), file());
+    }));
+    // The first window's next change keeps all of that.
+    SaveAs(a, u"Three"_s);
+    QCOMPARE(file(), (QStringList{u"Alef"_s, u"One"_s, u"Bet"_s, u"Two"_s, u"Three"_s}));
+    QCOMPARE(InFile(read())[2].stops,
+             (std::vector<Rgb>{{0x11, 0x11, 0x11}, {0x22, 0x22, 0x22}, {0x33, 0x33, 0x33}}));
 }
 
 // F10, Right to Settings, P for Presets and R for Rainbow.
