@@ -27,7 +27,8 @@ inline PreviewMetrics FixedMetrics() {
 
 // The lines of (character, colour) cells that a run's glyphs give, one line
 // of the block each.
-inline std::vector<model::Line> Cells(const TextBlock& block, const std::vector<PreviewGlyph>& glyphs) {
+inline std::vector<model::Line> Cells(const TextBlock& block,
+                                      const std::vector<PreviewGlyph>& glyphs) {
     std::vector<model::Line> lines;
     auto glyph = glyphs.begin();
     for (const int length : block.lineLengths()) {
