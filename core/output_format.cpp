@@ -112,7 +112,9 @@ std::string_view MiniMessageShown(std::string_view character) {
     // still open a tag: it is escaped all the same. Each thread's own buffer:
     // the writer copies the text before the next character.
     thread_local std::string escaped;
-    escaped.assign("\\").append(character);
+    escaped.resize(character.size() + 1);
+    escaped[0] = '\\';
+    std::copy(character.begin(), character.end(), escaped.begin() + 1);
     return escaped;
 }
 
