@@ -398,6 +398,55 @@ test('a whole pasted text is worked in the Worker and comes out as hueloom-html 
   await page.close();
 });
 
+// The page's font comes as the whole font and a face cut from it for Latin
+// and Cyrillic: such a text fetches the cut face alone, and each text draws
+// as it does with the whole font.
+test('a Latin and Cyrillic text fetches the cut face alone, and every text draws as with the whole font', async () => {
+  const own = await serve();
+  const { page, errors } = await openPage(chromium.browser, own.url);
+  try {
+    const fonts = () => own.requests.filter((url) => url.endsWith('.woff2')).sort();
+    const latin = 'Hello, “world” — ok…\nПривет, мир № 1 €\nе\u0301 a\u0308 █▓▒░ ┌─┐';
+    await page.focus('#text');
+    await page.keyboard.sendCharacter(latin);
+    await waitForCount(page, [], latin);
+    await page.evaluate(() => document.fonts.ready);
+    assert.deepEqual(fonts(), ['/DejaVuSansMono-latin-cyrillic.woff2']);
+    const previewShot = async () => {
+      await page.$eval('#preview', (preview) => preview.scrollTo(0, 0));
+      await page.evaluate(() => document.fonts.ready);
+      return (await page.$('#preview')).screenshot({ type: 'png' });
+    };
+    // Beyond the cut face: Greek, a mark it lacks on a letter it has, a
+    // character made of its own (≠ is = and a stroke; ḗ is e and two marks),
+    // the same as a sequence, Arabic's joined forms, and symbols.
+    const samples = [latin, 'λόγος α\u0301 Ω', 'x\u0651 e\u0332\u0301', '∑ ≠ ∞ ← ḗ Ǻ',
+      '=\u0338 e\u0304\u0301', 'سلام عليكم', '★ ☺ ⌘ ∀x ∈ ℝ'];
+    for (const sample of samples) {
+      await page.$eval('#text', (area) => { area.value = ''; });
+      await page.focus('#text');
+      await page.keyboard.sendCharacter(sample);
+      await waitForCount(page, [], sample);
+      const faces = await previewShot();
+      await page.evaluate(async () => {
+        if (![...document.fonts].some((face) => face.family === 'Whole font')) {
+          const bytes = await (await fetch('DejaVuSansMono.woff2')).arrayBuffer();
+          document.fonts.add(await new FontFace('Whole font', bytes).load());
+        }
+        document.querySelector('#preview').style.fontFamily = '"Whole font"';
+      });
+      const whole = await previewShot();
+      await page.$eval('#preview', (preview) => { preview.style.fontFamily = ''; });
+      assert.ok(faces.equals(whole), `${sample} draws otherwise than with the whole font`);
+    }
+    assert.ok(fonts().includes('/DejaVuSansMono.woff2'), fonts().join());
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+    await own.close();
+  }
+});
+
 // Thai, Lao, Khmer and Burmese wrap by ICU's dictionaries, which the page
 // fetches only for a text that has those scripts.
 test('a Thai text fetches its dictionary, and then wraps and copies as hueloom-html does', async () => {
