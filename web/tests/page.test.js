@@ -406,7 +406,7 @@ test('a Latin and Cyrillic text fetches the cut face alone, and every text draws
   const { page, errors } = await openPage(chromium.browser, own.url);
   try {
     const fonts = () => own.requests.filter((url) => url.endsWith('.woff2')).sort();
-    const latin = 'Hello, “world” — ok…\nПривет, мир № 1 €\nе\u0301 a\u0308 █▓▒░ ┌─┐';
+    const latin = 'Hello, “world” — ok…\nПривет, мир № 1 €\nœ Š ґ █▓▒░ ┌─┐';
     await page.focus('#text');
     await page.keyboard.sendCharacter(latin);
     await waitForCount(page, [], latin);
@@ -417,11 +417,11 @@ test('a Latin and Cyrillic text fetches the cut face alone, and every text draws
       await page.evaluate(() => document.fonts.ready);
       return (await page.$('#preview')).screenshot({ type: 'png' });
     };
-    // Beyond the cut face: Greek, a mark it lacks on a letter it has, a
-    // character made of its own (≠ is = and a stroke; ḗ is e and two marks),
-    // the same as a sequence, Arabic's joined forms, and symbols.
-    const samples = [latin, 'λόγος α\u0301 Ω', 'x\u0651 e\u0332\u0301', '∑ ≠ ∞ ← ḗ Ǻ',
-      '=\u0338 e\u0304\u0301', 'سلام عليكم', '★ ☺ ⌘ ∀x ∈ ℝ'];
+    // Beyond the cut face: Latin letters and Greek, marks on letters it
+    // has, characters made of those (≠ is = and a stroke; ḗ is e and two
+    // marks) and the same as sequences, Arabic's joined forms, and symbols.
+    const samples = [latin, 'łğő λόγος α\u0301 Ω', 'е\u0301 a\u0308 x\u0651 e\u0332\u0301',
+      '∑ ≠ ∞ ← ḗ Ǻ Å', '=\u0338 e\u0304\u0301 A\u030a', 'سلام عليكم', '★ ☺ ⌘ ∀x ∈ ℝ'];
     for (const sample of samples) {
       await page.$eval('#text', (area) => { area.value = ''; });
       await page.focus('#text');
