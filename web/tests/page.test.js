@@ -374,17 +374,32 @@ test('every control is reached with Tab in order and has a name', async () => {
   await page.close();
 });
 
-test('a whole pasted text is worked in the Worker and comes out as hueloom-html --no-limits writes it', async () => {
+test('a whole pasted text is worked in the Worker, with its progress, and comes out as hueloom-html --no-limits writes it', async () => {
   const { page } = await freshPage();
   const text = Array.from({ length: 3000 }, (_, i) => `line ${i}: ${'ab '.repeat(i % 30)}`).join('\n');
   await page.evaluate((value) => navigator.clipboard.writeText(value), text);
   await page.click('#whole');
+  await waitForStatus(page, '0 characters');
+  // Every step of the bar, as the page sets it.
+  await page.$eval('#progress', (bar) => {
+    window.barSteps = [];
+    new MutationObserver(() => window.barSteps.push(bar.hidden ? 'hidden' : bar.value))
+      .observe(bar, { attributes: true, attributeFilter: ['value', 'hidden'] });
+  });
   await page.focus('#text');
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyV');
   await page.keyboard.up('Control');
   await waitForCount(page, ['--no-limits'], text);
   assert.equal(await page.$eval('#progress', (element) => element.hidden), true);
+  // Shown from nothing done to all done, never going back, through the
+  // reading, the count and the colouring, then hidden.
+  const steps = await page.evaluate(() => window.barSteps);
+  assert.equal(steps.at(-1), 'hidden');
+  const values = steps.slice(steps.lastIndexOf(0), -1);
+  assert.ok(values.every((value, at) => at === 0 || value >= values[at - 1]), values.join());
+  assert.equal(values.at(-1), 1);
+  assert.ok(values.filter((value) => value > 0 && value < 1).length > 100, values.join());
   // The preview shows the text's beginning, each of its characters an
   // element of the page, and says that Copy takes all of it.
   const shown = await page.$$eval('#preview .line', (rows) => rows.map((row) => row.textContent));
