@@ -9,6 +9,8 @@ import statistics
 import sys
 from pathlib import Path
 
+import web_report
+
 # Ours, at least this share of a profile, inclusive, gets a line and a note.
 PROFILE_SHARE = 10.0
 
@@ -252,6 +254,7 @@ class Results:
         self.spaces = benchmark_medians(self.folder / "spaces.json")
         self.length = benchmark_medians_us(self.folder / "length_engine.json")
         self.length |= benchmark_medians_us(self.folder / "length_window.json")
+        self.web = web_report.read(self.folder / "web.txt")
 
     def window(self, platform):
         bare = key_values(self.folder / f"{platform}.bare_dialog.txt")
@@ -488,6 +491,9 @@ def goals(results):
         f"| the legibility check, 14 × 47 characters, at most {LEGIBILITY_SHARE:.0%} of the "
         f"status line's update | {legibility_share(results):.0%} | "
         f"{verdict(legibility_share(results) <= LEGIBILITY_SHARE)} |",
+    ]
+    lines += [
+        f"| {goal} | {measured} | {verdict(met)} |" for goal, measured, met in web_report.goals(results.web)
     ]
     return lines + [""]
 
@@ -1038,6 +1044,7 @@ def shortfalls(results):
             f"- The legibility check takes {legibility_share(results):.0%} of the status line's "
             f"update, over {LEGIBILITY_SHARE:.0%}."
         )
+    lines += web_report.shortfalls(results.web)
     if not lines:
         return ["## Shortfalls", "", "None: every goal is met.", ""]
     return ["## Shortfalls", ""] + lines + [""]
@@ -1056,6 +1063,7 @@ def main():
         + throughput(results)
         + colour_spaces(results)
         + length(results)
+        + web_report.section(results.web)
         + profiles(results)
         + shortfalls(results)
     )
