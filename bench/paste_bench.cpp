@@ -1,7 +1,8 @@
 // A paste of megabytes into the real main window's text box with Ctrl+V, as
 // the user pastes a whole file: 10.8 MB of ASCII lines, 18 MB of Cyrillic
-// ones, and 10.8 MB of marks on one letter. The box keeps what fits its lines, so the paste should cost little
-// more than the clipboard's own transfer.
+// ones, and 10.8 MB of marks on one letter. The box keeps what fits its
+// lines, so the paste should cost little more than the clipboard's own
+// transfer.
 //   InTheBox: the clipboard is the window's own (any platform), so the figure
 //     is the box's work alone.
 //   FromXclip: under xcb, with xclip holding the text as another program
@@ -33,13 +34,11 @@ QString Lines(const QString& line, qsizetype bytes) {
 }
 
 QString Ascii() {
-    return Lines(QStringLiteral("The quick brown fox jumps over the lazy dog"),
-                 10'800'000);
+    return Lines(QStringLiteral("The quick brown fox jumps over the lazy dog"), 10'800'000);
 }
 
 QString Cyrillic() {
-    return Lines(QStringLiteral("Съешь же ещё этих мягких французских булок"),
-                 18'000'000);
+    return Lines(QStringLiteral("Съешь же ещё этих мягких французских булок"), 18'000'000);
 }
 
 // One letter under 5.4 million combining marks (10.8 MB), of which the box

@@ -24,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
     Names, IsolatedTest,
     testing::Values(
         IsolateCase{"Plain", "/home/user/page.html", "\u2068/home/user/page.html\u2069"},
-        IsolateCase{"Hebrew", "/tmp/\u05E9\u05DC\u05D5\u05DD", "\u2068/tmp/\u05E9\u05DC\u05D5\u05DD\u2069"},
+        IsolateCase{"Hebrew", "/tmp/\u05E9\u05DC\u05D5\u05DD",
+                    "\u2068/tmp/\u05E9\u05DC\u05D5\u05DD\u2069"},
         IsolateCase{"OpenOverride", "/tmp/\u202Eabc/x", "\u2068/tmp/\u202Eabc/x\u202C\u2069"},
         IsolateCase{"OpenIsolate", "\u2067b", "\u2068\u2067b\u2069\u2069"},
         IsolateCase{"BalancedIsolate", "a\u2066b\u2069c", "\u2068a\u2066b\u2069c\u2069"},
