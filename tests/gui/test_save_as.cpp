@@ -99,6 +99,27 @@ bool SaveAs(MainWindowFixture& window, Way way) {
                           {QStringLiteral("Files"), QStringLiteral("Save As...")});
 }
 
+// Russian, where asked, through Settings > Language.
+bool ChooseLanguage(MainWindowFixture& window, bool russian) {
+    if (!russian) {
+        return true;
+    }
+    const bool chosen =
+        ChooseFromMenu(window.dialog.get(), {QStringLiteral("Settings"), QStringLiteral("Language"),
+                                             QStringLiteral("Russian")});
+    QCoreApplication::processEvents();
+    return chosen;
+}
+
+// Saves the text into `path` where no file may grow past 64 bytes, too
+// little for the page.
+bool SaveIntoTooLittleRoom(MainWindowFixture& window, const QString& path, Way way) {
+    TextBoxOf(*window.dialog)->setPlainText(kText);
+    window.services.savePath = path;
+    const testing::FileSizeLimit limit(64);
+    return SaveAs(window, way);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -279,18 +300,8 @@ void TestSaveAs::failedWriteKeepsTheOldFileAndSaysWhy() {
         old.write("the old page");
     }
     MainWindowFixture window;
-    if (russian) {
-        QVERIFY(ChooseFromMenu(
-            window.dialog.get(),
-            {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
-        QCoreApplication::processEvents();
-    }
-    TextBoxOf(*window.dialog)->setPlainText(kText);
-    window.services.savePath = path;
-    {
-        const testing::FileSizeLimit limit(64);
-        QVERIFY(SaveAs(window, Way::Shortcut));
-    }
+    QVERIFY(ChooseLanguage(window, russian));
+    QVERIFY(SaveIntoTooLittleRoom(window, path, Way::Shortcut));
     QCOMPARE(window.services.saveQuestions.size(), 1);
     QCOMPARE(Contents(path), QByteArray("the old page"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.html")});
@@ -350,12 +361,7 @@ void TestSaveAs::aTargetThatIsNoFileIsRefused() {
         QVERIFY(QFile::link(pipe, chosen));
     }
     MainWindowFixture window;
-    if (russian) {
-        QVERIFY(ChooseFromMenu(
-            window.dialog.get(),
-            {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
-        QCoreApplication::processEvents();
-    }
+    QVERIFY(ChooseLanguage(window, russian));
     TextBoxOf(*window.dialog)->setPlainText(kText);
     window.services.savePath = chosen;
     QVERIFY(SaveAs(window, Way::Menu));
@@ -394,18 +400,8 @@ void TestSaveAs::bidiControlsInTheNameLeaveTheMessageInOrder() {
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
     MainWindowFixture window;
-    if (russian) {
-        QVERIFY(ChooseFromMenu(
-            window.dialog.get(),
-            {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
-        QCoreApplication::processEvents();
-    }
-    TextBoxOf(*window.dialog)->setPlainText(kText);
-    window.services.savePath = path;
-    {
-        const testing::FileSizeLimit limit(64);
-        QVERIFY(SaveAs(window, Way::Menu));
-    }
+    QVERIFY(ChooseLanguage(window, russian));
+    QVERIFY(SaveIntoTooLittleRoom(window, path, Way::Menu));
     QCOMPARE(window.services.warnings.size(), 1);
     const QString message = window.services.warnings.constFirst().text;
     QVERIFY2(message.contains(path), qPrintable(message));
