@@ -42,7 +42,7 @@ const TextBlock& BoxBlock::Read(const TextBox& box) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const auto at = static_cast<std::size_t>(i);
         utf8[at] = i < m_lines.size() && lines[i] == m_lines[i] ? std::move(m_utf8[at])
-                                                                 : EngineUtf8(lines[i]);
+                                                                : EngineUtf8(lines[i]);
     }
     std::vector<std::string_view> views(utf8.begin(), utf8.end());
     if (!views.empty()) {
