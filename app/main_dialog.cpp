@@ -7,7 +7,6 @@
 #include "app/style_choices.h"
 #include "app/user_presets.h"
 #include "core/gradient_request.h"
-#include "core/input_rules.h"
 #include "core/rgb.h"
 #include "hueloom_version.h"
 #include "platform/canvas_widget.h"
@@ -26,8 +25,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <string_view>
-#include <vector>
 
 namespace hueloom {
 
@@ -37,37 +34,6 @@ namespace {
 // first Start.
 const char* const kBanner =
     "\r\n\r\n\r\n\r\n\r\n\r\n         The Hueloom program ver " HUELOOM_VERSION;
-
-// A displayed line as UTF-8 for the engine. UTF-8 has no form for half a
-// surrogate pair (Qt would write '?'); it becomes U+FFFD, the usual stand-in,
-// so every character still gets its element. NUL follows the rule that
-// hueloom-html applies to the same text.
-std::string EngineUtf8(QString line) {
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
-            ++i;
-        } else if (c.isSurrogate()) {
-            line[i] = QChar::ReplacementCharacter;
-        }
-    }
-    std::string utf8 = line.toStdString();
-    ReplaceNuls(utf8);
-    return utf8;
-}
-
-// Lines 0 to 13 as the text box displays them, at most 47 characters each; a
-// byte-order mark at the start of the text is no character of it.
-TextBlock ReadBlock(const TextBox& textBox) {
-    std::vector<std::string> utf8;
-    utf8.reserve(TextBox::kLines);
-    for (int line = 0; line < TextBox::kLines; ++line) {
-        utf8.push_back(EngineUtf8(textBox.DisplayedLine(line)));
-    }
-    std::vector<std::string_view> lines(utf8.begin(), utf8.end());
-    lines.front() = WithoutByteOrderMark(lines.front());
-    return TextBlock::FromLines(lines);
-}
 
 } // namespace
 
@@ -209,7 +175,7 @@ GradientRequest CMainDialog::Request() const {
     if (const std::optional<GradientDirection> direction =
             DirectionAt(m_directionList->currentIndex())) {
         request.direction = *direction;
-        request.text = ReadBlock(*m_textBox);
+        request.text = m_boxBlock.Read(*m_textBox);
     }
     return request;
 }

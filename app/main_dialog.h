@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/box_block.h"
 #include "app/remembered_choices.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
@@ -146,6 +147,8 @@ private:
     RememberedChoices m_remembered;
 
     TextBox* m_textBox = nullptr;
+    // What Request() last read from the box; reading it is no change to the window.
+    mutable BoxBlock m_boxBlock;
     QComboBox* m_directionList = nullptr;
     QString m_language;
     QMenuBar* m_menu = nullptr;

@@ -9,58 +9,12 @@
 namespace hueloom {
 namespace {
 
-constexpr char kUpperDigits[] = "0123456789ABCDEF";
-constexpr char kLowerDigits[] = "0123456789abcdef";
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-using Kind = TemplatePiece::Kind;
-
-char* Fill(const TemplatePiece& piece, Rgb color, char* out) {
-    switch (piece.kind) {
-    case Kind::Text:
-        return std::copy(piece.text.begin(), piece.text.end(), out);
-    case Kind::HexUpper:
-    case Kind::HexLower:
-        return WriteHexColor(color, piece.kind == Kind::HexUpper, out);
-    case Kind::Red:
-        return WriteDecimal(color.red, out);
-    case Kind::Green:
-        return WriteDecimal(color.green, out);
-    case Kind::Blue:
-        return WriteDecimal(color.blue, out);
-    case Kind::DigitUpper:
-    case Kind::DigitLower: {
-        std::array<char, 6> hex;
-        WriteHexColor(color, piece.kind == Kind::DigitUpper, hex.data());
-        *out = hex[static_cast<std::size_t>(piece.digit)];
-        return out + 1;
-    }
-    case Kind::Character:
-        return out;
-    }
-    return out;
-}
-
-// The pieces before {c} (or after it) filled in for `color`; the parser has
-// held each side to kTemplateSideRoom bytes.
-template <typename Pieces>
-std::size_t FillSide(const Pieces& pieces, bool afterCharacter, Rgb color, char* out) {
-    char* end = out;
-    bool after = false;
-    for (const TemplatePiece& piece : pieces) {
-        if (piece.kind == Kind::Character) {
-            after = true;
-        } else if (after == afterCharacter) {
-            end = Fill(piece, color, end);
-        }
-    }
-    return static_cast<std::size_t>(end - out);
-}
 
 } // namespace
 
 char* WriteHexColor(Rgb color, bool upper, char* out) {
-    const char* digits = upper ? kUpperDigits : kLowerDigits;
+    const char* digits = (upper ? kUpperHexDigits : kLowerHexDigits).data();
     for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
         *out++ = digits[channel >> 4];
         *out++ = digits[channel & 0xF];
@@ -152,14 +106,6 @@ std::string_view SvgSpelling::Shown(std::string_view character) {
     escaped.clear();
     AppendXmlText(escaped, character);
     return escaped;
-}
-
-std::size_t TemplateSpelling::Opening(Rgb color, std::array<char, kOpeningSize>& out) const {
-    return FillSide(m_user.pieces, false, color, out.data());
-}
-
-std::size_t TemplateSpelling::Closing(Rgb color, std::array<char, kClosingSize>& out) const {
-    return FillSide(m_user.pieces, true, color, out.data());
 }
 
 std::optional<OutputFormatId> FormatNamed(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include "core/rgb.h"
 #include "core/template_pattern.h"
+#include "core/template_side.h"
 #include "core/text_styles.h"
 
 #include <algorithm>
@@ -101,6 +102,9 @@ inline constexpr StyleSyntax kSvgStyles{
     {"<tspan font-weight=\"bold\">", "<tspan font-style=\"italic\">",
      "<tspan text-decoration=\"underline\">", "<tspan text-decoration=\"line-through\">"},
     {"</tspan>", "</tspan>", "</tspan>", "</tspan>"}};
+
+inline constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
+inline constexpr std::string_view kLowerHexDigits = "0123456789abcdef";
 
 // Writes `color` as six hex digits, upper- or lower-case, to `out`.
 char* WriteHexColor(Rgb color, bool upper, char* out);
@@ -317,14 +321,21 @@ public:
     // The user's pattern is all there is.
     static constexpr StyleSyntax kStyles{};
 
-    explicit TemplateSpelling(const UserTemplate& user) : m_user(user) {}
+    explicit TemplateSpelling(const UserTemplate& user)
+        : m_user(user), m_opening(user.pieces, false), m_closing(user.pieces, true) {}
 
-    std::size_t Opening(Rgb color, std::array<char, kOpeningSize>& out) const;
-    std::size_t Closing(Rgb color, std::array<char, kClosingSize>& out) const;
+    std::size_t Opening(Rgb color, std::array<char, kOpeningSize>& out) const {
+        return m_opening.Fill(color, out);
+    }
+    std::size_t Closing(Rgb color, std::array<char, kClosingSize>& out) const {
+        return m_closing.Fill(color, out);
+    }
     std::string_view LineEnd() const { return m_user.lineEnd; }
 
 private:
     const UserTemplate& m_user;
+    TemplateSide m_opening;
+    TemplateSide m_closing;
 };
 
 // The texts of a row that a window shows are found by Qt's lupdate through

@@ -55,38 +55,58 @@ std::vector<int> LineEnds(const QString& text, WrapMode mode) {
     return ends;
 }
 
+// Lays `line` out with `columns` of Qt's columns; true when it then reaches `end`.
+bool Reaches(QTextLine& line, int columns, int end) {
+    line.setNumColumns(columns);
+    return line.textStart() + line.textLength() >= end;
+}
+
 // Fills `line` up to `end`. Qt ends a line after a number of its clusters,
 // which a tab or a ligature makes differ from the characters; the smallest
 // number that reaches `end` is searched for. Where Qt cannot end a line
-// there, the line takes the least that goes past it.
+// there, the line takes the least that goes past it. Mostly a line's
+// characters are its columns: one column short of its length falls short,
+// and that settles the search in two layouts of the line instead of eight.
 void FillLineTo(QTextLine& line, int end) {
     const int length = end - line.textStart();
     int low = 1;
     int high = length;
-    line.setNumColumns(high);
-    while (line.textStart() + line.textLength() < end && high < (1 << 20)) {
+    if (length > 1 && !Reaches(line, length - 1, end)) {
+        low = length;
+    }
+    int laidOut = high;
+    bool reached = Reaches(line, high, end);
+    while (!reached && high < (1 << 20)) {
         low = high + 1;
         high *= 2;
-        line.setNumColumns(high);
+        laidOut = high;
+        reached = Reaches(line, high, end);
     }
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        line.setNumColumns(middle);
-        if (line.textStart() + line.textLength() >= end) {
+        laidOut = middle;
+        if (Reaches(line, middle, end)) {
             high = middle;
         } else {
             low = middle + 1;
         }
     }
-    line.setNumColumns(high);
+    if (laidOut != high) {
+        line.setNumColumns(high);
+    }
 }
 
 } // namespace
 
-ColumnLayout::ColumnLayout(QTextDocument* document) : QAbstractTextDocumentLayout(document) {}
+ColumnLayout::ColumnLayout(QTextDocument* document)
+    : QAbstractTextDocumentLayout(document), m_lineHeight(MeasureLineHeight()) {}
+
+qreal ColumnLayout::MeasureLineHeight() const {
+    return QFontMetricsF(document()->defaultFont()).height();
+}
 
 qreal ColumnLayout::LineHeight() const {
-    return QFontMetricsF(document()->defaultFont()).height();
+    return m_lineHeight;
 }
 
 // The block's lines, from `top`; returns their height.
@@ -144,6 +164,9 @@ qreal ColumnLayout::BlockHeight(const QTextLayout& layout) const {
 // fourteen took most of a keystroke's time. A change of font, width or wrap
 // mode reaches every block.
 void ColumnLayout::documentChanged(int from, int, int charsAdded) {
+    // Measured once a change, not for every rectangle asked for: a change of
+    // the document's font comes here too, as a change of every block.
+    m_lineHeight = MeasureLineHeight();
     const qreal margin = document()->documentMargin();
     const QTextBlock first = document()->findBlock(from);
     const QTextBlock last = document()->findBlock(from + charsAdded);

@@ -33,9 +33,11 @@ private:
     qreal LayOutBlock(const QTextBlock& block, qreal top) const;
     // A laid-out block's height: its lines, at least one.
     qreal BlockHeight(const QTextLayout& layout) const;
+    qreal MeasureLineHeight() const;
     qreal LineHeight() const;
 
     QSizeF m_size;
+    qreal m_lineHeight;
 };
 
 } // namespace hueloom

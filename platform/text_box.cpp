@@ -368,30 +368,36 @@ void TextBox::SetText(const QString& text) {
     setPlainText(WithQtBreaks(kept));
 }
 
-QString TextBox::DisplayedLine(int index) const {
+QStringList TextBox::DisplayedLines(int count) const {
+    QStringList lines;
     QAbstractTextDocumentLayout* layout = document()->documentLayout();
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document()->begin(); block.isValid() && lines.size() < count;
+         block = block.next()) {
         // Laying out one block at a time keeps a huge paste cheap: only the
-        // blocks up to the line asked for are ever wrapped.
+        // blocks up to the last line asked for are ever wrapped.
         layout->blockBoundingRect(block);
-        const QTextLayout* lines = block.layout();
-        const int lineCount = std::max(lines->lineCount(), 1);
-        if (index < lineCount) {
-            if (lines->lineCount() == 0) {
-                return {};
-            }
-            const QTextLine line = lines->lineAt(index);
-            QString text = block.text().mid(line.textStart(), line.textLength());
+        const QTextLayout* blockLines = block.layout();
+        if (blockLines->lineCount() == 0) {
+            lines.append(QString());
+            continue;
+        }
+        const QString text = block.text();
+        for (int index = 0; index < blockLines->lineCount() && lines.size() < count; ++index) {
+            const QTextLine line = blockLines->lineAt(index);
+            QString shown = text.mid(line.textStart(), line.textLength());
             // A pasted U+2028 breaks the line inside its paragraph and ends
             // the line's text; it is the line's break, not a character of it.
-            if (text.endsWith(QChar::LineSeparator)) {
-                text.chop(1);
+            if (shown.endsWith(QChar::LineSeparator)) {
+                shown.chop(1);
             }
-            return text;
+            lines.append(shown);
         }
-        index -= lineCount;
     }
-    return {};
+    return lines;
+}
+
+QString TextBox::DisplayedLine(int index) const {
+    return DisplayedLines(index + 1).value(index);
 }
 
 // A key whose edit would need a line past the last one is refused; a paste

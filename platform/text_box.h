@@ -3,6 +3,7 @@
 #include "core/input_rules.h"
 #include "core/text_block.h"
 
+#include <QStringList>
 #include <QTextEdit>
 #include <climits>
 #include <functional>
@@ -40,6 +41,9 @@ public:
     // Displayed line `index` (0 at the top), without its line break; empty for
     // a line past the end.
     QString DisplayedLine(int index) const;
+    // The first `count` displayed lines, as DisplayedLine gives them, read in
+    // one walk over the text; fewer where the text has fewer.
+    QStringList DisplayedLines(int count) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

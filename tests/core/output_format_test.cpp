@@ -62,6 +62,9 @@ const std::vector<FormatCase> kFormats = {
      "<span title=\"{r} {g} {b}\" style=\"color:#{rrggbb};font:bold\">{c}"
      "</span><!-- {RRGGBB} {r},{g},{b} .......................... -->",
      ""},
+    // Text and hex only on both sides, as most patterns are; nothing after {c}.
+    {"template_hex", OutputFormatId::Template, Spelling::Template, "[color=#{RRGGBB}]<{rrggbb}>{c}",
+     "\n"},
     {"template_digits", OutputFormatId::Template, Spelling::Template,
      "\u00A7x\u00A7{H1}\u00A7{H2}\u00A7{H3}\u00A7{H4}\u00A7{H5}\u00A7{H6}{c}&{h6}{h5}{h4}{h3}{h2}{"
      "h1}",

@@ -7,9 +7,15 @@
 #include "platform/text_box.h"
 #include "support/window_driver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +64,50 @@ QStringList BreakerLines(const QString& text) {
     return lines;
 }
 
+// What shows of a laid-out line: its text and every glyph where it stands.
+struct ShownLine {
+    int start = 0;
+    int length = 0;
+    QPointF position;
+    qreal width = 0;
+    QList<QGlyphRun> glyphs;
+
+    friend bool operator==(const ShownLine&, const ShownLine&) = default;
+};
+
+ShownLine Shown(const QTextLine& line) {
+    return {line.textStart(), line.textLength(), line.position(), line.naturalTextWidth(),
+            line.glyphRuns()};
+}
+
+QList<ShownLine> ShownLines(const QTextLayout& layout) {
+    QList<ShownLine> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        lines << Shown(layout.lineAt(i));
+    }
+    return lines;
+}
+
+// The block's lines laid out again by trying every count of Qt's columns from
+// one until the line reaches where the box's line ends: the fewest that do.
+QList<ShownLine> LaidOutByTryingEveryCount(QTextLayout& layout, const QList<ShownLine>& ends) {
+    layout.beginLayout();
+    for (const ShownLine& end : ends) {
+        QTextLine line = layout.createLine();
+        const int reach = end.start + end.length;
+        // A tab takes several columns.
+        for (int columns = 1; columns <= 1 << 12; ++columns) {
+            line.setNumColumns(columns);
+            if (line.textStart() + line.textLength() >= reach) {
+                break;
+            }
+        }
+        line.setPosition(end.position);
+    }
+    layout.endLayout();
+    return ShownLines(layout);
+}
+
 } // namespace
 
 class TestTextLayout : public QObject {
@@ -66,6 +116,9 @@ class TestTextLayout : public QObject {
 private slots:
     void boxAndBreakerAgree_data();
     void boxAndBreakerAgree();
+    void linesTakeTheFewestColumns_data();
+    void linesTakeTheFewestColumns();
+    void aNewFontLaysOutEveryLine();
 };
 
 void TestTextLayout::boxAndBreakerAgree_data() {
@@ -135,6 +188,42 @@ void TestTextLayout::boxAndBreakerAgree() {
     // then is laid out as the breaker lays out that same text.
     QCOMPARE(lines.size(), TextBox::kLines);
     QCOMPARE(lines, BreakerLines(box->toPlainText()));
+}
+
+void TestTextLayout::linesTakeTheFewestColumns_data() {
+    boxAndBreakerAgree_data();
+}
+
+// The box fills each line with the fewest of Qt's columns that reach its end,
+// searching from the line's length; every line, glyph for glyph, is what the
+// fewest found by trying every count from one gives.
+void TestTextLayout::linesTakeTheFewestColumns() {
+    QFETCH(QString, text);
+    MainWindowFixture fixture;
+    auto* box = fixture.control<TextBox>(1010);
+    box->PasteOverAll(text);
+    QTextDocument& document = *box->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QList<ShownLine> shown = ShownLines(*block.layout());
+        QCOMPARE(LaidOutByTryingEveryCount(*block.layout(), shown), shown);
+    }
+}
+
+// A new font changes the height of every line at once, as it does the text's.
+void TestTextLayout::aNewFontLaysOutEveryLine() {
+    MainWindowFixture fixture;
+    auto* box = fixture.control<TextBox>(1010);
+    box->SetText(QString(60, u'a') + QStringLiteral("\nb"));
+    QFont larger = box->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    box->setFont(larger);
+    const qreal lineHeight = QFontMetricsF(box->document()->defaultFont()).height();
+    QAbstractTextDocumentLayout& layout = *box->document()->documentLayout();
+    const QTextBlock first = box->document()->begin();
+    QCOMPARE(layout.blockBoundingRect(first).height(), 2 * lineHeight);
+    QCOMPARE(layout.blockBoundingRect(first.next()).top(),
+             layout.blockBoundingRect(first).bottom());
+    QCOMPARE(layout.blockBoundingRect(first.next()).height(), lineHeight);
 }
 
 QTEST_MAIN(TestTextLayout)
