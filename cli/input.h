@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/input_rules.h"
+#include "core/character_bound.h"
 
 #include <cstddef>
 #include <cstdint>

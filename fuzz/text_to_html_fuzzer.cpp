@@ -5,6 +5,7 @@
 // in the same colours.
 #include "cli/input.h"
 #include "core/gradient.h"
+#include "core/character_bound.h"
 #include "core/input_rules.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
