@@ -4,8 +4,8 @@
 // that the glyph list repeats; every other format spells the same characters
 // in the same colours.
 #include "cli/input.h"
-#include "core/gradient.h"
 #include "core/character_bound.h"
+#include "core/gradient.h"
 #include "core/input_rules.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
