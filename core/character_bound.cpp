@@ -56,12 +56,35 @@ bool CharacterBound::Keep(char32_t codePoint) {
     return true;
 }
 
-void CharacterBound::Append(std::string_view text, std::string& out) {
-    ForEachCodePoint(text, [this, &out](char32_t codePoint, std::string_view bytes) {
-        if (Keep(codePoint)) {
-            out.append(bytes);
+std::size_t CharacterBound::Append(std::string_view text, std::string& out) {
+    std::size_t characters = 0;
+    std::size_t keptFrom = 0; // where the kept bytes not yet appended start
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        // Code points that stand alone after one that does are kept and
+        // each start a character: Keep's own shortcut, a run at a time.
+        if (StandsAlone(static_cast<char32_t>(m_previous))) {
+            if (const StandAloneRun run = StandAloneRunAt(text, offset); run.codePoints > 0) {
+                characters += run.codePoints;
+                m_previous = static_cast<std::int32_t>(run.last);
+                m_state = 0;
+                m_length = 1;
+                offset = run.end;
+                continue;
+            }
         }
-    });
+        std::int32_t codePoint = 0;
+        const std::size_t size = DecodeAt(text, offset, codePoint);
+        if (Keep(static_cast<char32_t>(codePoint))) {
+            characters += m_length == 1 ? 1 : 0;
+        } else {
+            out.append(text.substr(keptFrom, offset - keptFrom));
+            keptFrom = offset + size;
+        }
+        offset += size;
+    }
+    out.append(text.substr(keptFrom));
+    return characters;
 }
 
 } // namespace hueloom

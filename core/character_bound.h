@@ -27,8 +27,10 @@ public:
     bool Keep(char32_t codePoint);
 
     // Appends the code points of well-formed UTF-8 `text` that are kept to
-    // `out`. The text may be handed over in pieces cut between code points.
-    void Append(std::string_view text, std::string& out);
+    // `out`, and returns how many characters they start. The text may be
+    // handed over in pieces cut between code points: a character that a
+    // piece goes on with counts once, in the piece it starts in.
+    std::size_t Append(std::string_view text, std::string& out);
 
 private:
     std::int32_t m_previous = 0; // the last code point kept

@@ -24,10 +24,11 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
 }
 
 void ReplaceNuls(std::string& text) {
-    const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
-    if (nuls == 0) {
+    // Most text has none, which memchr tells far quicker than a count.
+    if (text.find('\0') == std::string::npos) {
         return;
     }
+    const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
     // Grown once and filled from the end, so that every byte moves once:
     // replacing each NUL where it stands moves the rest of the text each time.
     std::size_t read = text.size();

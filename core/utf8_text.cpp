@@ -1,5 +1,7 @@
 #include "core/utf8_text.h"
 
+#include "core/byte_words.h"
+
 #include <array>
 #include <utf8proc.h>
 
@@ -35,14 +37,14 @@ const std::array<bool, kShortLimit>& StandAloneShortCodePoints() {
     return table;
 }
 
-// The length of the stand-alone short code point at `offset`, or 0 when there
-// is none there. Decoded here because a library call per code point costs more
-// than the rest of the walk.
-std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, std::string_view text,
-                             std::size_t offset) {
+// The length of the code point below U+0800 at `offset` and its value, or 0
+// when no well-formed one starts there. Decoded here because a library call
+// per code point costs more than the rest of the walk.
+std::size_t ShortCodePointAt(std::string_view text, std::size_t offset, char32_t& codePoint) {
     const unsigned lead = Byte(text, offset);
     if (lead < 0x80) {
-        return standAlone[lead] ? 1 : 0;
+        codePoint = lead;
+        return 1;
     }
     if (lead < 0xC2 || lead > 0xDF || offset + 1 == text.size()) {
         return 0;
@@ -51,7 +53,25 @@ std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, st
     if ((trail & 0xC0) != 0x80) {
         return 0;
     }
-    return standAlone[((lead & 0x1F) << 6) | (trail & 0x3F)] ? 2 : 0;
+    codePoint = ((lead & 0x1F) << 6) | (trail & 0x3F);
+    return 2;
+}
+
+// The length of the stand-alone short code point at `offset`, or 0 when there
+// is none there.
+std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, std::string_view text,
+                             std::size_t offset) {
+    char32_t codePoint = 0;
+    const std::size_t length = ShortCodePointAt(text, offset, codePoint);
+    return length != 0 && standAlone[codePoint] ? length : 0;
+}
+
+// Whether the eight bytes at `offset` are ASCII and neither CR nor LF, the
+// only ASCII code points that do not stand alone.
+bool EightStandAloneAsciiAt(std::string_view text, std::size_t offset) {
+    const std::uint64_t word = byte_words::WordAt(text.data() + offset);
+    return byte_words::IsAscii(word) && !byte_words::HasByte(word, '\r') &&
+           !byte_words::HasByte(word, '\n');
 }
 
 // Plain ASCII without CR is one character per byte.
@@ -69,6 +89,28 @@ bool StandsAlone(char32_t codePoint) {
     return codePoint < kShortLimit && StandAloneShortCodePoints()[codePoint];
 }
 
+StandAloneRun StandAloneRunAt(std::string_view text, std::size_t offset) {
+    const std::array<bool, kShortLimit>& standAlone = StandAloneShortCodePoints();
+    StandAloneRun run{offset, 0, 0};
+    while (run.end < text.size()) {
+        if (text.size() - run.end >= 8 && EightStandAloneAsciiAt(text, run.end)) {
+            run.end += 8;
+            run.codePoints += 8;
+            run.last = static_cast<unsigned char>(text[run.end - 1]);
+            continue;
+        }
+        char32_t codePoint = 0;
+        const std::size_t length = ShortCodePointAt(text, run.end, codePoint);
+        if (length == 0 || !standAlone[codePoint]) {
+            break;
+        }
+        run.end += length;
+        ++run.codePoints;
+        run.last = codePoint;
+    }
+    return run;
+}
+
 std::size_t DecodeAt(std::string_view text, std::size_t offset, std::int32_t& codePoint) {
     const utf8proc_ssize_t length = utf8proc_iterate(
         Bytes(text) + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
@@ -78,8 +120,15 @@ std::size_t DecodeAt(std::string_view text, std::size_t offset, std::int32_t& co
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
     std::size_t offset = 0;
     while (offset < text.size()) {
-        if (Byte(text, offset) < 0x80) {
-            ++offset;
+        if (text.size() - offset >= 8 &&
+            byte_words::IsAscii(byte_words::WordAt(text.data() + offset))) {
+            offset += 8;
+            continue;
+        }
+        char32_t shortCodePoint = 0;
+        if (const std::size_t length = ShortCodePointAt(text, offset, shortCodePoint);
+            length != 0) {
+            offset += length;
             continue;
         }
         utf8proc_int32_t codePoint = 0;
