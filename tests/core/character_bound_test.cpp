@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace hueloom {
 namespace {
@@ -17,20 +18,29 @@ std::string Repeat(std::string_view piece, std::size_t count) {
     return text;
 }
 
+struct Bounding {
+    std::string kept;
+    std::size_t characters = 0; // as Append counts them
+};
+
 // The text's code points that `bound` keeps, handed over `pieces` bytes at a
 // time (cut between code points).
-std::string Bounded(std::string_view text, std::size_t pieces = SIZE_MAX) {
+Bounding BoundInPieces(std::string_view text, std::size_t pieces = SIZE_MAX) {
     CharacterBound bound;
-    std::string out;
+    Bounding bounding;
     while (!text.empty()) {
         std::size_t cut = std::min(pieces, text.size());
         while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
             ++cut;
         }
-        bound.Append(text.substr(0, cut), out);
+        bounding.characters += bound.Append(text.substr(0, cut), bounding.kept);
         text.remove_prefix(cut);
     }
-    return out;
+    return bounding;
+}
+
+std::string Bounded(std::string_view text, std::size_t pieces = SIZE_MAX) {
+    return BoundInPieces(text, pieces).kept;
 }
 
 std::size_t CodePoints(std::string_view text) {
@@ -110,6 +120,44 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"ManyFlags", Repeat(kFlagUs, 40), Repeat(kFlagUs, 40)},
         BoundCase{"CrLf", Repeat("\r\n", 40), Repeat("\r\n", 40)}),
     [](const testing::TestParamInfo<BoundCase>& testCase) { return testCase.param.name; });
+
+// The bound without its runs: each code point asked about on its own.
+std::string KeptOneByOne(std::string_view text) {
+    CharacterBound bound;
+    std::string kept;
+    ForEachCodePoint(text, [&bound, &kept](char32_t codePoint, std::string_view bytes) {
+        if (bound.Keep(codePoint)) {
+            kept += bytes;
+        }
+    });
+    return kept;
+}
+
+// Appending a run at a time keeps what asking about each code point keeps,
+// and the characters it counts are those of what it kept, in whatever pieces
+// the text comes: ASCII and Cyrillic runs that end at every place of a word,
+// followed by what joins them or ends the run.
+TEST(CharacterBound, RunsAgreeWithOneCodePointAtATime) {
+    const std::vector<std::string> after = {
+        "\u0301",       "\u0483" + Repeat("\u0301", 40), "\r\n",  "\n\u0301", kZwj + kEmoji,
+        kPrepend + "a", kLeadingJamo + "\uAC00",         kFlagUs, "\u4E2D",   Repeat("\u0301", 31)};
+    for (const std::string& letters : {std::string("a"), std::string("\u0436")}) {
+        for (const std::string& joined : after) {
+            for (std::size_t run = 0; run <= 17; ++run) {
+                const std::string text = Repeat(letters, run) + joined + Repeat(letters, run);
+                const std::string kept = KeptOneByOne(text);
+                for (const std::size_t pieces :
+                     {std::size_t{1}, std::size_t{3}, std::size_t{8}, std::size_t{9}, SIZE_MAX}) {
+                    const Bounding bounding = BoundInPieces(text, pieces);
+                    ASSERT_EQ(bounding.kept, kept)
+                        << testing::PrintToString(text) << " in " << pieces;
+                    ASSERT_EQ(bounding.characters, CountCharacters(kept))
+                        << testing::PrintToString(text) << " in " << pieces;
+                }
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace hueloom
