@@ -33,8 +33,8 @@ std::size_t UnfinishedTail(std::string_view bytes) {
 
 // The longest start of `text` that ends between two characters.
 std::string_view WholeCharacters(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) {
-        return text;
+    if (text.size() <= limit || limit == 0) {
+        return text.substr(0, limit);
     }
     std::size_t end = 0;
     CharacterCursor cursor(text);

@@ -115,15 +115,20 @@ std::vector<std::string> EdgeSequences() {
 }
 
 // The eight-bytes-at-a-time check agrees with the table of well-formed
-// sequences wherever a sequence falls against the words: after ASCII runs
-// ending at every place of a word, and with ASCII or a two-byte letter after.
+// sequences wherever a sequence falls against the words: after runs of ASCII
+// or of two-byte letters ending at every place of a word, and with ASCII or
+// two-byte letters after.
 TEST(FindInvalidUtf8, AgreesWithTheTableAtEveryPlaceOfAWord) {
     for (const std::string& sequence : EdgeSequences()) {
-        for (std::size_t before = 0; before <= 17; ++before) {
-            for (const std::string after : {"", "abcdefghijklmnop", "\u0416abcdefgh"}) {
-                const std::string text = std::string(before, 'a') + sequence + after;
-                ASSERT_EQ(FindInvalidUtf8(text), model::FirstIllFormedSequence(text))
-                    << testing::PrintToString(text);
+        for (const std::string letter : {"a", "\u0436"}) {
+            std::string before;
+            for (std::size_t run = 0; run <= 17; ++run, before += letter) {
+                for (const std::string after :
+                     {"", "abcdefghijklmnop", "\u0416abcdefgh", "\u0416\u0416\u0416\u0416\u0416"}) {
+                    const std::string text = before + sequence + after;
+                    ASSERT_EQ(FindInvalidUtf8(text), model::FirstIllFormedSequence(text))
+                        << testing::PrintToString(text);
+                }
             }
         }
     }
