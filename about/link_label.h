@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rgb.h"
+#include "platform/color_ref.h"
 
 #include <QLabel>
 

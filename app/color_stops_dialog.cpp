@@ -1,6 +1,7 @@
 #include "app/color_stops_dialog.h"
 
 #include "core/stop_gradient.h"
+#include "platform/color_ref.h"
 #include "platform/colors.h"
 #include "platform/hex_field.h"
 

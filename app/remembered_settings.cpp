@@ -1,5 +1,7 @@
 #include "app/remembered_settings.h"
 
+#include "platform/colors.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -17,12 +19,6 @@ QString Text(std::string_view name) {
 bool IsUpperHexColor(const QString& text) {
     static const QRegularExpression kSixDigits(QStringLiteral("^[0-9A-F]{6}$"));
     return kSixDigits.match(text).hasMatch();
-}
-
-QString HexOf(Rgb color) {
-    std::array<char, 8> hex;
-    FormatHexColor(color.red, color.green, color.blue, hex);
-    return QString::fromLatin1(hex.data());
 }
 
 } // namespace
@@ -91,7 +87,7 @@ std::optional<Rgb> ReadColor(const SettingsStore& store, QLatin1StringView key) 
 }
 
 void WriteColor(SettingsStore& store, QLatin1StringView key, Rgb color) {
-    store.SetValue(key, HexOf(color));
+    store.SetValue(key, HexText(color));
 }
 
 std::optional<std::vector<Rgb>> ReadColors(const SettingsStore& store, QLatin1StringView key,
@@ -117,7 +113,7 @@ std::optional<std::vector<Rgb>> ReadColors(const SettingsStore& store, QLatin1St
 void WriteColors(SettingsStore& store, QLatin1StringView key, std::span<const Rgb> colors) {
     QStringList items;
     for (const Rgb color : colors) {
-        items.push_back(HexOf(color));
+        items.push_back(HexText(color));
     }
     store.SetValue(key, items.join(QLatin1Char(',')));
 }

@@ -1,7 +1,8 @@
 #include "app/swatch_and_ramps.h"
 
-#include "app/main_dialog.h"
 #include "platform/canvas.h"
+#include "platform/color_ref.h"
+#include "res/control_ids.h"
 
 namespace hueloom {
 namespace {
@@ -19,9 +20,9 @@ struct Ramp {
 };
 
 const std::array<Ramp, 3> kRamps{{
-    {CMainDialog::kRedSlider, QRect(QPoint(37, 169), QPoint(176, 179)), 170, 179},
-    {CMainDialog::kGreenSlider, QRect(QPoint(37, 207), QPoint(176, 217)), 208, 217},
-    {CMainDialog::kBlueSlider, QRect(QPoint(37, 245), QPoint(176, 255)), 246, 255},
+    {kRedSlider, QRect(QPoint(37, 169), QPoint(176, 179)), 170, 179},
+    {kGreenSlider, QRect(QPoint(37, 207), QPoint(176, 217)), 208, 217},
+    {kBlueSlider, QRect(QPoint(37, 245), QPoint(176, 255)), 246, 255},
 }};
 
 constexpr int kColumns = 138;

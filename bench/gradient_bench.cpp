@@ -1,12 +1,14 @@
 // The largest block the window takes, 14 lines of 47 characters, in every
 // direction. Goals on the development machine: text to HTML within 4 us for
 // ASCII and 15 us for Cyrillic; every output format within 1.2 times the
-// time of font per byte written.
+// time of font per character.
 #include "core/color_space.h"
 #include "core/gradient.h"
+#include "core/output_format.h"
 #include "core/stop_gradient.h"
 #include "core/text_block.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
@@ -131,10 +133,11 @@ const bool kSpacesRegistered = [] {
 // bytes it writes, since the formats are compared per byte. The block is read
 // once outside: reading the text is the same work for every format.
 void WriteOutput(benchmark::State& state, hueloom::OutputFormatId format,
-                 std::vector<std::string> (*text)()) {
+                 std::vector<std::string> (*text)(), hueloom::TextStyles styles) {
     const std::vector<std::string> lines = text();
     hueloom::GradientRequest request = Request(hueloom::TextBlock::FromLines(Views(lines)), 0);
     request.format = format;
+    request.styles = styles;
     // BBCode spelled by hand, so that the template's row says what a user's
     // pattern costs beside the built-in format it copies.
     request.userTemplate = {hueloom::ParseTemplatePattern("[color=#{RRGGBB}]{c}[/color]").pieces,
@@ -148,14 +151,26 @@ void WriteOutput(benchmark::State& state, hueloom::OutputFormatId format,
     state.counters["bytes_written"] = static_cast<double>(out.size());
 }
 
-BENCHMARK_CAPTURE(WriteOutput, font, hueloom::OutputFormatId::Font, AsciiText);
-BENCHMARK_CAPTURE(WriteOutput, span, hueloom::OutputFormatId::Span, AsciiText);
-BENCHMARK_CAPTURE(WriteOutput, bbcode, hueloom::OutputFormatId::BBCode, AsciiText);
-BENCHMARK_CAPTURE(WriteOutput, codes, hueloom::OutputFormatId::Codes, AsciiText);
-BENCHMARK_CAPTURE(WriteOutput, ansi, hueloom::OutputFormatId::Ansi, AsciiText);
-BENCHMARK_CAPTURE(WriteOutput, template, hueloom::OutputFormatId::Template, AsciiText);
-BENCHMARK_CAPTURE(WriteOutput, svg, hueloom::OutputFormatId::Svg, AsciiText);
-BENCHMARK_CAPTURE(WriteOutput, font_cyrillic, hueloom::OutputFormatId::Font, CyrillicText);
+// "WriteOutput/NAME" for every format, "_" for the "-" of a name, and
+// "WriteOutput/NAME_styled" with all four styles for every format that has
+// them; the template has none.
+const bool kFormatsRegistered = [] {
+    constexpr hueloom::TextStyles kAllStyles{true, true, true, true};
+    for (const hueloom::OutputFormatInfo& format : hueloom::kOutputFormats) {
+        std::string name = "WriteOutput/" + std::string(format.name);
+        std::replace(name.begin(), name.end(), '-', '_');
+        benchmark::RegisterBenchmark(name.c_str(), WriteOutput, format.id, AsciiText,
+                                     hueloom::TextStyles{});
+        if (hueloom::StylesOf(format.id).place != hueloom::StylePlace::None) {
+            benchmark::RegisterBenchmark((name + "_styled").c_str(), WriteOutput, format.id,
+                                         AsciiText, kAllStyles);
+        }
+    }
+    benchmark::RegisterBenchmark("WriteOutput/font_cyrillic", WriteOutput,
+                                 hueloom::OutputFormatId::Font, CyrillicText,
+                                 hueloom::TextStyles{});
+    return true;
+}();
 
 // What the status line counts on every edit: the length Start would copy,
 // without writing it.

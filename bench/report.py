@@ -25,7 +25,18 @@ WINDOW_LIMIT = 1.2
 START_LIMIT_MS = 10.0
 # Every format, per character, at most this many times font's time.
 FORMAT_LIMIT = 1.2
-FORMATS = ("font", "span", "bbcode", "codes", "ansi", "template")
+FORMATS = (
+    "font",
+    "span",
+    "bbcode",
+    "codes",
+    "ansi",
+    "template",
+    "section",
+    "ampersand",
+    "minimessage",
+    "minimessage_gradient",
+)
 CHARACTERS = 14 * 47
 # hueloom-html's peak memory: input + this for --no-limits on standard input,
 # under this anywhere else.
@@ -759,6 +770,28 @@ def window_starts(results, platform):
     ]
 
 
+def styled_formats(results):
+    lines = [
+        "### With the text styles",
+        "",
+        "The same block with all four styles (bold, italic, underline and strikethrough), "
+        "which the chat dialects write after every colour code and the others around each "
+        "line (WriteOutput/NAME_styled); the template has none.",
+        "",
+        "| Format | Bytes written | Time | ÷ the same without styles | ÷ font per character |",
+        "|---|---|---|---|---|",
+    ]
+    for name in FORMATS:
+        if name + "_styled" not in results.formats:
+            continue
+        time, written = results.formats[name + "_styled"]
+        lines.append(
+            f"| {name} | {written:,.0f} | {duration(time, 'ns')} | "
+            f"{time / results.formats[name][0]:.2f} | {results.format_ratio(name + '_styled'):.2f} |"
+        )
+    return lines + [""]
+
+
 def window(results):
     lines = [
         "## The window",
@@ -913,7 +946,11 @@ def shortfalls(results):
             "and the template write texts whose length varies with the colour, so the "
             "writer copies them by room and moves on by their size, and each of their "
             "colours is spelt piece by piece (the template's from the user's pattern, "
-            "ANSI's in decimal); font's opening is one fixed copy."
+            "ANSI's in decimal); font's opening is one fixed copy. The game dialects look "
+            "at every character for a sign that would start a code (a typed § or, in "
+            "MiniMessage, < and \\), and minimessage_gradient holds each line's text "
+            "until the line ends, since the line's tag, written first, names its last "
+            "colour."
         )
     for name, limit in ENGINE_LIMITS_US.items():
         if results.engine_us(name) > limit:
@@ -997,6 +1034,7 @@ def main():
         + goals(results)
         + tools(results)
         + formats(results)
+        + styled_formats(results)
         + window(results)
         + cli_memory(results)
         + throughput(results)

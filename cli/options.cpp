@@ -483,12 +483,6 @@ std::string CheckTogether(Options& options, const Given& given) {
     return {};
 }
 
-std::string Hex(Rgb color) {
-    std::array<char, 8> text;
-    FormatHexColor(color.red, color.green, color.blue, text);
-    return text.data();
-}
-
 std::string UsageText() {
     return "Usage: hueloom-html [OPTION]... [FILE]\n"
            "Writes the text of FILE, or of standard input when FILE is '-' or absent,\n"
@@ -497,10 +491,10 @@ std::string UsageText() {
            "14 of them are taken, as the window takes them.\n"
            "\n"
            "  --first HEX      first color, six hex digits, '#' allowed (default " +
-           Hex(kDefaultFirstColor) +
+           HexColor(kDefaultFirstColor) +
            ")\n"
            "  --last HEX       last color (default " +
-           Hex(kDefaultLastColor) +
+           HexColor(kDefaultLastColor) +
            ")\n"
            "  --stops C1,C2,...\n"
            "                   two to sixteen colors, spaced evenly along the gradient;\n"
@@ -537,7 +531,7 @@ std::string UsageText() {
            "  --page           font or span as a complete HTML page: UTF-8, monospace,\n"
            "                   spaces kept\n"
            "  --background HEX the background color of the page or the picture (default " +
-           Hex(kDefaultBackgroundColor) +
+           HexColor(kDefaultBackgroundColor) +
            ",\n"
            "                   as in the window)\n"
            "  --transparent    an SVG picture without a background\n"
@@ -561,7 +555,7 @@ std::string UsageText() {
            "                   the --min-contrast ratio (default 3:1) against --background,\n"
            "                   and the lowest ratio (WCAG 2; spaces and tabs not counted)\n"
            "  --contrast-dark  the same, also against a dark mode's background (" +
-           Hex(kDarkModeBackground) +
+           HexColor(kDarkModeBackground) +
            ")\n"
            "  --min-contrast R fail, with status 4 and without output, when a character is\n"
            "                   below the ratio R (1 to 21, such as 4.5)\n"

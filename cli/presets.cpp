@@ -64,12 +64,6 @@ std::string Environment(const char* name) {
     return value == nullptr ? std::string() : value;
 }
 
-std::string Hex(Rgb color) {
-    std::array<char, 8> text;
-    FormatHexColor(color.red, color.green, color.blue, text);
-    return text.data();
-}
-
 } // namespace
 
 UserPresets ReadUserPresets() {
@@ -100,7 +94,7 @@ std::string PresetList(std::span<const Preset> users) {
         for (const Preset& preset : presets) {
             list += Printable(preset.name) + "\t";
             for (std::size_t i = 0; i < preset.stops.size(); ++i) {
-                list += (i == 0 ? "" : ",") + Hex(preset.stops[i]);
+                list += (i == 0 ? "" : ",") + HexColor(preset.stops[i]);
             }
             list += "\t" + std::string(ColorSpaceName(preset.space));
             list += preset.mirror ? "\tmirror\n" : "\n";

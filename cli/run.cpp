@@ -122,11 +122,9 @@ int CheckContrast(const Options& options, const GradientRequest& request) {
     std::string firstBelow;
     for (const Rgb background : backgrounds) {
         const Legibility legibility = CheckLegibility(request, background, threshold);
-        std::array<char, 8> hex;
-        FormatHexColor(background.red, background.green, background.blue, hex);
         const std::string figures =
             std::to_string(legibility.below) + " of " + std::to_string(legibility.characters) +
-            " characters below " + RatioText(threshold) + " on " + hex.data() +
+            " characters below " + RatioText(threshold) + " on " + HexColor(background) +
             (legibility.characters > 0 ? " (lowest " + RatioText(legibility.lowest) + ")" : "");
         report += figures;
         if (request.readable) {

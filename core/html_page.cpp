@@ -26,10 +26,8 @@ constexpr std::string_view kFragmentEnd = "</div>";
 
 // `head`, the six hex digits of `background`, then `tail`.
 std::string AroundHex(std::string_view head, Rgb background, std::string_view tail) {
-    std::array<char, 8> hex;
-    FormatHexColor(background.red, background.green, background.blue, hex);
     std::string start(head);
-    start.append(hex.data(), 6);
+    start += HexColor(background);
     start.append(tail);
     return start;
 }

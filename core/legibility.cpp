@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -14,6 +15,12 @@ namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{0xFF, 0xFF, 0xFF};
+
+// A colour as one number, the key of the map of colours met.
+std::uint32_t ColorKey(Rgb color) {
+    return static_cast<std::uint32_t>(color.red) << 16 |
+           static_cast<std::uint32_t>(color.green) << 8 | color.blue;
+}
 
 bool InGamut(const LinearRgb& color) {
     constexpr double kSlack = 1e-9;
@@ -106,7 +113,7 @@ Legibility CheckLegibility(const GradientRequest& request, Rgb background, doubl
         }
         Rgb shown = color;
         if (request.readable) {
-            const auto [entry, added] = moved.try_emplace(ToColorRef(color), color);
+            const auto [entry, added] = moved.try_emplace(ColorKey(color), color);
             if (added) {
                 entry->second = ReadableColor(color, request.readable->background,
                                               request.readable->minContrast);

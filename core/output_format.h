@@ -55,7 +55,6 @@ inline constexpr OutputFormatId kLastOutputFormat = OutputFormatId::MiniMessageG
 //                     characters' colours, and is written by its own writer.
 // Every spelling says how it writes the text styles, in kStyles (a
 // StyleSyntax); which styles a request has is known only when it runs.
-
 //
 // Every spelling also says how it keeps the text inert where characters share
 // an element (the savings' merged runs): alone between its element's tags a
@@ -108,25 +107,6 @@ char* WriteHexColor(Rgb color, bool upper, char* out);
 // Writes `value` in decimal, without padding, to `out`.
 char* WriteDecimal(std::uint8_t value, char* out);
 
-// "<font color=RRGGBB>c</font>", "<BR>" after each line: no number sign, no
-// quotation marks, upper-case digits.
-struct FontSpelling {
-    static constexpr std::string_view kOpen = "<font color=";
-    static constexpr std::size_t kOpeningSize = kOpen.size() + 6 + 1;
-    static constexpr std::string_view kClosing = "</font>";
-    static constexpr std::string_view kLineEnd = "<BR>";
-    static constexpr RunSafety kInRun = kHtmlRun;
-    static constexpr StyleSyntax kStyles = kHtmlStyles;
-
-    static void Opening(Rgb color, std::array<char, kOpeningSize>& out) {
-        std::array<char, 8> hex;
-        FormatHexColor(color.red, color.green, color.blue, hex);
-        auto end = std::copy(kOpen.begin(), kOpen.end(), out.begin());
-        end = std::copy_n(hex.begin(), 6, end);
-        *end = '>';
-    }
-};
-
 // An opening of fixed text, the colour in hex, and fixed text again.
 template <const std::string_view& Before, bool Upper, const std::string_view& After>
 struct HexOpening {
@@ -139,6 +119,8 @@ struct HexOpening {
     }
 };
 
+inline constexpr std::string_view kFontOpen = "<font color=";
+inline constexpr std::string_view kFontAfterColor = ">";
 inline constexpr std::string_view kSpanOpen = "<span style=\"color:#";
 inline constexpr std::string_view kSpanAfterColor = "\">";
 inline constexpr std::string_view kBBCodeOpen = "[color=#";
@@ -146,6 +128,15 @@ inline constexpr std::string_view kBBCodeAfterColor = "]";
 inline constexpr std::string_view kCodesOpen = "&#";
 inline constexpr std::string_view kNothing = "";
 inline constexpr std::string_view kNumberSign = "#";
+
+// "<font color=RRGGBB>c</font>", "<BR>" after each line: no number sign, no
+// quotation marks, upper-case digits.
+struct FontSpelling : HexOpening<kFontOpen, true, kFontAfterColor> {
+    static constexpr std::string_view kClosing = "</font>";
+    static constexpr std::string_view kLineEnd = "<BR>";
+    static constexpr RunSafety kInRun = kHtmlRun;
+    static constexpr StyleSyntax kStyles = kHtmlStyles;
+};
 
 // "<span style="color:#rrggbb">c</span>", "<br>": valid HTML5; a character
 // closed at once needs no escaping, a run does.

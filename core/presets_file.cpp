@@ -290,10 +290,7 @@ std::string WritePresets(std::span<const Preset> presets, std::string_view leftO
     for (const Preset& preset : presets) {
         text += "\n[" + preset.name + "]\nstops = ";
         for (std::size_t i = 0; i < preset.stops.size(); ++i) {
-            std::array<char, 8> hex;
-            const Rgb color = preset.stops[i];
-            FormatHexColor(color.red, color.green, color.blue, hex);
-            text += (i == 0 ? "" : ", ") + std::string(hex.data());
+            text += (i == 0 ? "" : ", ") + HexColor(preset.stops[i]);
         }
         text += "\nspace = " + std::string(ColorSpaceName(preset.space));
         text += std::string("\nmirror = ") + (preset.mirror ? "yes" : "no") + "\n";

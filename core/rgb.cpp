@@ -77,9 +77,10 @@ std::optional<Rgb> ReadHexColor(std::string_view text) {
     return ParseHexColor(std::string_view(upper.data(), upper.size()));
 }
 
-COLORREF ToColorRef(Rgb color) {
-    return static_cast<COLORREF>(color.red) | static_cast<COLORREF>(color.green) << 8 |
-           static_cast<COLORREF>(color.blue) << 16;
+std::string HexColor(Rgb color) {
+    std::array<char, 8> text;
+    FormatHexColor(color.red, color.green, color.blue, text);
+    return text.data();
 }
 
 Rgb GradientColor(Rgb first, Rgb last, int k, int d) {

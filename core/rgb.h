@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace hueloom {
@@ -15,10 +16,6 @@ struct Rgb {
 
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
-
-// The packed colour the drawing layer takes: red in bits 0-7, green in 8-15,
-// blue in 16-23, the top byte zero.
-using COLORREF = std::uint32_t;
 
 // The value of one hex digit. Only '0'-'9' and upper-case 'A'-'F' are digits;
 // everything else, lower-case letters and bytes of 0x80 and above included,
@@ -40,7 +37,9 @@ std::optional<Rgb> ReadHexColor(std::string_view text);
 // buffer, NUL included.
 void FormatHexColor(int red, int green, int blue, std::span<char, 8> buffer);
 
-COLORREF ToColorRef(Rgb color);
+// The six upper-case hex digits of a colour, red first, as the hex fields,
+// the settings, the pages and the command line write it.
+std::string HexColor(Rgb color);
 
 // The colour at position k of a gradient of span d (d >= 1, 0 <= k <= d), per
 // channel first + (last - first) * k / d in integers, the division truncating

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <array>
 
 namespace hueloom {
 
@@ -11,9 +10,7 @@ QColor ToQColor(COLORREF color) {
 }
 
 QString HexText(Rgb color) {
-    std::array<char, 8> text;
-    FormatHexColor(color.red, color.green, color.blue, text);
-    return QString::fromLatin1(text.data());
+    return QString::fromStdString(HexColor(color));
 }
 
 QColor MenuColor() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rgb.h"
+#include "platform/color_ref.h"
 
 #include <QColor>
 

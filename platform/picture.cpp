@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include "core/picture_grid.h"
+#include "platform/color_ref.h"
 #include "platform/colors.h"
 #include "platform/glyph_drawing.h"
 

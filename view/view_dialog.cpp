@@ -6,6 +6,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/canvas_window.h"
 #include "platform/closing_key_guard.h"
+#include "platform/color_ref.h"
 #include "platform/colors.h"
 #include "platform/dialog_template.h"
 #include "platform/fonts.h"

@@ -170,12 +170,6 @@ std::string WithoutAccessKeys(const char* menuText) {
     return text;
 }
 
-std::string Hex(hueloom::Rgb color) {
-    std::array<char, 8> text;
-    hueloom::FormatHexColor(color.red, color.green, color.blue, text);
-    return text.data();
-}
-
 } // namespace
 
 extern "C" {
@@ -274,9 +268,10 @@ void hueloom_names() {
     const hueloom::GradientRequest defaults;
     g_output = "stops\t" + std::to_string(hueloom::kMinStops) + "\t" +
                std::to_string(hueloom::kMaxStops) + "\n";
-    g_output += "default\tfirst\t" + Hex(defaults.first()) + "\n";
-    g_output += "default\tlast\t" + Hex(defaults.last()) + "\n";
-    g_output += "default\tbackground\t" + Hex(hueloom::kDefaultBackgroundColor) + "\n";
+    g_output += "default\tfirst\t" + hueloom::HexColor(defaults.first()) + "\n";
+    g_output += "default\tlast\t" + hueloom::HexColor(defaults.last()) + "\n";
+    g_output +=
+        "default\tbackground\t" + hueloom::HexColor(hueloom::kDefaultBackgroundColor) + "\n";
     g_output += "default\tformat\t" + std::string(hueloom::InfoOf(defaults.format).name) + "\n";
     g_output +=
         "default\tspace\t" + std::string(hueloom::ColorSpaceName(defaults.colorSpace)) + "\n";

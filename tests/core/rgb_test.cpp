@@ -1,6 +1,7 @@
 #include "core/rgb.h"
 
 #include <array>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -121,10 +122,15 @@ TEST(HexColor, EveryColourSurvivesFormatAndParse) {
     EXPECT_EQ(mismatches, 0);
 }
 
-TEST(ToColorRef, PacksRedLowAndLeavesTheTopByteZero) {
-    EXPECT_EQ(ToColorRef(Rgb{255, 204, 0}), 0x0000CCFFu);
-    EXPECT_EQ(ToColorRef(Rgb{0x12, 0x34, 0x56}), 0x00563412u);
-    EXPECT_EQ(ToColorRef(Rgb{255, 255, 255}), 0x00FFFFFFu);
+// Against printf, which the six digits have always matched.
+TEST(HexColor, SixUpperCaseDigitsRedFirstAsPrintfWritesThem) {
+    for (const Rgb color : {Rgb{0, 0, 0}, Rgb{0x0A, 0xBC, 0xDE}, Rgb{255, 204, 0},
+                            Rgb{0x12, 0x34, 0x56}, Rgb{255, 255, 255}}) {
+        std::array<char, 8> expected;
+        std::snprintf(expected.data(), expected.size(), "%02X%02X%02X", color.red, color.green,
+                      color.blue);
+        EXPECT_EQ(HexColor(color), expected.data());
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@ trap cleanup EXIT
 
 source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/x_windows.sh"
+source "$(dirname "$0")/main_window.sh"
 
 fail_now() {
   echo "FAILED: $1"
@@ -34,13 +35,7 @@ keeping_manifest "$build" cmake --install "$build" --prefix "$work/prefix" >/dev
 bin=$work/prefix/bin
 
 source "$(dirname "$0")/../../scripts/x_server.sh"
-start_x_server "$work" || fail_now "a private X server starts"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Settings of its own: the user's are neither read nor changed.
-export XDG_CONFIG_HOME=$work/config
-unset QT_SCALE_FACTOR
+private_desktop "$work" || fail_now "a private X server starts"
 
 # A session bus and the accessibility bus on this display, so that the window
 # can be read as a screen reader reads it.
@@ -71,9 +66,6 @@ same_as_cli() { # input args...: the clipboard holds what hueloom-html gives for
 # Client coordinates of the main window: its menu bar sits above them.
 main=
 client_y=0
-click_client() { # x y
-  xdotool mousemove --window "$main" "$1" $(($2 + client_y)) click 1
-}
 
 close_view() { # a Return that comes before the view takes the focus is lost: try again
   local view
@@ -105,13 +97,6 @@ popup_after_click() { # x y in the window; returns once the pop-up it opens show
 
 open_menu() { popup_after_click "$1" 9; } # x of the menu's title in the bar
 
-popups_closed() { # returns once the main window is all that shows
-  for _ in $(seq 100); do
-    (($(visible_windows) == 1)) && return 0
-    sleep 0.05
-  done
-  return 1
-}
 
 pixel() { # x y of the client area in the latest screenshot: "r,g,b"
   convert "$work/shot.png" -format '%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.r)],%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.g)],%[fx:int(255*p{'$(($1 + origin_x))','$(($2 + origin_y))'}.b)]' info:

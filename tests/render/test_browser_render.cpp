@@ -1,11 +1,12 @@
 // What hueloom-html writes, shown by a real browser: headless Chromium renders
 // the output to a PNG, and the pixels read back say that every character shows
 // in its colour on its own row, that a page shows its background and that it
-// keeps runs of spaces.
+// keeps runs of spaces, and that the text styles show over the colours.
 #include "headless_chromium.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -110,6 +111,83 @@ QString Names(const QList<QRgb>& colors) {
     return names.join(QLatin1Char(' '));
 }
 
+// One line of two letters three blanks apart, in the first and the last
+// colour of kColumnColors, for the text styles.
+const char kStyleInput[] = "Ж   Ж\n";
+
+bool InLetterColor(QRgb pixel) {
+    return kColumnColors.contains(pixel | 0xFF000000);
+}
+
+// What a render of kStyleInput shows of its letters: the rows that hold their
+// colours, the column in the middle of the blanks between them, how many
+// pixels of the band's top quarter are in their colours (no line of any
+// style crosses that quarter), and how far right the coloured ink of that
+// quarter lies of the bottom quarter's.
+struct Letters {
+    Band band{0, 0};
+    int gapColumn = 0;
+    int topInk = 0;
+    double slant = 0;
+};
+
+Letters LettersOf(const QImage& image) {
+    Letters letters;
+    letters.band = {image.height(), 0};
+    int firstRight = -1;
+    int lastLeft = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xFF000000;
+            if (!InLetterColor(pixel)) {
+                continue;
+            }
+            letters.band = {std::min(letters.band.top, y), std::max(letters.band.bottom, y + 1)};
+            if (pixel == kColumnColors.front()) {
+                firstRight = std::max(firstRight, x);
+            } else if (pixel == kColumnColors.back()) {
+                lastLeft = std::min(lastLeft, x);
+            }
+        }
+    }
+    letters.gapColumn = (firstRight + lastLeft) / 2;
+    const int quarter = (letters.band.bottom - letters.band.top) / 4;
+    double sums[2] = {0, 0};
+    int counts[2] = {0, 0};
+    for (int y = letters.band.top; y < letters.band.bottom; ++y) {
+        const int part = y < letters.band.top + quarter       ? 0
+                         : y >= letters.band.bottom - quarter ? 1
+                                                              : -1;
+        for (int x = 0; part >= 0 && x < image.width(); ++x) {
+            if (InLetterColor(image.pixel(x, y))) {
+                sums[part] += x;
+                ++counts[part];
+            }
+        }
+    }
+    letters.topInk = counts[0];
+    if (counts[0] > 0 && counts[1] > 0) {
+        letters.slant = sums[0] / counts[0] - sums[1] / counts[1];
+    }
+    return letters;
+}
+
+// The runs of rows in which column x holds ink.
+QList<Band> InkDownColumn(const QImage& image, int x, QRgb background) {
+    QList<Band> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        if ((image.pixel(x, y) & 0xFFFFFF) == (background & 0xFFFFFF)) {
+            continue;
+        }
+        if (!runs.isEmpty() && runs.back().bottom == y) {
+            runs.back().bottom = y + 1;
+        } else {
+            runs.append({y, y + 1});
+        }
+    }
+    return runs;
+}
+
 class TestBrowserRender : public QObject {
     Q_OBJECT
 
@@ -118,15 +196,19 @@ private slots:
     void charactersShowInTheirColoursOnTheirRows_data();
     void charactersShowInTheirColoursOnTheirRows();
     void pageShowsItsBackgroundAndKeepsSpaces();
+    void stylesShowOverTheColors_data();
+    void stylesShowOverTheColors();
 
 private:
-    QByteArray Output(const QStringList& arguments);
+    QByteArray Output(const QStringList& arguments, const char* input = kInput);
     QImage Render(const QByteArray& html);
     void CheckRows(const QImage& image, QRgb background, QList<QList<QPair<QRgb, int>>>* rows);
 
     QString m_chromium;
     QTemporaryDir m_work;
     int m_renders = 0;
+    // Each output without styles, rendered once for all its styles.
+    QHash<QStringList, QImage> m_unstyled;
 };
 
 void TestBrowserRender::initTestCase() {
@@ -138,10 +220,10 @@ void TestBrowserRender::initTestCase() {
     QVERIFY(m_work.isValid());
 }
 
-QByteArray TestBrowserRender::Output(const QStringList& arguments) {
+QByteArray TestBrowserRender::Output(const QStringList& arguments, const char* input) {
     QProcess program;
     program.start(ProgramPath(), arguments);
-    program.write(kInput);
+    program.write(input);
     program.closeWriteChannel();
     if (!program.waitForFinished(10000) || program.exitCode() != 0) {
         qWarning("hueloom-html failed: %s", program.readAllStandardError().constData());
@@ -231,6 +313,100 @@ void TestBrowserRender::pageShowsItsBackgroundAndKeepsSpaces() {
     QCOMPARE(rows.at(1).back().second, rows.at(2).back().second);
     // Without kept spaces the three would be one, and the Ж would sit at column 2.
     QVERIFY(rows.at(1).back().second > rows.at(2).at(3).second);
+}
+
+void TestBrowserRender::stylesShowOverTheColors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("page");
+    QTest::addColumn<QString>("styles");
+    const QStringList leftToRight = {QStringLiteral("--direction"),
+                                     QStringLiteral("left-to-right")};
+    const QStringList spanPage = {QStringLiteral("--format"), QStringLiteral("span"),
+                                  QStringLiteral("--page")};
+    const QStringList plainBlanks = {QStringLiteral("--plain-blanks")};
+    const struct {
+        const char* name;
+        QStringList arguments;
+        bool page;
+    } outputs[] = {
+        {"font pasted into a page", leftToRight, false},
+        {"font pasted into a page, plain blanks", leftToRight + plainBlanks, false},
+        {"span page", leftToRight + spanPage, true},
+        {"span page, plain blanks", leftToRight + spanPage + plainBlanks, true},
+    };
+    for (const auto& output : outputs) {
+        for (const char* styles :
+             {"bold", "italic", "underline", "strike", "bold italic underline strike"}) {
+            QTest::addRow("%s, %s", output.name, styles)
+                << output.arguments << output.page << QString::fromLatin1(styles);
+        }
+    }
+}
+
+// The two letters keep their colours under every style, in either HTML format
+// and with or without an element for the blanks; bold puts more ink in their
+// colours, italic slants it to the right, and an underline or a strike line
+// crosses the blanks between them: an underline at the letters' foot, a
+// strike line through their middle. Each render is compared with the same
+// output without styles, so that no font's own shapes matter.
+void TestBrowserRender::stylesShowOverTheColors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, page);
+    QFETCH(QString, styles);
+    const QStringList chosen = styles.split(QLatin1Char(' '));
+    QStringList styled = arguments;
+    for (const QString& style : chosen) {
+        styled << QStringLiteral("--") + style;
+    }
+    const QByteArray head = page ? QByteArray() : QByteArray(kHostHead);
+    if (!m_unstyled.contains(arguments)) {
+        m_unstyled.insert(arguments, Render(head + Output(arguments, kStyleInput)));
+    }
+    const QImage plain = m_unstyled.value(arguments);
+    const QImage image = Render(head + Output(styled, kStyleInput));
+    QVERIFY(!plain.isNull() && !image.isNull());
+    const QRgb background = page ? kDefaultPageBackground : kHostBackground;
+
+    const QList<QPair<QRgb, int>> shown =
+        ColorsFromTheLeft(image, {0, image.height()}, kColumnColors);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.front().first, kColumnColors.front());
+    QCOMPARE(shown.back().first, kColumnColors.back());
+
+    const Letters before = LettersOf(plain);
+    const Letters after = LettersOf(image);
+    const double height = before.band.bottom - before.band.top;
+    QVERIFY(height > 8);
+    const double grown = double(after.topInk) / before.topInk;
+    const double slanted = (after.slant - before.slant) / height;
+    if (chosen.contains(QStringLiteral("bold"))) {
+        QVERIFY2(grown > 1.15, qPrintable(QStringLiteral("ink grew %1 times").arg(grown)));
+    } else {
+        QVERIFY2(grown < 1.1, qPrintable(QStringLiteral("ink grew %1 times").arg(grown)));
+    }
+    if (chosen.contains(QStringLiteral("italic"))) {
+        QVERIFY2(slanted > 0.05, qPrintable(QStringLiteral("slant %1").arg(slanted)));
+    } else {
+        QVERIFY2(qAbs(slanted) < 0.03, qPrintable(QStringLiteral("slant %1").arg(slanted)));
+    }
+
+    QVERIFY(InkDownColumn(plain, before.gapColumn, background).isEmpty());
+    QList<Band> lines = InkDownColumn(image, before.gapColumn, background);
+    const auto centre = [&](const Band& line) {
+        return ((line.top + line.bottom) / 2.0 - before.band.top) / height;
+    };
+    const bool underline = chosen.contains(QStringLiteral("underline"));
+    const bool strike = chosen.contains(QStringLiteral("strike"));
+    QCOMPARE(lines.size(), int(underline) + int(strike));
+    if (strike) {
+        QVERIFY2(centre(lines.front()) > 0.2 && centre(lines.front()) < 0.8,
+                 qPrintable(QStringLiteral("strike line at %1").arg(centre(lines.front()))));
+        lines.removeFirst();
+    }
+    if (underline) {
+        QVERIFY2(centre(lines.front()) > 0.85,
+                 qPrintable(QStringLiteral("underline at %1").arg(centre(lines.front()))));
+    }
 }
 
 } // namespace
