@@ -1,7 +1,7 @@
 #include "app/contrast_dialog.h"
 
-#include "app/length_texts.h"
 #include "core/legibility.h"
+#include "platform/number_texts.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -21,7 +21,7 @@ ContrastDialog::ContrastDialog(double current, QWidget* parent)
     m_ratio->setRange(kLowestContrast, kHighestContrast);
     m_ratio->setDecimals(1);
     m_ratio->setSingleStep(0.5);
-    m_ratio->setLocale(LengthTexts::Locale());
+    m_ratio->setLocale(NumberTexts::Locale());
     m_ratio->setSuffix(QStringLiteral(":1"));
     m_ratio->setValue(current);
     //: Beside the ratio, as in 3.0:1.

@@ -1,6 +1,7 @@
 #include "app/length_limit_dialog.h"
 
 #include "app/length_texts.h"
+#include "platform/number_texts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -59,7 +60,7 @@ LengthLimitDialog::LengthLimitDialog(std::optional<std::size_t> current, CountUn
     // of 0 as it is typed; OK waits for a limit that can be met.
     m_otherLimit->setRange(0, kMaxLimit);
     m_otherLimit->setGroupSeparatorShown(true);
-    m_otherLimit->setLocale(LengthTexts::Locale());
+    m_otherLimit->setLocale(NumberTexts::Locale());
     otherRow->addWidget(m_other);
     otherRow->addWidget(m_otherLimit, 1);
     layout->addLayout(otherRow);

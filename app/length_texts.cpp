@@ -1,5 +1,7 @@
 #include "app/length_texts.h"
 
+#include "platform/number_texts.h"
+
 #include <climits>
 #include <iterator>
 
@@ -57,22 +59,13 @@ const UnitTexts& TextsOf(CountUnit unit) {
 
 } // namespace
 
-QLocale LengthTexts::Locale() {
-    //: The locale whose digit grouping the length numbers take (17,822 or 17 822).
-    return QLocale(tr("en_US"));
-}
-
-QString LengthTexts::Number(std::size_t value) {
-    return Locale().toString(static_cast<qulonglong>(value));
-}
-
 QString LengthTexts::Length(std::size_t count, CountUnit unit) {
     const UnitTexts& texts = TextsOf(unit);
     // English has no plural rules in a translation of its own.
     if (count == 1) {
         return tr(texts.one);
     }
-    return tr(texts.many, nullptr, PluralCount(count)).arg(Number(count));
+    return tr(texts.many, nullptr, PluralCount(count)).arg(NumberTexts::Number(count));
 }
 
 QString LengthTexts::UnitAfter(std::size_t count, CountUnit unit) {
@@ -102,7 +95,7 @@ QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     if (!lengthLimit) {
         return length;
     }
-    const QString limit = Number(*lengthLimit);
+    const QString limit = NumberTexts::Number(*lengthLimit);
     if (!plan.Copies()) {
         //: %1 is the limit; %2 the length with one color, as in 12,345 characters.
         return tr("Does not fit into %1: even one color for the whole text takes %2")
@@ -111,7 +104,7 @@ QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     if (plan.length > *lengthLimit) {
         //: %1 is the length, as in 17,822 characters; %2 how many over; %3 the limit.
         return tr("%1: %2 over the limit of %3")
-            .arg(length, Number(plan.length - *lengthLimit), limit);
+            .arg(length, NumberTexts::Number(plan.length - *lengthLimit), limit);
     }
     if (plan.fitted && plan.fitting.step > 1) {
         //: %1 is the length, as in 9,874 characters; %n the step, at least 2.
@@ -120,7 +113,7 @@ QString LengthTexts::LengthStatus(const LengthPlan& plan) {
     }
     //: %1 is the length, as in 9,874 characters; %2 how many under; %3 the limit.
     return tr("%1, %2 under the limit of %3")
-        .arg(length, Number(*lengthLimit - plan.length), limit);
+        .arg(length, NumberTexts::Number(*lengthLimit - plan.length), limit);
 }
 
 QString LengthTexts::StatusDescription() {

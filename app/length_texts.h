@@ -4,7 +4,6 @@
 #include "core/gradient.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QString>
 #include <cstddef>
 
@@ -17,9 +16,6 @@ class LengthTexts {
     Q_DECLARE_TR_FUNCTIONS(hueloom::LengthTexts)
 
 public:
-    // The locale of the interface language, for numbers.
-    static QLocale Locale();
-    static QString Number(std::size_t value);
     // "17,822 characters", "17,822 UTF-16 units", "17,822 bytes"
     static QString Length(std::size_t count, CountUnit unit = CountUnit::Characters);
     // " characters" after a number, in the form the number takes

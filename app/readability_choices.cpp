@@ -1,10 +1,10 @@
 #include "app/readability_choices.h"
 
 #include "app/contrast_dialog.h"
-#include "app/length_texts.h"
 #include "app/remembered_settings.h"
 #include "platform/colors.h"
 #include "platform/menu_template.h"
+#include "platform/number_texts.h"
 #include "res/control_ids.h"
 
 #include <QMenuBar>
@@ -30,7 +30,7 @@ std::optional<double> ReadRatio(const SettingsStore& store, QLatin1StringView ke
 QString RatioText(double ratio) {
     //: A contrast ratio; %1 is the number with one decimal, as in 4.5.
     return ReadabilityChoices::tr("%1:1").arg(
-        LengthTexts::Locale().toString(CutToOneDecimal(ratio), 'f', 1));
+        NumberTexts::Locale().toString(CutToOneDecimal(ratio), 'f', 1));
 }
 
 } // namespace
@@ -69,13 +69,13 @@ QString ReadabilityChoices::StatusNote(const GradientRequest& request, Rgb backg
     QStringList pieces;
     if (legibility.darkened > 0) {
         //: In the status line; %1 is how many characters Darken to be readable changed.
-        pieces << tr("%1 darkened").arg(LengthTexts::Number(legibility.darkened));
+        pieces << tr("%1 darkened").arg(NumberTexts::Number(legibility.darkened));
     }
     if (legibility.below > 0) {
         //: In the status line; %1 is how many characters, %2 the background's hex,
         //: %3 the lowest contrast ratio, as in 1.6:1.
         pieces << tr("%1 hard to read on %2 (lowest %3)")
-                      .arg(LengthTexts::Number(legibility.below), HexText(background),
+                      .arg(NumberTexts::Number(legibility.below), HexText(background),
                            RatioText(legibility.lowest));
     }
     return pieces.join(QStringLiteral(" · "));

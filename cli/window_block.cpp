@@ -21,15 +21,9 @@ constexpr std::size_t kKeptParagraphBytes = 256 * 1024;
 std::vector<std::string> WrappedLines(const std::vector<std::string>& paragraphs, WrapMode mode,
                                       std::size_t maxLines) {
     std::vector<std::string> lines;
-    for (const std::string& paragraph : paragraphs) {
-        for (const std::string_view line :
-             BreakParagraph(paragraph, mode, maxLines - lines.size())) {
-            lines.emplace_back(line);
-            ReplaceNuls(lines.back());
-        }
-        if (lines.size() >= maxLines) {
-            break;
-        }
+    for (const std::string_view line : LayOutParagraphs(paragraphs, mode, maxLines)) {
+        lines.emplace_back(line);
+        ReplaceNuls(lines.back());
     }
     return lines;
 }

@@ -464,18 +464,10 @@ ParagraphBreak FindParagraphBreak(std::string_view text) {
     }
 }
 
-std::vector<std::string_view> LayOutText(std::string_view text, std::size_t maxLines) {
-    std::vector<std::string_view> paragraphs;
-    bool longWord = false;
-    for (std::string_view rest = text; !rest.empty();) {
-        const ParagraphBreak found = FindParagraphBreak(rest);
-        paragraphs.push_back(rest.substr(0, found.length));
-        longWord = longWord || HasLongWord(paragraphs.back());
-        rest.remove_prefix(found.length + found.breakLength);
-    }
-    const WrapMode mode = longWord ? WrapMode::Anywhere : WrapMode::WordsOrAnywhere;
+std::vector<std::string_view> LayOutParagraphs(std::span<const std::string> paragraphs,
+                                               WrapMode mode, std::size_t maxLines) {
     std::vector<std::string_view> lines;
-    for (const std::string_view paragraph : paragraphs) {
+    for (const std::string& paragraph : paragraphs) {
         if (lines.size() >= maxLines) {
             break;
         }

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,9 +52,10 @@ struct ParagraphBreak {
 };
 ParagraphBreak FindParagraphBreak(std::string_view text);
 
-// A whole text of well-formed UTF-8 laid out as the box shows it: every
-// paragraph broken, wrapping anywhere when any paragraph has a long word.
-// At most `maxLines` lines.
-std::vector<std::string_view> LayOutText(std::string_view text, std::size_t maxLines = SIZE_MAX);
+// Paragraphs laid out one after another as the box shows them, all in
+// `mode` (wrapping anywhere when any paragraph of the text has a long word):
+// at most `maxLines` lines, as views into the paragraphs.
+std::vector<std::string_view> LayOutParagraphs(std::span<const std::string> paragraphs,
+                                               WrapMode mode, std::size_t maxLines = SIZE_MAX);
 
 } // namespace hueloom

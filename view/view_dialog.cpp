@@ -1,6 +1,5 @@
 #include "view/view_dialog.h"
 
-#include "app/length_texts.h"
 #include "core/html_page.h"
 #include "core/legibility.h"
 #include "platform/canvas_widget.h"
@@ -11,6 +10,7 @@
 #include "platform/dialog_template.h"
 #include "platform/fonts.h"
 #include "platform/glyph_drawing.h"
+#include "platform/number_texts.h"
 #include "platform/picture.h"
 #include "platform/services.h"
 #include "res/templates.h"
@@ -92,8 +92,8 @@ QString CViewDialog::CopiedPiece(const QStringList& pieces) const {
     if (!limit || m_plan.length <= *limit) {
         return pieces.at(1);
     }
-    return pieces.at(2).arg(LengthTexts::Number(m_plan.length - *limit),
-                            LengthTexts::Number(*limit));
+    return pieces.at(2).arg(NumberTexts::Number(m_plan.length - *limit),
+                            NumberTexts::Number(*limit));
 }
 
 // The caption says that the output was copied only when it was; a run with

@@ -444,11 +444,6 @@ The preset is in the menu until Hueloom ends.</source>
 <context>
     <name>hueloom::LengthTexts</name>
     <message>
-        <source>en_US</source>
-        <extracomment>The locale whose digit grouping the length numbers take (17,822 or 17 822).</extracomment>
-        <translation>ru_RU</translation>
-    </message>
-    <message>
         <source>1 character</source>
         <translation>1 символ</translation>
     </message>
@@ -668,6 +663,14 @@ The change holds until Hueloom ends.</source>
         <extracomment>%1 is why the presets file could not be written.</extracomment>
         <translation>Не удалось сохранить ваши наборы: %1.
 Изменение действует до выхода из Hueloom.</translation>
+    </message>
+</context>
+<context>
+    <name>hueloom::NumberTexts</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The locale whose digit grouping the numbers take (17,822 or 17 822).</extracomment>
+        <translation>ru_RU</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/gradient.h"
 #include "core/stop_gradient.h"
 #include "tests/support/directions.h"
+#include "tests/support/engine_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -14,13 +15,11 @@
 namespace hueloom {
 namespace {
 
+using fixture::FixedMetrics;
+
 constexpr auto& kDirections = model::kAllDirections;
 
 const std::vector<std::string> kLines = {"Hueloom", "", "ab", "gradient text", "xyz"};
-
-PreviewMetrics FixedMetrics() {
-    return PreviewMetrics{16, [](std::string_view) { return 8; }};
-}
 
 GradientRequest Request(GradientDirection direction, std::vector<Rgb> stops, ColorSpace space,
                         bool mirror) {

@@ -1,5 +1,6 @@
 #include "core/gradient.h"
 #include "tests/support/directions.h"
+#include "tests/support/engine_fixture.h"
 
 #include <array>
 #include <deque>
@@ -10,6 +11,9 @@
 
 namespace hueloom {
 namespace {
+
+using fixture::Block;
+using fixture::FixedMetrics;
 
 constexpr Rgb kRed{0xFF, 0x00, 0x00};
 constexpr Rgb kBlue{0x00, 0x00, 0xFF};
@@ -30,14 +34,6 @@ std::string Hex(Rgb color) {
 
 std::string Element(std::string_view hex, std::string_view character) {
     return "<font color=" + std::string(hex) + ">" + std::string(character) + "</font>";
-}
-
-PreviewMetrics FixedMetrics() {
-    return PreviewMetrics{16, [](std::string_view) { return 8; }};
-}
-
-TextBlock Block(const std::vector<std::string_view>& lines) {
-    return TextBlock::FromLines(lines, BlockLimits::Unlimited());
 }
 
 GradientRequest Request(const TextBlock& block, GradientDirection direction, Rgb first = kRed,

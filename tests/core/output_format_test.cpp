@@ -3,6 +3,7 @@
 #include "core/gradient.h"
 #include "core/gradient_request.h"
 #include "core/output_format.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/format_model.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,9 @@ namespace {
 constexpr Rgb kRed{0xFF, 0x00, 0x00};
 constexpr Rgb kBlue{0x00, 0x00, 0xFF};
 
+using fixture::Block;
+using fixture::Cells;
+using fixture::FixedMetrics;
 using model::Spelling;
 
 struct FormatCase {
@@ -86,27 +90,6 @@ const std::vector<BlockCase> kBlocks = {
     {"codes", {"\u00A7l&lx\\<b>", "&#FF0000\\\\<red>\u00A7"}},
     {"emoji", {"e\u0301\U0001F1E9\U0001F1EA", "\U0001F469\u200D\U0001F4BB ok"}},
 };
-
-TextBlock Block(const std::vector<std::string_view>& lines) {
-    return TextBlock::FromLines(lines, BlockLimits::Unlimited());
-}
-
-PreviewMetrics FixedMetrics() {
-    return PreviewMetrics{16, [](std::string_view) { return 8; }};
-}
-
-// The lines of (character, colour) pairs that the font format's glyphs give.
-std::vector<model::Line> Cells(const TextBlock& block, const std::vector<PreviewGlyph>& glyphs) {
-    std::vector<model::Line> lines;
-    auto glyph = glyphs.begin();
-    for (const int length : block.lineLengths()) {
-        model::Line& line = lines.emplace_back();
-        for (int i = 0; i < length; ++i, ++glyph) {
-            line.push_back({std::string(glyph->character), glyph->color});
-        }
-    }
-    return lines;
-}
 
 using Param = std::tuple<FormatCase, GradientDirection, BlockCase>;
 

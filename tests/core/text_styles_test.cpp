@@ -6,6 +6,7 @@
 #include "core/gradient.h"
 #include "core/gradient_request.h"
 #include "core/output_format.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/format_model.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,9 @@
 namespace hueloom {
 namespace {
 
+using fixture::Block;
+using fixture::Cells;
+using fixture::FixedMetrics;
 using model::Spelling;
 
 struct FormatCase {
@@ -67,10 +71,6 @@ const std::vector<BlockCase> kBlocks = {
     {"codes", {"\u00A7l&lx\\<b>", "&#FF0000\\\\<red>\u00A7"}},
 };
 
-TextBlock Block(const std::vector<std::string_view>& lines) {
-    return TextBlock::FromLines(lines, BlockLimits::Unlimited());
-}
-
 GradientRequest Request(const TextBlock& block, OutputFormatId format, const TextStyles& styles,
                         GradientDirection direction = GradientDirection::DiagonalUp) {
     GradientRequest request;
@@ -80,22 +80,6 @@ GradientRequest Request(const TextBlock& block, OutputFormatId format, const Tex
     request.format = format;
     request.styles = styles;
     return request;
-}
-
-PreviewMetrics FixedMetrics() {
-    return PreviewMetrics{16, [](std::string_view) { return 8; }};
-}
-
-std::vector<model::Line> Cells(const TextBlock& block, const std::vector<PreviewGlyph>& glyphs) {
-    std::vector<model::Line> lines;
-    auto glyph = glyphs.begin();
-    for (const int length : block.lineLengths()) {
-        model::Line& line = lines.emplace_back();
-        for (int i = 0; i < length; ++i, ++glyph) {
-            line.push_back({std::string(glyph->character), glyph->color});
-        }
-    }
-    return lines;
 }
 
 std::string Written(const GradientRequest& request) {

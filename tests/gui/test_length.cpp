@@ -6,6 +6,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/fonts.h"
 #include "platform/menu_template.h"
+#include "platform/number_texts.h"
 #include "platform/status_line.h"
 #include "platform/text_box.h"
 #include "platform/trackbar.h"
@@ -550,7 +551,7 @@ void TestLength::limitAndFitFromTheMenu() {
     QVERIFY(fitting.fits);
     QVERIFY(fitting.step >= 2);
     const QString fitted = QStringLiteral("%1 characters, fitted: one color every %2 characters")
-                               .arg(LengthTexts::Number(fitting.length))
+                               .arg(NumberTexts::Number(fitting.length))
                                .arg(fitting.step);
     QCOMPARE(Status(dialog)->Text(), fitted);
     QCOMPARE(AccessibleStatus(dialog), fitted);

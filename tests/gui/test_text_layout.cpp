@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using namespace hueloom;
 using namespace hueloom::testing;
@@ -32,11 +35,21 @@ QStringList BoxLines(const TextBox& box, qsizetype atMost) {
     return lines;
 }
 
+// The text's paragraphs laid out as hueloom-html lays out what it reads: all
+// of them wrapping anywhere when any has a word too long for word wrap.
 QStringList BreakerLines(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
+    std::vector<std::string> paragraphs;
+    bool longWord = false;
+    for (std::string_view rest(utf8.constData(), utf8.size()); !rest.empty();) {
+        const ParagraphBreak found = FindParagraphBreak(rest);
+        paragraphs.emplace_back(rest.substr(0, found.length));
+        longWord = longWord || HasLongWord(paragraphs.back());
+        rest.remove_prefix(found.length + found.breakLength);
+    }
+    const WrapMode mode = longWord ? WrapMode::Anywhere : WrapMode::WordsOrAnywhere;
     QStringList lines;
-    for (const std::string_view line :
-         LayOutText(std::string_view(utf8.constData(), utf8.size()))) {
+    for (const std::string_view line : LayOutParagraphs(paragraphs, mode)) {
         lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     }
     while (!lines.isEmpty() && lines.back().isEmpty()) {

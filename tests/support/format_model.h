@@ -7,6 +7,7 @@
 
 #include "core/rgb.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -152,15 +153,20 @@ inline std::string MiniMessageText(const std::string& c) {
     return c == "<" || c == "\\" ? "\\" + c : NoSection(c);
 }
 
+// The styles chosen, in the order bold, italic, underline, strikethrough.
+inline std::array<bool, 4> Chosen(const Styles& styles) {
+    return {styles.bold, styles.italic, styles.underline, styles.strike};
+}
+
 // What the chat dialects write after every colour code, which ends the
 // styles before it: "l" bold, "o" italic, "n" underline, "m" strikethrough.
 inline std::string ChatStyles(std::string_view sign, const Styles& styles) {
+    constexpr std::array<char, 4> kCodes = {'l', 'o', 'n', 'm'};
+    const std::array<bool, 4> on = Chosen(styles);
     std::string out;
-    const std::string code(sign);
-    out += styles.bold ? code + "l" : "";
-    out += styles.italic ? code + "o" : "";
-    out += styles.underline ? code + "n" : "";
-    out += styles.strike ? code + "m" : "";
+    for (std::size_t i = 0; i < on.size(); ++i) {
+        out += on[i] ? std::string(sign) + kCodes[i] : "";
+    }
     return out;
 }
 
@@ -233,53 +239,59 @@ struct StyleWrap {
     std::string close;
 };
 
-inline StyleWrap Wrap(const Format& format) {
-    const Styles& s = format.styles;
-    StyleWrap wrap;
-    const auto add = [&wrap](bool on, const std::string& open, const std::string& close) {
-        if (on) {
-            wrap.open += open;
-            wrap.close = close + wrap.close;
-        }
-    };
-    switch (format.spelling) {
+// What opens and closes each style around a line, in the order bold, italic,
+// underline, strikethrough.
+struct StyleTags {
+    std::array<std::string_view, 4> open;
+    std::array<std::string_view, 4> close;
+};
+
+inline constexpr StyleTags kHtmlTags{{"<b>", "<i>", "<u>", "<s>"},
+                                     {"</b>", "</i>", "</u>", "</s>"}};
+inline constexpr StyleTags kBBCodeTags{{"[b]", "[i]", "[u]", "[s]"},
+                                       {"[/b]", "[/i]", "[/u]", "[/s]"}};
+inline constexpr StyleTags kMiniMessageTags{
+    {"<bold>", "<italic>", "<underlined>", "<strikethrough>"},
+    {"</bold>", "</italic>", "</underlined>", "</strikethrough>"}};
+// The reset at the line's end ends them.
+inline constexpr StyleTags kAnsiTags{{"\x1b[1m", "\x1b[3m", "\x1b[4m", "\x1b[9m"}, {}};
+inline constexpr StyleTags kSvgTags{
+    {"<tspan font-weight=\"bold\">", "<tspan font-style=\"italic\">",
+     "<tspan text-decoration=\"underline\">", "<tspan text-decoration=\"line-through\">"},
+    {"</tspan>", "</tspan>", "</tspan>", "</tspan>"}};
+
+// The tags of the formats that style whole lines; none for the others.
+inline const StyleTags* LineStyleTags(Spelling spelling) {
+    switch (spelling) {
     case Spelling::Font:
     case Spelling::Span:
-        add(s.bold, "<b>", "</b>");
-        add(s.italic, "<i>", "</i>");
-        add(s.underline, "<u>", "</u>");
-        add(s.strike, "<s>", "</s>");
-        break;
+        return &kHtmlTags;
     case Spelling::BBCode:
-        add(s.bold, "[b]", "[/b]");
-        add(s.italic, "[i]", "[/i]");
-        add(s.underline, "[u]", "[/u]");
-        add(s.strike, "[s]", "[/s]");
-        break;
+        return &kBBCodeTags;
     case Spelling::MiniMessage:
-        add(s.bold, "<bold>", "</bold>");
-        add(s.italic, "<italic>", "</italic>");
-        add(s.underline, "<underlined>", "</underlined>");
-        add(s.strike, "<strikethrough>", "</strikethrough>");
-        break;
+        return &kMiniMessageTags;
     case Spelling::Ansi:
-        // The reset at the line's end ends them.
-        add(s.bold, "\x1b[1m", "");
-        add(s.italic, "\x1b[3m", "");
-        add(s.underline, "\x1b[4m", "");
-        add(s.strike, "\x1b[9m", "");
-        break;
+        return &kAnsiTags;
     case Spelling::Svg:
-        add(s.bold, "<tspan font-weight=\"bold\">", "</tspan>");
-        add(s.italic, "<tspan font-style=\"italic\">", "</tspan>");
-        add(s.underline, "<tspan text-decoration=\"underline\">", "</tspan>");
-        add(s.strike, "<tspan text-decoration=\"line-through\">", "</tspan>");
-        break;
+        return &kSvgTags;
     case Spelling::Codes:
     case Spelling::Section:
     case Spelling::Ampersand:
     case Spelling::Template:
         break;
+    }
+    return nullptr;
+}
+
+inline StyleWrap Wrap(const Format& format) {
+    const std::array<bool, 4> on = Chosen(format.styles);
+    StyleWrap wrap;
+    const StyleTags* tags = LineStyleTags(format.spelling);
+    for (std::size_t i = 0; tags != nullptr && i < on.size(); ++i) {
+        if (on[i]) {
+            wrap.open += tags->open[i];
+            wrap.close = std::string(tags->close[i]) + wrap.close;
+        }
     }
     return wrap;
 }
