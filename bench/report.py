@@ -9,6 +9,8 @@ import statistics
 import sys
 from pathlib import Path
 
+import web_report
+
 # Ours, at least this share of a profile, inclusive, gets a line and a note.
 PROFILE_SHARE = 10.0
 
@@ -255,6 +257,7 @@ class Results:
         self.spaces = benchmark_medians(self.folder / "spaces.json")
         self.length = benchmark_medians_us(self.folder / "length_engine.json")
         self.length |= benchmark_medians_us(self.folder / "length_window.json")
+        self.web = web_report.read(self.folder / "web.txt")
 
     def window(self, platform):
         bare = key_values(self.folder / f"{platform}.bare_dialog.txt")
@@ -496,6 +499,9 @@ def goals(results):
         f"{verdict(results.length['TypedKey'] < TYPED_KEY_LIMIT_US)} |",
         f"| fitting 14 × 47 characters into 10,000, under {FIT_LIMIT_US / 1000:g} ms | "
         f"{fit:.1f} µs | {verdict(fit < FIT_LIMIT_US)} |",
+    ]
+    lines += [
+        f"| {goal} | {measured} | {verdict(met)} |" for goal, measured, met in web_report.goals(results.web)
     ]
     return lines + [""]
 
@@ -1058,6 +1064,7 @@ def shortfalls(results):
         )
     if results.length["FitIntoTenThousand/Ascii/0"] >= FIT_LIMIT_US:
         lines.append("- Fitting the largest block into 10,000 characters takes 1 ms or more.")
+    lines += web_report.shortfalls(results.web)
     if not lines:
         return ["## Shortfalls", "", "None: every goal is met.", ""]
     return ["## Shortfalls", ""] + lines + [""]
@@ -1076,6 +1083,7 @@ def main():
         + throughput(results)
         + colour_spaces(results)
         + length(results)
+        + web_report.section(results.web)
         + profiles(results)
         + shortfalls(results)
     )

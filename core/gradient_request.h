@@ -9,6 +9,7 @@
 #include "core/rgb.h"
 #include "core/text_block.h"
 #include "core/text_styles.h"
+#include "core/walk_progress.h"
 
 #include <array>
 #include <cstddef>
@@ -67,6 +68,8 @@ struct GradientRequest {
     std::optional<Readability> readable;
     // Bold, italic, underline, strikethrough, in the format's own syntax.
     TextStyles styles;
+    // None by default; it changes nothing of what is written.
+    WalkProgress progress;
 
     Rgb first() const { return stops.front(); }
     Rgb last() const { return stops.back(); }

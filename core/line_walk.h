@@ -113,6 +113,9 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
         if (!whole || !onLineEnd(text)) {
             return;
         }
+        if (request.progress.lineDone != nullptr) {
+            request.progress.lineDone(request.progress.context, r + 1, lineCount);
+        }
     }
 }
 

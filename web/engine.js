@@ -152,9 +152,16 @@
       // lines and at most `characters` of them (all if not given). `fit`
       // false keeps --max-length as a limit without fitting into it. A text
       // that needs dictionaries the module lacks gets { status: -1, missing },
-      // as run.
-      preview(args, input, fit, lines = 0xffffffff, characters = 0xffffffff) {
-        const result = call(module._hueloom_preview, args, input, fit ? 1 : 0, lines, characters);
+      // as run. With --no-limits, `onProgress` hears how far it is, from 0 to
+      // 1, as it grows.
+      preview(args, input, fit, lines = 0xffffffff, characters = 0xffffffff, onProgress = null) {
+        module.onProgress = onProgress;
+        let result;
+        try {
+          result = call(module._hueloom_preview, args, input, fit ? 1 : 0, lines, characters);
+        } finally {
+          module.onProgress = null;
+        }
         if (result.status !== 0) return result;
         const { status, output: description, errors } = result;
         return { status, errors, ...readPreview(description) };

@@ -15,6 +15,7 @@
 #include "core/output_format.h"
 #include "core/stop_gradient.h"
 #include "web/break_dictionaries.h"
+#include "web/whole_text_progress.h"
 
 #include <algorithm>
 #include <array>
@@ -92,9 +93,11 @@ void AppendNumber(std::string& out, std::size_t value) {
 }
 
 // The lines that a run of hueloom-html colours: the window's block, or with
-// --no-limits every line whole.
+// --no-limits every line whole, read with its progress through `inputSize` bytes.
 std::vector<std::string> BlockLines(const hueloom::cli::Options& options, std::FILE* input,
-                                    std::string& error, std::size_t& leftOut) {
+                                    std::size_t inputSize,
+                                    hueloom::web::WholeTextProgress& progress, std::string& error,
+                                    std::size_t& leftOut) {
     const std::string name = "standard input";
     if (!options.noLimits) {
         hueloom::cli::WindowBlock block = hueloom::cli::ReadWindowBlock(input, name);
@@ -108,6 +111,7 @@ std::vector<std::string> BlockLines(const hueloom::cli::Options& options, std::F
     while (reader.Next(paragraph)) {
         hueloom::ReplaceNuls(paragraph.text);
         lines.push_back(std::move(paragraph.text));
+        progress.Tell(static_cast<double>(reader.bytesRead()) / static_cast<double>(inputSize));
     }
     error = reader.error();
     return lines;
@@ -237,7 +241,9 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
     }
     std::string error;
     std::size_t leftOut = 0;
-    const std::vector<std::string> lines = BlockLines(parsed.options, file, error, leftOut);
+    hueloom::web::WholeTextProgress progress;
+    const std::vector<std::string> lines =
+        BlockLines(parsed.options, file, inputSize, progress, error, leftOut);
     std::fclose(file);
     WriteFile(kInputPath, {});
     if (!error.empty()) {
@@ -249,7 +255,13 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
     request.text = hueloom::TextBlock::FromLines(
         std::vector<std::string_view>(lines.begin(), lines.end()),
         parsed.options.noLimits ? hueloom::BlockLimits::Unlimited() : hueloom::BlockLimits{});
+    // The window's block takes no time worth a bar.
+    if (parsed.options.noLimits) {
+        request.progress = {&hueloom::web::WholeTextProgress::LineDone, &progress};
+    }
+    progress.Enter(hueloom::web::WholeTextProgress::Stage::Counting);
     const hueloom::LengthPlan plan = hueloom::PlanLength(std::move(request));
+    progress.Enter(hueloom::web::WholeTextProgress::Stage::Coloring);
     // The page lays the characters out itself.
     const hueloom::GradientResult result =
         hueloom::GenerateGradient(plan.request, {1, [](std::string_view) { return 1; }});

@@ -178,8 +178,12 @@
           return;
         }
         const job = workerJobs.get(data.id);
+        if (data.progress !== undefined) {
+          if (job) job.progress(data.progress);
+          return;
+        }
         workerJobs.delete(data.id);
-        if (job) job(data);
+        if (job) job.done(data);
       };
       worker.onerror = () => { worker = null; };
       worker.postMessage({ op: 'start', options: engineOptions() });
@@ -189,18 +193,22 @@
   }
 
   // A whole text may be large: its work goes to the Worker, so that the page
-  // stays responsive. Without a Worker it is done here. Rejects with the
-  // engine's error when a dictionary the text needs cannot be had.
-  function call(op, args, input, fit) {
+  // stays responsive, and `onProgress` hears how far its preview is, from 0
+  // to 1. Without a Worker it is done here. Rejects with the engine's error
+  // when a dictionary the text needs cannot be had.
+  function call(op, args, input, fit, onProgress = () => {}) {
     if (!state.whole || !worker) {
       return engine.withDictionaries(() => (op === 'run' ? engine.run(args, input)
         : engine.preview(args, input, fit, PREVIEW_LINES, PREVIEW_CHARACTERS)));
     }
     return new Promise((resolve, reject) => {
       const id = nextJob++;
-      workerJobs.set(id, ({ result, failure }) => {
-        if (failure) reject(Object.assign(new Error(failure.message), failure));
-        else resolve(result);
+      workerJobs.set(id, {
+        progress: onProgress,
+        done: ({ result, failure }) => {
+          if (failure) reject(Object.assign(new Error(failure.message), failure));
+          else resolve(result);
+        },
       });
       worker.postMessage({ id, op, args, input, fit, lines: PREVIEW_LINES, characters: PREVIEW_CHARACTERS });
     });
@@ -290,10 +298,14 @@
     $('notice').textContent = '';
     const job = ++shownJob;
     const slow = state.whole && worker;
-    $('progress').hidden = !slow;
+    const bar = $('progress');
+    bar.hidden = !slow;
+    bar.value = 0;
     let preview;
     try {
-      preview = await call('preview', argsFor(true), $('text').value, state.fit);
+      preview = await call('preview', argsFor(true), $('text').value, state.fit, (part) => {
+        if (job === shownJob) bar.value = part;
+      });
     } catch (error) {
       if (job !== shownJob) return;
       if (!error.dictionary) throw error;

@@ -36,9 +36,11 @@ onmessage = async ({ data }) => {
     if (data.op === 'run') {
       result = await engine.withDictionaries(() => engine.run(data.args, data.input));
     } else {
-      // The page shows only the first lines of a whole text.
+      // The page shows only the first lines of a whole text, and its
+      // progress through all of it.
+      const onProgress = (part) => postMessage({ id: data.id, progress: part });
       result = await engine.withDictionaries(() =>
-        engine.preview(data.args, data.input, data.fit, data.lines, data.characters));
+        engine.preview(data.args, data.input, data.fit, data.lines, data.characters, onProgress));
     }
   } catch (error) {
     postMessage({ id: data.id, failure: { message: error.message, dictionary: error.dictionary, reason: error.reason } });

@@ -374,17 +374,32 @@ test('every control is reached with Tab in order and has a name', async () => {
   await page.close();
 });
 
-test('a whole pasted text is worked in the Worker and comes out as hueloom-html --no-limits writes it', async () => {
+test('a whole pasted text is worked in the Worker, with its progress, and comes out as hueloom-html --no-limits writes it', async () => {
   const { page } = await freshPage();
   const text = Array.from({ length: 3000 }, (_, i) => `line ${i}: ${'ab '.repeat(i % 30)}`).join('\n');
   await page.evaluate((value) => navigator.clipboard.writeText(value), text);
   await page.click('#whole');
+  await waitForStatus(page, '0 characters');
+  // Every step of the bar, as the page sets it.
+  await page.$eval('#progress', (bar) => {
+    window.barSteps = [];
+    new MutationObserver(() => window.barSteps.push(bar.hidden ? 'hidden' : bar.value))
+      .observe(bar, { attributes: true, attributeFilter: ['value', 'hidden'] });
+  });
   await page.focus('#text');
   await page.keyboard.down('Control');
   await page.keyboard.press('KeyV');
   await page.keyboard.up('Control');
   await waitForCount(page, ['--no-limits'], text);
   assert.equal(await page.$eval('#progress', (element) => element.hidden), true);
+  // Shown from nothing done to all done, never going back, through the
+  // reading, the count and the colouring, then hidden.
+  const steps = await page.evaluate(() => window.barSteps);
+  assert.equal(steps.at(-1), 'hidden');
+  const values = steps.slice(steps.lastIndexOf(0), -1);
+  assert.ok(values.every((value, at) => at === 0 || value >= values[at - 1]), values.join());
+  assert.equal(values.at(-1), 1);
+  assert.ok(values.filter((value) => value > 0 && value < 1).length > 100, values.join());
   // The preview shows the text's beginning, each of its characters an
   // element of the page, and says that Copy takes all of it.
   const shown = await page.$$eval('#preview .line', (rows) => rows.map((row) => row.textContent));
@@ -396,6 +411,55 @@ test('a whole pasted text is worked in the Worker and comes out as hueloom-html 
   await page.waitForFunction(() => document.querySelector('#notice').textContent !== '');
   assert.equal((await clipboard(page))['text/plain'], cliOutput(['--no-limits'], text));
   await page.close();
+});
+
+// The page's font comes as the whole font and a face cut from it for Latin
+// and Cyrillic: such a text fetches the cut face alone, and each text draws
+// as it does with the whole font.
+test('a Latin and Cyrillic text fetches the cut face alone, and every text draws as with the whole font', async () => {
+  const own = await serve();
+  const { page, errors } = await openPage(chromium.browser, own.url);
+  try {
+    const fonts = () => own.requests.filter((url) => url.endsWith('.woff2')).sort();
+    const latin = 'Hello, “world” — ok…\nПривет, мир № 1 €\nœ Š ґ █▓▒░ ┌─┐';
+    await page.focus('#text');
+    await page.keyboard.sendCharacter(latin);
+    await waitForCount(page, [], latin);
+    await page.evaluate(() => document.fonts.ready);
+    assert.deepEqual(fonts(), ['/DejaVuSansMono-latin-cyrillic.woff2']);
+    const previewShot = async () => {
+      await page.$eval('#preview', (preview) => preview.scrollTo(0, 0));
+      await page.evaluate(() => document.fonts.ready);
+      return (await page.$('#preview')).screenshot({ type: 'png' });
+    };
+    // Beyond the cut face: Latin letters and Greek, marks on letters it
+    // has, characters made of those (≠ is = and a stroke; ḗ is e and two
+    // marks) and the same as sequences, Arabic's joined forms, and symbols.
+    const samples = [latin, 'łğő λόγος α\u0301 Ω', 'е\u0301 a\u0308 x\u0651 e\u0332\u0301',
+      '∑ ≠ ∞ ← ḗ Ǻ Å', '=\u0338 e\u0304\u0301 A\u030a', 'سلام عليكم', '★ ☺ ⌘ ∀x ∈ ℝ'];
+    for (const sample of samples) {
+      await page.$eval('#text', (area) => { area.value = ''; });
+      await page.focus('#text');
+      await page.keyboard.sendCharacter(sample);
+      await waitForCount(page, [], sample);
+      const faces = await previewShot();
+      await page.evaluate(async () => {
+        if (![...document.fonts].some((face) => face.family === 'Whole font')) {
+          const bytes = await (await fetch('DejaVuSansMono.woff2')).arrayBuffer();
+          document.fonts.add(await new FontFace('Whole font', bytes).load());
+        }
+        document.querySelector('#preview').style.fontFamily = '"Whole font"';
+      });
+      const whole = await previewShot();
+      await page.$eval('#preview', (preview) => { preview.style.fontFamily = ''; });
+      assert.ok(faces.equals(whole), `${sample} draws otherwise than with the whole font`);
+    }
+    assert.ok(fonts().includes('/DejaVuSansMono.woff2'), fonts().join());
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+    await own.close();
+  }
 });
 
 // Thai, Lao, Khmer and Burmese wrap by ICU's dictionaries, which the page
