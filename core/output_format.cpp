@@ -99,13 +99,23 @@ std::string_view WithoutSectionSign(std::string_view character) {
 }
 
 std::string_view MiniMessageShown(std::string_view character) {
-    if (character == "<") {
-        return "\\<";
-    }
     if (character == "\\") {
         return "\\\\";
     }
-    return WithoutSectionSign(character);
+    if (!character.starts_with('<')) {
+        return WithoutSectionSign(character);
+    }
+    if (character.size() == 1) {
+        return "\\<";
+    }
+    // MiniMessage reads code units, so a "<" that marks are joined to can
+    // still open a tag: it is escaped all the same. Each thread's own buffer:
+    // the writer copies the text before the next character.
+    thread_local std::string escaped;
+    escaped.resize(character.size() + 1);
+    escaped[0] = '\\';
+    std::copy(character.begin(), character.end(), escaped.begin() + 1);
+    return escaped;
 }
 
 std::size_t SvgSpelling::LineStart(int line, std::array<char, kLineStartSize>& out) {

@@ -267,8 +267,9 @@ struct AmpersandSpelling : PerDigitOpening<kAmpersand, false> {
     }
 };
 
-// MiniMessage's reader takes "\<" for a "<" that opens no tag, and "\\" for a
-// backslash (one before a tag would hide the tag).
+// MiniMessage's reader takes "\<" for a "<" that opens no tag (marks joined
+// to it or not), and "\\" for a backslash (one before a tag would hide the
+// tag).
 std::string_view MiniMessageShown(std::string_view character);
 
 // "<#rrggbb>" before each character; a colour holds until the next. A line

@@ -141,23 +141,7 @@ void CheckReading(const ColoredText& text) {
     FUZZ_CHECK((text.unknown.count == 0) == text.unknown.first.empty());
 }
 
-// MiniMessage writes a "<" that marks are joined to as it stands, taking it
-// for no tag; the model, stricter, reads every "<" as the start of one.
-bool HasMarkedTagStart(const ColoredText& text) {
-    for (const auto& line : Placed(text)) {
-        for (const Colored& c : line) {
-            if (c.character.size() > 1 && c.character[0] == '<') {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 void CheckWriting(const ColoredText& text, const Format& format) {
-    if (format.id == OutputFormatId::MiniMessage && HasMarkedTagStart(text)) {
-        return;
-    }
     std::string output;
     WriteColoredText(text, format.id, {}, {}, output);
     const auto placed = Placed(text);

@@ -5,6 +5,7 @@
 #include "core/colored_text_writer.h"
 #include "core/gradient.h"
 #include "core/utf8_text.h"
+#include "model/output_model.h"
 #include "support/directions.h"
 
 #include <gtest/gtest.h>
@@ -427,6 +428,33 @@ TEST(ColorReaderTest, FindsTheFormatOfTheFirstMarkup) {
     };
     for (const auto& [input, format] : cases) {
         EXPECT_EQ(DetectColorFormat(input), format) << input;
+    }
+}
+
+// MiniMessage's reader takes every "<" for a tag's start, marks joined to it
+// or not (it reads code units, not the characters a font draws), so the
+// writer escapes each one. A run of one colour, and a gradient's line, hold
+// such a "<" with a tag's name after it: it reads back as text, in its
+// colour, and the tests' model finds no tag in the text either.
+TEST(ColorReaderTest, MiniMessageEscapesATagStartThatMarksAreJoinedTo) {
+    const std::vector<std::string_view> lines = {"<\u0301b>bold</b>",
+                                                 "x<\u0302\u0323reset> <\u20DD#ff0000>y\\\u0301<"};
+    for (const OutputFormatId format :
+         {OutputFormatId::MiniMessage, OutputFormatId::MiniMessageGradient}) {
+        GradientRequest request;
+        request.text = TextBlock::FromLines(lines, BlockLimits::Unlimited());
+        request.format = format;
+        request.savings.merge = true;
+        request.stops = {kRed, kRed};
+        request.userTemplate.lineEnd = "\n";
+        std::string output;
+        WriteGradient(request, output);
+        const ColoredText text = ReadColoredText(output, format);
+        EXPECT_EQ(Characters(text), Expected(request)) << output;
+        EXPECT_EQ(text.unknown.count, 0u) << output;
+        if (format == OutputFormatId::MiniMessage) {
+            EXPECT_EQ(model::Expand(output, model::Syntax::MiniMessage).error, "") << output;
+        }
     }
 }
 

@@ -148,9 +148,10 @@ inline std::string NoSection(const std::string& c) {
     return c == "\u00A7" ? std::string(kReplacement) : c;
 }
 
-// MiniMessage's escapes for a "<" and a backslash that open nothing.
+// MiniMessage's escapes for a "<" that opens nothing, marks joined to it or
+// not, and a backslash.
 inline std::string MiniMessageText(const std::string& c) {
-    return c == "<" || c == "\\" ? "\\" + c : NoSection(c);
+    return c.starts_with('<') || c == "\\" ? "\\" + c : NoSection(c);
 }
 
 // The styles chosen, in the order bold, italic, underline, strikethrough.
