@@ -43,10 +43,12 @@ void BidiClosersOfStrayPdis(benchmark::State& state) {
 }
 BENCHMARK(BidiClosersOfStrayPdis)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
 
-// One line of `count` letters, as hueloom-html --no-limits takes it.
-hueloom::GradientRequest OneLongLine(std::size_t count, hueloom::OutputFormatId format) {
+// One line of `count` characters of `piece` over and over, as hueloom-html
+// --no-limits takes it.
+hueloom::GradientRequest OneLongLine(std::size_t count, hueloom::OutputFormatId format,
+                                     std::string_view piece = "a") {
     hueloom::GradientRequest request;
-    const std::string line(count, 'a');
+    const std::string line = Repeat(piece, count / piece.size());
     const std::vector<std::string_view> lines = {line};
     request.text = hueloom::TextBlock::FromLines(lines, hueloom::BlockLimits::Unlimited());
     request.format = format;
@@ -83,17 +85,23 @@ void FitOneLongLine(benchmark::State& state, hueloom::OutputFormatId format) {
     }
     state.SetComplexityN(state.range(0));
 }
-// A limit that only one colour for the whole line fits.
-void FitOnlyInOneColor(benchmark::State& state, hueloom::OutputFormatId format) {
-    const hueloom::GradientRequest request =
-        OneLongLine(static_cast<std::size_t>(state.range(0)), format);
+// A limit that only one colour for the whole line fits; with `bareSpaces`,
+// a space without an element between every two letters.
+void FitOnlyInOneColor(benchmark::State& state, hueloom::OutputFormatId format, bool bareSpaces) {
+    hueloom::GradientRequest request =
+        OneLongLine(static_cast<std::size_t>(state.range(0)), format, bareSpaces ? "a " : "a");
+    request.savings.plainBlanks = bareSpaces;
     const std::size_t limit = hueloom::FitToLimit(request, 0).oneColorLength;
     for (auto _ : state) {
         benchmark::DoNotOptimize(hueloom::FitToLimit(request, limit));
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK_CAPTURE(FitOnlyInOneColor, font, hueloom::OutputFormatId::Font)
+BENCHMARK_CAPTURE(FitOnlyInOneColor, font, hueloom::OutputFormatId::Font, false)
+    ->RangeMultiplier(2)
+    ->Range(1000, 16000)
+    ->Complexity();
+BENCHMARK_CAPTURE(FitOnlyInOneColor, font_bare_spaces, hueloom::OutputFormatId::Font, true)
     ->RangeMultiplier(2)
     ->Range(1000, 16000)
     ->Complexity();

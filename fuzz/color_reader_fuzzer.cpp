@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,6 +142,20 @@ void CheckReading(const ColoredText& text) {
     FUZZ_CHECK((text.unknown.count == 0) == text.unknown.first.empty());
 }
 
+// The text of a line's characters as `shown` shows each, with the colour of
+// every code point.
+template <typename Shown>
+std::pair<std::string, std::vector<Rgb>> CodePointsOf(const std::vector<Colored>& line,
+                                                      Shown&& shown) {
+    std::pair<std::string, std::vector<Rgb>> points;
+    for (const Colored& c : line) {
+        const std::string text = shown(c.character);
+        points.first += text;
+        points.second.insert(points.second.end(), model::CodePoints(text), c.color);
+    }
+    return points;
+}
+
 void CheckWriting(const ColoredText& text, const Format& format) {
     std::string output;
     WriteColoredText(text, format.id, {}, {}, output);
@@ -181,11 +196,11 @@ void CheckWriting(const ColoredText& text, const Format& format) {
         if (codesCarry && EndsInCloser(placed[r])) {
             continue;
         }
-        FUZZ_CHECK(reread[r].size() == placed[r].size());
-        for (std::size_t i = 0; i < placed[r].size(); ++i) {
-            FUZZ_CHECK(reread[r][i].character == Shown(format.id, placed[r][i].character));
-            FUZZ_CHECK(reread[r][i].color == placed[r][i].color);
-        }
+        // Compared code point by code point: where a control shown as U+FFFD
+        // had a mark after it, the two read as one character.
+        FUZZ_CHECK(
+            CodePointsOf(reread[r], [](std::string_view c) { return std::string(c); }) ==
+            CodePointsOf(placed[r], [&format](std::string_view c) { return Shown(format.id, c); }));
     }
 }
 

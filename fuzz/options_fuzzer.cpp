@@ -2,13 +2,18 @@
 // bytes): it never crashes, what it accepts reads back the same when written
 // out again, and "--opt=value" means the same as "--opt value".
 #include "cli/options.h"
+#include "core/color_space.h"
+#include "core/count_unit.h"
+#include "core/output_format.h"
 #include "core/rgb.h"
+#include "core/text_styles.h"
 #include "fuzz_check.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,7 +27,11 @@ using hueloom::cli::ParsedOptions;
 bool Same(const Options& a, const Options& b) {
     return a.gradient == b.gradient && a.count == b.count && a.noLimits == b.noLimits &&
            a.help == b.help && a.version == b.version && a.inputPath == b.inputPath &&
-           a.page == b.page && a.background == b.background && a.transparent == b.transparent;
+           a.page == b.page && a.background == b.background && a.transparent == b.transparent &&
+           a.contrast == b.contrast && a.contrastDark == b.contrastDark &&
+           a.minContrast == b.minContrast && a.read == b.read && a.readFormat == b.readFormat &&
+           a.plainText == b.plainText && a.preset == b.preset && a.overrides == b.overrides &&
+           a.listPresets == b.listPresets;
 }
 
 // The pattern that reads as these pieces.
@@ -88,51 +97,118 @@ std::string Hex(hueloom::Rgb color) {
     return text.data();
 }
 
-// Accepted options, written out in both value forms and with '#' on one colour.
-void CheckWrittenOut(const Options& options) {
-    std::string stops = "--stops=";
-    for (const hueloom::Rgb stop : options.gradient.stops) {
-        stops += Hex(stop) + ",";
-    }
-    stops.pop_back();
-    // The stops, then their ends again as --first and --last, which override them.
-    std::vector<std::string> written = {
-        stops,         "--first=" + Hex(options.gradient.first()),
-        "--last",      "#" + Hex(options.gradient.last()),
-        "--direction", std::to_string(static_cast<int>(options.gradient.direction)),
-        "--space",     std::string(ColorSpaceName(options.gradient.colorSpace))};
-    if (options.gradient.mirror) {
-        written.emplace_back("--mirror");
-    }
+// A contrast ratio as --min-contrast takes it: six decimals give back the
+// digits it was read from.
+std::string Ratio(double ratio) {
+    std::array<char, 32> text;
+    std::snprintf(text.data(), text.size(), "%.6f", ratio);
+    return text.data();
+}
+
+// The options that make the gradient's colours, which --read takes from the
+// input instead. The colours a preset's are changed by are written only where
+// given, so that they change it again; the stops first, then their ends as
+// --first and --last, which override them, in both value forms and with '#'.
+void WriteColors(const Options& options, std::vector<std::string>& written) {
     const hueloom::GradientRequest& gradient = options.gradient;
-    const hueloom::Savings& savings = gradient.savings;
+    if (options.overrides.stops) {
+        std::string stops = "--stops=";
+        for (const hueloom::Rgb stop : gradient.stops) {
+            stops += Hex(stop) + ",";
+        }
+        stops.pop_back();
+        written.push_back(stops);
+    }
+    if (options.overrides.first) {
+        written.push_back("--first=" + Hex(gradient.first()));
+    }
+    if (options.overrides.last) {
+        written.insert(written.end(), {"--last", "#" + Hex(gradient.last())});
+    }
+    if (options.overrides.space) {
+        written.insert(written.end(),
+                       {"--space", std::string(ColorSpaceName(gradient.colorSpace))});
+    }
+    if (!options.preset.empty()) {
+        written.push_back("--preset=" + options.preset);
+    }
+    written.insert(written.end(),
+                   {"--direction", std::to_string(static_cast<int>(gradient.direction))});
+    // --max-length is the limit and the fitting at once.
+    FUZZ_CHECK(gradient.savings.limit.has_value() == gradient.savings.fit);
+    if (gradient.savings.limit) {
+        written.push_back("--max-length=" + std::to_string(*gradient.savings.limit));
+    }
+    if (gradient.readable) {
+        written.push_back("--readable=" + Ratio(gradient.readable->minContrast));
+    }
+    if (options.minContrast) {
+        written.push_back("--min-contrast=" + Ratio(*options.minContrast));
+    }
+    for (const auto& [on, name] :
+         {std::pair(gradient.mirror, "--mirror"), std::pair(options.noLimits, "--no-limits"),
+          std::pair(options.contrast, "--contrast"),
+          std::pair(options.contrastDark, "--contrast-dark")}) {
+        if (on) {
+            written.emplace_back(name);
+        }
+    }
+}
+
+// What is written and how: the format, its template and line end, the page.
+void WriteOutput(const Options& options, std::vector<std::string>& written) {
+    const hueloom::GradientRequest& gradient = options.gradient;
+    written.push_back("--format=" + std::string(hueloom::InfoOf(gradient.format).name));
+    // Plain text leaves the format chosen before it as it was.
+    if (options.plainText) {
+        written.emplace_back("--format=plain");
+    }
+    const bool readsTemplate = options.readFormat == hueloom::OutputFormatId::Template;
+    if (gradient.format == hueloom::OutputFormatId::Template || readsTemplate) {
+        written.insert(written.end(), {"--template", PatternOf(gradient.userTemplate.pieces)});
+    }
+    if (hueloom::InfoOf(gradient.format).userLineEnd || readsTemplate) {
+        written.push_back("--line-end=" + gradient.userTemplate.lineEnd);
+    }
+    if (options.count || gradient.savings.limit) {
+        written.push_back("--count-unit=" +
+                          std::string(hueloom::InfoOf(gradient.savings.countUnit).name));
+    }
+    // The background of a page, a picture or the contrast, unless the picture has none.
+    const bool checked = options.contrast || options.minContrast || gradient.readable;
+    if ((options.page || gradient.format == hueloom::OutputFormatId::Svg || checked) &&
+        !options.transparent) {
+        written.insert(written.end(), {"--background", Hex(options.background)});
+    }
+}
+
+// Accepted options, written out again: each reads back as it was.
+void CheckWrittenOut(const Options& options) {
+    std::vector<std::string> written;
+    if (options.read) {
+        written.push_back("--read=" + std::string(options.readFormat
+                                                      ? hueloom::InfoOf(*options.readFormat).name
+                                                      : "auto"));
+    } else {
+        WriteColors(options, written);
+    }
+    WriteOutput(options, written);
+    const hueloom::Savings& savings = options.gradient.savings;
     // Every switch, each where it is on.
     for (const auto& [on, name] :
-         {std::pair(options.noLimits, "--no-limits"), std::pair(options.help, "--help"),
-          std::pair(options.version, "--version"), std::pair(options.count, "--count"),
-          std::pair(options.transparent, "--transparent"), std::pair(savings.merge, "--merge"),
-          std::pair(savings.plainBlanks, "--plain-blanks"),
+         {std::pair(options.help, "--help"), std::pair(options.version, "--version"),
+          std::pair(options.count, "--count"), std::pair(options.transparent, "--transparent"),
+          std::pair(options.page, "--page"), std::pair(options.listPresets, "--list-presets"),
+          std::pair(savings.merge, "--merge"), std::pair(savings.plainBlanks, "--plain-blanks"),
           std::pair(savings.keepSpaces, "--keep-spaces")}) {
         if (on) {
             written.emplace_back(name);
         }
     }
-    // --max-length is the limit and the fitting at once.
-    FUZZ_CHECK(savings.limit.has_value() == savings.fit);
-    if (savings.limit) {
-        written.push_back("--max-length=" + std::to_string(*savings.limit));
-    }
-    written.push_back("--format=" + std::string(hueloom::InfoOf(gradient.format).name));
-    if (gradient.format == hueloom::OutputFormatId::Template) {
-        written.insert(written.end(), {"--template", PatternOf(gradient.userTemplate.pieces),
-                                       "--line-end=" + gradient.userTemplate.lineEnd});
-    }
-    if (options.page) {
-        written.emplace_back("--page");
-    }
-    // The background of a page or a picture, unless the picture has none.
-    if ((options.page || gradient.format == hueloom::OutputFormatId::Svg) && !options.transparent) {
-        written.insert(written.end(), {"--background", Hex(options.background)});
+    for (const hueloom::TextStyleInfo& style : hueloom::kTextStyles) {
+        if (options.gradient.styles.*style.style) {
+            written.push_back("--" + std::string(style.name));
+        }
     }
     // After "--", so that a name starting with '-' reads as a name again.
     if (!options.inputPath.empty()) {
@@ -151,9 +227,12 @@ void CheckValueForms(const std::vector<std::string_view>& arguments, const Parse
     const std::string_view first = arguments.front();
     const std::size_t equals = first.find('=');
     const std::string_view name = first.substr(0, equals);
+    const std::array<std::string_view, 15> takeValues = {
+        "--first",  "--last",         "--stops",    "--direction",  "--space",
+        "--format", "--template",     "--line-end", "--background", "--max-length",
+        "--read",   "--min-contrast", "--readable", "--count-unit", "--preset"};
     if (equals == std::string_view::npos ||
-        (name != "--first" && name != "--last" && name != "--direction" && name != "--format" &&
-         name != "--template" && name != "--line-end" && name != "--background")) {
+        std::find(takeValues.begin(), takeValues.end(), name) == takeValues.end()) {
         return;
     }
     std::vector<std::string_view> split = {name, first.substr(equals + 1)};

@@ -89,16 +89,27 @@ bool MayJoin(QStringView text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x300; });
 }
 
+// The start of `text`, at most `most` UTF-16 units long, cut between code
+// points.
+QStringView UpTo(QStringView text, qsizetype most) {
+    if (text.size() <= most) {
+        return text;
+    }
+    const bool inPair =
+        most > 0 && text.at(most - 1).isHighSurrogate() && text.at(most).isLowSurrogate();
+    return text.left(inPair ? most - 1 : most);
+}
+
 // What `bound` keeps of `text`, up to `most` UTF-16 units. The text stays
 // UTF-16: half a surrogate pair has no UTF-8 form.
-QString KeptBy(CharacterBound& bound, const QString& text, qsizetype most) {
+QString KeptBy(CharacterBound& bound, QStringView text, qsizetype most) {
     QString kept;
     ForEachUtf16CodePoint(text, [&](char32_t codePoint, qsizetype at, qsizetype units) {
         if (kept.size() + units > most) {
             return false;
         }
         if (bound.Keep(codePoint)) {
-            kept.append(QStringView(text).mid(at, units));
+            kept.append(text.mid(at, units));
         }
         return true;
     });
@@ -123,11 +134,14 @@ CharacterBound TextBox::BoundAtCursor() const {
 
 // What of `text`, put in at the cursor, a character keeps, up to `most` UTF-16
 // units; also when it comes in one code point at a time.
-QString TextBox::BoundAtCursor(const QString& text, qsizetype most) const {
-    if (!MayJoin(text) && text.size() <= most) {
-        // Nothing before the cursor can join anything in it.
-        return text;
+QString TextBox::BoundAtCursor(QStringView text, qsizetype most) const {
+    const QStringView start = UpTo(text, most);
+    if (!MayJoin(start)) {
+        // Nothing before the cursor can join anything in it, and all of the
+        // start is kept: nothing past it is looked at, however long the text.
+        return start.toString();
     }
+    // What the bound leaves out takes no room, so the text is read on past it.
     CharacterBound bound = BoundAtCursor();
     return KeptBy(bound, text, most);
 }

@@ -56,7 +56,7 @@ private:
     void PasteWithinLines(const QString& pasted);
     void KeyPress(QKeyEvent* event);
     CharacterBound BoundAtCursor() const;
-    QString BoundAtCursor(const QString& text, qsizetype most) const;
+    QString BoundAtCursor(QStringView text, qsizetype most) const;
     void NoteEdit(int position, int removed, int added);
     void BoundEditedCharacters();
     void FitWrapWidthToColumns();

@@ -524,6 +524,8 @@ TEST(FitToLimit, ChoosesTheSmallestStepThatFitsAboutOneColour) {
         Texts()[3],
         Texts()[6],
         Texts()[7],
+        // Coloured characters far apart across bare spaces.
+        {"w       w w   w         ww  w", "   w      w", "w"},
         {std::string(60, 'x') + "[b]&x<y> z  " + std::string(30, 'y')}};
     for (const auto& text : texts) {
         const TextBlock block = Block(text);
@@ -577,20 +579,42 @@ TEST(FitToLimit, ChoosesTheSmallestStepThatFitsAboutOneColour) {
     }
 }
 
+// A line of a million characters, every `every`th a "w" and the rest
+// spaces, ending in a "w".
+std::string MillionCharacterLine(std::size_t every) {
+    std::string line(1'000'000, ' ');
+    for (std::size_t i = 0; i < line.size(); i += every) {
+        line[i] = 'w';
+    }
+    line.back() = 'w';
+    return line;
+}
+
 // A limit that only one colour fits is found without a count of every step:
 // one count each takes the whole line, and the million steps of this line
-// would take hours.
+// would take hours. Also where bare spaces stand between every two coloured
+// characters, which share one element in one colour all the same.
 TEST(FitToLimit, ALimitThatOnlyOneColourFitsOnAMillionCharacterLine) {
-    const TextBlock block = Block({std::string(1'000'000, 'w')});
-    for (const Format& format : {kFont, Formats()[4]}) {
-        Choice savings;
-        savings.format = format;
-        const GradientRequest request = RequestOf(block, GradientDirection::LeftToRight, savings);
-        const std::size_t oneColor = FitToLimit(request, 0).oneColorLength;
-        const Fitting fitting = FitToLimit(request, oneColor);
-        EXPECT_TRUE(fitting.fits);
-        EXPECT_EQ(fitting.step, 1'000'000);
-        EXPECT_EQ(fitting.length, oneColor);
+    const struct {
+        std::size_t every;
+        bool plainBlanks;
+    } lines[] = {{1, false}, {2, true}, {7, true}};
+    for (const auto& [every, plainBlanks] : lines) {
+        const TextBlock block = Block({MillionCharacterLine(every)});
+        for (const Format& format : {kFont, Formats()[4]}) {
+            Choice savings;
+            savings.plainBlanks = plainBlanks;
+            savings.format = format;
+            const GradientRequest request =
+                RequestOf(block, GradientDirection::LeftToRight, savings);
+            const std::size_t oneColor = FitToLimit(request, 0).oneColorLength;
+            const Fitting fitting = FitToLimit(request, oneColor);
+            const std::string what = "a w every " + std::to_string(every) + ", " +
+                                     Describe(savings, GradientDirection::LeftToRight);
+            EXPECT_TRUE(fitting.fits) << what;
+            EXPECT_EQ(fitting.step, 1'000'000) << what;
+            EXPECT_EQ(fitting.length, oneColor) << what;
+        }
     }
 }
 

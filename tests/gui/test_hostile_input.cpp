@@ -15,8 +15,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using namespace hueloom;
 using namespace hueloom::testing;
@@ -38,6 +42,41 @@ void PasteOver(QWidget* field, const QString& text) {
     qApp->clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
+
+// Plain text on the clipboard, `size` UTF-16 units long, of which only the
+// first `readable` can be read at all: the rest lies in memory that cannot be
+// read, so that reading there ends the test with a fault. It counts how far
+// a paste reads the text, whatever is slow or fast on the machine.
+class GuardedText : public QMimeData {
+public:
+    GuardedText(const QString& readable, qsizetype size) : m_size(size) {
+        const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+        const std::size_t readableBytes = static_cast<std::size_t>(readable.size()) * 2;
+        Q_ASSERT(readableBytes % page == 0 && readable.size() < size);
+        m_bytes = (static_cast<std::size_t>(size) * 2 + page - 1) / page * page;
+        m_memory = mmap(nullptr, m_bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m_memory == MAP_FAILED || mprotect(m_memory, readableBytes, PROT_READ | PROT_WRITE)) {
+            qFatal("no memory for the guarded text");
+        }
+        std::memcpy(m_memory, readable.constData(), readableBytes);
+    }
+    ~GuardedText() override { munmap(m_memory, m_bytes); }
+
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override {
+        if (mimeType != QLatin1String("text/plain")) {
+            return {};
+        }
+        return QString::fromRawData(static_cast<const QChar*>(m_memory), m_size);
+    }
+
+private:
+    qsizetype m_size;
+    std::size_t m_bytes = 0;
+    void* m_memory = nullptr;
+};
 
 // The time from its start until the first view is shown.
 class ViewShownClock : public QObject {
@@ -99,6 +138,8 @@ class TestHostileInput : public QObject {
 
 private slots:
     void hugePasteStartsPromptlyWithTheFirstLines();
+    void hugePasteIsReadOnlyAsFarAsItCanFit_data();
+    void hugePasteIsReadOnlyAsFarAsItCanFit();
     void megabyteWordPastesWithoutFreezing();
     void pastedCharactersStayBounded_data();
     void pastedCharactersStayBounded();
@@ -149,6 +190,36 @@ void TestHostileInput::hugePasteStartsPromptlyWithTheFirstLines() {
     QCOMPARE(expected.back(), lines.at(13).toStdString());
     QCOMPARE(html, ExpectedHtml(expected));
     QCOMPARE(window.services.clipboardTexts.last().toStdString(), html);
+}
+
+void TestHostileInput::hugePasteIsReadOnlyAsFarAsItCanFit_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("ASCII") << QStringLiteral("%1 line");
+    // Letters that marks could join, which the character bound reads.
+    QTest::newRow("Cyrillic") << QStringLiteral("%1 строка");
+}
+
+// A paste of 10.8 million units of lines, pasted with Ctrl+V, reads no more
+// of the clipboard's text than its first 65,536 units, which are more than
+// the box's 14 lines of 47 characters can hold even of the longest characters
+// (31 code points); the rest cannot be read at all.
+void TestHostileInput::hugePasteIsReadOnlyAsFarAsItCanFit() {
+    QFETCH(QString, line);
+    QStringList lines;
+    QString readable;
+    for (int i = 0; readable.size() < 65'536; ++i) {
+        lines.append(line.arg(i, 5, 10, QLatin1Char('0')));
+        readable += lines.last() + u'\n';
+    }
+    readable.truncate(65'536);
+    MainWindowFixture window;
+    TextBox* box = TextBoxOf(*window.dialog);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    qApp->clipboard()->setMimeData(new GuardedText(readable, 10'800'000));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), lines.mid(0, TextBox::kLines).join(QLatin1Char('\n')));
+    qApp->clipboard()->clear();
 }
 
 // A word of a megabyte is cut where the box's last line ends, wrapped at the

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,37 @@ QByteArray Page(Rgb background, const std::string& output) {
     return Bytes(HtmlPageStart(background) + output + std::string(HtmlPageEnd()));
 }
 
+// Isolated as the messages show a name, so that its direction stays its own.
+QString Isolated(const QString& name) {
+    return QChar(0x2068) + name + QChar(0x2069);
+}
+
+// Whether every character of the first line of `message` outside `name`
+// runs left to right where Qt lays the line out, as a message box shows it.
+bool RestRunsLeftToRight(const QString& message, const QString& name) {
+    const QString line = message.section(u'\n', 0, 0);
+    QTextLayout layout(line);
+    layout.beginLayout();
+    QTextLine laidOut = layout.createLine();
+    laidOut.setLineWidth(1e6);
+    layout.endLayout();
+    const qsizetype nameAt = line.indexOf(name);
+    for (int at = 0; at < line.size(); ++at) {
+        const QChar c = line.at(at);
+        if ((at >= nameAt && at < nameAt + name.size()) || c.category() == QChar::Other_Format) {
+            continue;
+        }
+        int cursor = at;
+        const qreal leading = laidOut.cursorToX(&cursor, QTextLine::Leading);
+        cursor = at;
+        if (laidOut.cursorToX(&cursor, QTextLine::Trailing) <= leading) {
+            qWarning("%s: right to left at %d", qPrintable(line), at);
+            return false;
+        }
+    }
+    return true;
+}
+
 enum class Way { Menu, Shortcut };
 
 bool SaveAs(MainWindowFixture& window, Way way) {
@@ -65,6 +97,27 @@ bool SaveAs(MainWindowFixture& window, Way way) {
     }
     return ChooseFromMenu(window.dialog.get(),
                           {QStringLiteral("Files"), QStringLiteral("Save As...")});
+}
+
+// Russian, where asked, through Settings > Language.
+bool ChooseLanguage(MainWindowFixture& window, bool russian) {
+    if (!russian) {
+        return true;
+    }
+    const bool chosen =
+        ChooseFromMenu(window.dialog.get(), {QStringLiteral("Settings"), QStringLiteral("Language"),
+                                             QStringLiteral("Russian")});
+    QCoreApplication::processEvents();
+    return chosen;
+}
+
+// Saves the text into `path` where no file may grow past 64 bytes, too
+// little for the page.
+bool SaveIntoTooLittleRoom(MainWindowFixture& window, const QString& path, Way way) {
+    TextBoxOf(*window.dialog)->setPlainText(kText);
+    window.services.savePath = path;
+    const testing::FileSizeLimit limit(64);
+    return SaveAs(window, way);
 }
 
 } // namespace
@@ -86,6 +139,8 @@ private slots:
     void whatDoesNotFitIsNotSaved();
     void aTargetThatIsNoFileIsRefused_data();
     void aTargetThatIsNoFileIsRefused();
+    void bidiControlsInTheNameLeaveTheMessageInOrder_data();
+    void bidiControlsInTheNameLeaveTheMessageInOrder();
     void savingOverAFileKeepsItsLinksAndPermissions();
     void emptyTextSavesNothing();
     void folderIsRememberedForTheNextRun();
@@ -245,24 +300,14 @@ void TestSaveAs::failedWriteKeepsTheOldFileAndSaysWhy() {
         old.write("the old page");
     }
     MainWindowFixture window;
-    if (russian) {
-        QVERIFY(ChooseFromMenu(
-            window.dialog.get(),
-            {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
-        QCoreApplication::processEvents();
-    }
-    TextBoxOf(*window.dialog)->setPlainText(kText);
-    window.services.savePath = path;
-    {
-        const testing::FileSizeLimit limit(64);
-        QVERIFY(SaveAs(window, Way::Shortcut));
-    }
+    QVERIFY(ChooseLanguage(window, russian));
+    QVERIFY(SaveIntoTooLittleRoom(window, path, Way::Shortcut));
     QCOMPARE(window.services.saveQuestions.size(), 1);
     QCOMPARE(Contents(path), QByteArray("the old page"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.html")});
     QCOMPARE(window.services.warnings.size(), 1);
     QCOMPARE(window.services.warnings.constFirst().caption, caption);
-    QCOMPARE(window.services.warnings.constFirst().text, text.arg(path));
+    QCOMPARE(window.services.warnings.constFirst().text, text.arg(Isolated(path)));
     QCOMPARE(TextBoxOf(*window.dialog)->toPlainText(), kText);
 }
 
@@ -316,12 +361,7 @@ void TestSaveAs::aTargetThatIsNoFileIsRefused() {
         QVERIFY(QFile::link(pipe, chosen));
     }
     MainWindowFixture window;
-    if (russian) {
-        QVERIFY(ChooseFromMenu(
-            window.dialog.get(),
-            {QStringLiteral("Settings"), QStringLiteral("Language"), QStringLiteral("Russian")}));
-        QCoreApplication::processEvents();
-    }
+    QVERIFY(ChooseLanguage(window, russian));
     TextBoxOf(*window.dialog)->setPlainText(kText);
     window.services.savePath = chosen;
     QVERIFY(SaveAs(window, Way::Menu));
@@ -329,7 +369,43 @@ void TestSaveAs::aTargetThatIsNoFileIsRefused() {
     QCOMPARE(lstat(QFile::encodeName(pipe).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
     QCOMPARE(window.services.warnings.size(), 1);
-    QCOMPARE(window.services.warnings.constFirst().text, text.arg(chosen));
+    QCOMPARE(window.services.warnings.constFirst().text, text.arg(Isolated(chosen)));
+}
+
+void TestSaveAs::bidiControlsInTheNameLeaveTheMessageInOrder_data() {
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<bool>("pipe"); // or a file too large to write
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a pipe in a folder with an override")
+        << false << true << QStringLiteral("\u202Elmth.exe");
+    QTest::newRow("a failed write in a folder with an override, Russian")
+        << true << false << QStringLiteral("a\u202Eb");
+    QTest::newRow("a stray isolate closer before the override")
+        << false << false << QStringLiteral("a\u2069\u202Eb");
+    QTest::newRow("an isolate left open") << true << true << QStringLiteral("\u2067b");
+}
+
+// A right-to-left override (or isolate) in the name of the folder that the
+// user saves into reorders the name alone: the rest of the message still
+// reads left to right, in English and in Russian, where the name stands at
+// its start or inside it.
+void TestSaveAs::bidiControlsInTheNameLeaveTheMessageInOrder() {
+    QFETCH(bool, russian);
+    QFETCH(bool, pipe);
+    QFETCH(QString, folder);
+    QTemporaryDir top;
+    QVERIFY(QDir(top.path()).mkdir(folder));
+    const QString path = QDir(top.filePath(folder)).filePath(QStringLiteral("page.html"));
+    if (pipe) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    MainWindowFixture window;
+    QVERIFY(ChooseLanguage(window, russian));
+    QVERIFY(SaveIntoTooLittleRoom(window, path, Way::Menu));
+    QCOMPARE(window.services.warnings.size(), 1);
+    const QString message = window.services.warnings.constFirst().text;
+    QVERIFY2(message.contains(path), qPrintable(message));
+    QVERIFY(RestRunsLeftToRight(message, path));
 }
 
 // Saved over an existing file, the file keeps its other names (hard links),
