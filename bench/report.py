@@ -50,6 +50,9 @@ TYPED_KEY_LIMIT_US = 20.0
 # hueloom-html --no-limits in font, MB of input a second, and its lead over toilet.
 THROUGHPUT_LIMITS_MB_S = {"ascii": 150.0, "cyrillic": 80.0}
 THROUGHPUT_TOOLS_FACTOR = 8.0
+# hueloom-html --read auto on 10 MB of its own font output, at most this many
+# times cat on the same file.
+READ_LIMIT = 3.0
 FIT_LIMIT_US = 1000.0
 # The legibility check's share of the status line's update, at most.
 LEGIBILITY_SHARE = 0.20
@@ -251,6 +254,8 @@ class Results:
         self.throughput = Rounds(self.folder.glob("throughput.*.json"))
         self.throughput_tools = Rounds(self.folder.glob("throughput-tools.*.json"))
         self.throughput_sizes = throughput_sizes(self.folder / "throughput.txt")
+        self.reading = Rounds(self.folder.glob("read.*.json"))
+        self.reading_sizes = throughput_sizes(self.folder / "read.txt")["read"]
         self.spaces = benchmark_medians(self.folder / "spaces.json")
         self.length = benchmark_medians_us(self.folder / "length_engine.json")
         self.length |= benchmark_medians_us(self.folder / "length_window.json")
@@ -307,6 +312,9 @@ class Results:
 
     def throughput_lead(self):
         return self.throughput_tools.ratio("toilet", "hueloom-html")
+
+    def read_ratio(self):
+        return self.reading.ratio("read-auto", "cat")
 
     def terminal_tools(self):
         return ("toilet", "lolcat")
@@ -478,6 +486,11 @@ def goals(results):
         f"| the same on ASCII at least {THROUGHPUT_TOOLS_FACTOR:g}× faster than toilet | "
         f"{lead:.1f}× | {verdict(lead >= THROUGHPUT_TOOLS_FACTOR)} |"
     )
+    read = results.read_ratio()
+    lines.append(
+        f"| hueloom-html --read auto on 10 MB of font, at most {READ_LIMIT:g}× cat | "
+        f"{read:.0f}× | {verdict(read <= READ_LIMIT)} |"
+    )
     status = results.length["StatusUpdate/Plain"]
     fit = results.length["FitIntoTenThousand/Ascii/0"]
     lines += [
@@ -534,6 +547,23 @@ def throughput(results):
             f"| {name} | {tools.median(name):.2f} s | {tools.runs(name)} | "
             f"{tools_mb / tools.median(name):.0f} MB/s | "
             f"{tools.ratio(name, 'hueloom-html'):.1f} |"
+        )
+    reading = results.reading
+    read_mb = results.reading_sizes["bytes"] / 1e6
+    lines += [
+        "",
+        f"`--read auto --format font` on {read_mb:.0f} MB of hueloom-html's own font output "
+        "(the first 370 kB of the ASCII text), beside cat, on standard input, in rounds:",
+        "",
+        "| Command | Median | Runs | Input a second | Time ÷ cat | Peak |",
+        "|---|---|---|---|---|---|",
+    ]
+    for name in ("read-auto", "cat"):
+        peak = mib(results.reading_sizes["peak_kib"]) if name == "read-auto" else ""
+        lines.append(
+            f"| {name} | {ms(reading.median(name))} | {reading.runs(name)} | "
+            f"{read_mb / reading.median(name):.0f} MB/s | {reading.ratio(name, 'cat'):.1f} | "
+            f"{peak} |"
         )
     return lines + [""]
 
@@ -1021,8 +1051,14 @@ def shortfalls(results):
                 f"- hueloom-html --no-limits reads {THROUGHPUT_TEXTS[name]} at "
                 f"{results.throughput_mb_s(name):.0f} MB/s, under {limit:g}. Each byte is "
                 "read twice (the first pass finds the block's shape), and each pass checks "
-                "UTF-8, counts characters, caps marks and looks for long words."
+                "UTF-8 and caps marks; the engine writes about 27 bytes of font a character."
             )
+    if results.read_ratio() > READ_LIMIT:
+        lines.append(
+            f"- hueloom-html --read auto takes {results.read_ratio():.0f}× as long as cat, over "
+            f"{READ_LIMIT:g}×: cat only copies, while the reading checks UTF-8, caps marks, "
+            "reads every element's markup and colour and writes the font output again."
+        )
     if results.throughput_lead() < THROUGHPUT_TOOLS_FACTOR:
         lines.append(
             f"- hueloom-html --no-limits is {results.throughput_lead():.1f}× faster than toilet "

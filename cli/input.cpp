@@ -33,8 +33,8 @@ std::size_t UnfinishedTail(std::string_view bytes) {
 
 // The longest start of `text` that ends between two characters.
 std::string_view WholeCharacters(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) {
-        return text;
+    if (text.size() <= limit || limit == 0) {
+        return text.substr(0, limit);
     }
     std::size_t end = 0;
     CharacterCursor cursor(text);
@@ -66,6 +66,10 @@ std::uint64_t Mix(std::uint64_t digest, std::string_view bytes) {
 
 ParagraphReader::ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy)
     : m_stream(stream), m_name(std::move(name)), m_copy(copy) {}
+
+void ParagraphReader::FindLongWords() {
+    m_findsLongWords = true;
+}
 
 void ParagraphReader::StopPast(std::uintmax_t bytes, std::string message) {
     m_mostBytes = bytes;
@@ -112,64 +116,66 @@ bool ParagraphReader::Fill() {
     m_unchecked.assign(bytes, bytes.size() - tail, tail);
     bytes.resize(bytes.size() - tail);
 
-    const std::optional<std::size_t> bad = FindInvalidUtf8(bytes);
-    const std::string_view good = std::string_view(bytes).substr(0, bad.value_or(bytes.size()));
-    AdvancePlace(good);
-    if (bad) {
+    if (const std::optional<std::size_t> bad = FindInvalidUtf8(bytes)) {
+        // What Next has not handed on yet (at most a CR that an LF may
+        // follow) goes before the good bytes, so that a CR LF counts once.
+        std::string unread(std::string_view(m_pending).substr(m_offset));
+        unread.append(bytes, 0, *bad);
+        AdvancePlace(unread);
         m_error = "input is not valid UTF-8: line " + std::to_string(m_line) + ", byte column " +
                   std::to_string(m_column);
         return false;
     }
     m_pending.erase(0, m_offset);
     m_offset = 0;
-    m_pending.append(good);
+    m_pending.append(bytes);
     return true;
 }
 
 // The message's line is counted by the paragraph ends themselves (LF, CR LF,
-// a lone CR, U+2029); a CR LF that two reads split is one end.
+// a lone CR, U+2029), as Next finds them.
 void ParagraphReader::AdvancePlace(std::string_view text) {
-    if (m_afterCr && !text.empty() && text.front() == '\n') {
-        text.remove_prefix(1);
-    }
-    m_afterCr = false;
     for (ParagraphBreak found = FindParagraphBreak(text); found.breakLength != 0;
          found = FindParagraphBreak(text)) {
         ++m_line;
         m_column = 1;
-        const bool lone = found.breakLength == 1 && text[found.length] == '\r';
         text.remove_prefix(found.length + found.breakLength);
-        m_afterCr = lone && text.empty();
     }
     m_column += text.size();
 }
 
 void ParagraphReader::Take(std::string_view piece, Paragraph& paragraph, std::size_t keep) {
     m_inParagraph = true;
+    // Most pieces are kept whole: bounded straight into the paragraph.
+    if (!paragraph.cut && piece.size() <= keep - paragraph.text.size()) {
+        const std::size_t start = paragraph.text.size();
+        paragraph.characters += m_bound.Append(piece, paragraph.text);
+        FindLongWord(std::string_view(paragraph.text).substr(start), paragraph);
+        return;
+    }
     m_capped.clear();
-    m_bound.Append(piece, m_capped);
-    paragraph.longWord = HasLongWord(m_capped, m_wordRun) || paragraph.longWord;
+    paragraph.characters += m_bound.Append(piece, m_capped);
+    FindLongWord(m_capped, paragraph);
     if (paragraph.cut) {
-        paragraph.characters += CountCharacters(m_capped);
         return;
     }
     const std::string_view kept = WholeCharacters(m_capped, keep - paragraph.text.size());
     paragraph.text.append(kept);
-    if (kept.size() < m_capped.size()) {
-        paragraph.cut = true;
-        paragraph.characters = CountCharacters(paragraph.text) +
-                               CountCharacters(std::string_view(m_capped).substr(kept.size()));
-    }
+    paragraph.cut = kept.size() < m_capped.size();
 }
 
-void ParagraphReader::Finish(Paragraph& paragraph) const {
-    if (!paragraph.cut) {
-        paragraph.characters = CountCharacters(paragraph.text);
+void ParagraphReader::FindLongWord(std::string_view bounded, Paragraph& paragraph) {
+    if (m_findsLongWords) {
+        paragraph.longWord = HasLongWord(bounded, m_wordRun) || paragraph.longWord;
     }
 }
 
 bool ParagraphReader::Next(Paragraph& paragraph, std::size_t keep) {
-    paragraph = Paragraph{};
+    // The text's room is kept for the next paragraph, as most are alike.
+    paragraph.text.clear();
+    paragraph.characters = 0;
+    paragraph.longWord = false;
+    paragraph.cut = false;
     m_bound = CharacterBound{};
     m_wordRun = 0;
     for (;;) {
@@ -182,20 +188,21 @@ bool ParagraphReader::Next(Paragraph& paragraph, std::size_t keep) {
             Take(rest.substr(0, found.length), paragraph, keep);
             m_offset += found.length + found.breakLength;
             m_inParagraph = false;
-            Finish(paragraph);
+            ++m_line;
+            m_column = 1;
             return true;
         }
         const std::size_t taken = mayGoOn ? found.length : rest.size();
         if (taken > 0) {
             Take(rest.substr(0, taken), paragraph, keep);
             m_offset += taken;
+            m_column += taken;
         }
         if (!Fill()) {
             if (!m_error.empty() || !m_inParagraph) {
                 return false;
             }
             m_inParagraph = false;
-            Finish(paragraph);
             return true;
         }
     }

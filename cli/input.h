@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/input_rules.h"
+#include "core/character_bound.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +17,8 @@ class HeldInput;
 struct Paragraph {
     std::string text;           // its first bytes, as many as were asked for
     std::size_t characters = 0; // how many characters the whole paragraph has
-    bool longWord = false;      // it holds a word too long for the box's word wrap
+    bool longWord = false;      // it holds a word too long for the box's word wrap,
+                                // when the reader was asked to find them
     bool cut = false;           // `text` is not all of it
 };
 
@@ -30,6 +31,10 @@ public:
     // `name` names the input in messages. `copy`, when given, receives every
     // byte read, for a second pass over input that cannot be read twice.
     ParagraphReader(std::FILE* stream, std::string name, HeldInput* copy = nullptr);
+
+    // Makes Next find out which paragraphs hold a word too long for the
+    // box's word wrap, which only the box's own wrapping needs.
+    void FindLongWords();
 
     // Stops the reading with `message` as soon as more than `bytes` have
     // come, so that no paragraph and no held copy grows past them.
@@ -51,7 +56,7 @@ private:
     bool Fill();
     void AdvancePlace(std::string_view text);
     void Take(std::string_view piece, Paragraph& paragraph, std::size_t keep);
-    void Finish(Paragraph& paragraph) const;
+    void FindLongWord(std::string_view bounded, Paragraph& paragraph);
 
     std::FILE* m_stream;
     std::string m_name;
@@ -65,10 +70,10 @@ private:
     bool m_atEnd = false;
     bool m_inParagraph = false; // some of the current paragraph was handed on
     CharacterBound m_bound;     // over the current paragraph
+    bool m_findsLongWords = false;
     std::size_t m_wordRun = 0;
-    std::size_t m_line = 1; // where the checked text ends, for messages
+    std::size_t m_line = 1; // where the text handed on ends, for messages
     std::size_t m_column = 1;
-    bool m_afterCr = false; // the checked text ends in a CR that an LF may follow
     std::uintmax_t m_bytesRead = 0;
     std::uint64_t m_digest = 0;
     std::uintmax_t m_mostBytes = UINTMAX_MAX;

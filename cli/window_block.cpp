@@ -33,6 +33,7 @@ std::vector<std::string> WrappedLines(const std::vector<std::string>& paragraphs
 WindowBlock ReadWindowBlock(std::FILE* input, const std::string& name) {
     const BlockLimits limits;
     ParagraphReader reader(input, name);
+    reader.FindLongWords();
     std::vector<std::string> kept;
     std::size_t linesByWords = 0;
     std::size_t linesAnywhere = 0;

@@ -3,7 +3,6 @@
 #include "core/utf8_text.h"
 
 #include <algorithm>
-#include <utf8proc.h>
 #include <vector>
 
 namespace hueloom {
@@ -24,69 +23,12 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
-namespace {
-
-// Whether any letter may join `codePoint` when `previous` comes before it.
-bool LetsAnyLetterJoin(utf8proc_int32_t codePoint, utf8proc_int32_t previous) {
-    const auto boundClass = [](utf8proc_int32_t of) {
-        return utf8proc_get_property(of)->boundclass;
-    };
-    switch (boundClass(codePoint)) {
-    case UTF8PROC_BOUNDCLASS_PREPEND:
-    case UTF8PROC_BOUNDCLASS_L:
-    case UTF8PROC_BOUNDCLASS_ZWJ:
-        return true;
-    case UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR:
-        // A flag's second half joins its first; that pair joins nothing more.
-        return boundClass(previous) != UTF8PROC_BOUNDCLASS_REGIONAL_INDICATOR;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
-bool CharacterBound::Keep(char32_t codePoint) {
-    const auto next = static_cast<utf8proc_int32_t>(codePoint);
-    if (StandsAlone(codePoint) && StandsAlone(static_cast<char32_t>(m_previous))) {
-        // What the rules would find, without asking them; a fresh state is
-        // the same as theirs after such a break.
-        m_previous = next;
-        m_state = 0;
-        m_length = 1;
-        return true;
-    }
-    utf8proc_int32_t state = m_state;
-    const bool breaks = m_length == 0 || utf8proc_grapheme_break_stateful(m_previous, next, &state);
-    if (!breaks) {
-        const std::size_t most = LetsAnyLetterJoin(next, m_previous)
-                                     ? kMostCodePointsInCharacter - 1
-                                     : kMostCodePointsInCharacter;
-        if (m_length >= most) {
-            // As if it had never come: what follows is weighed against the
-            // last code point kept, as the kept text will be read.
-            return false;
-        }
-    }
-    m_previous = next;
-    m_state = state;
-    m_length = breaks ? 1 : m_length + 1;
-    return true;
-}
-
-void CharacterBound::Append(std::string_view text, std::string& out) {
-    ForEachCodePoint(text, [this, &out](char32_t codePoint, std::string_view bytes) {
-        if (Keep(codePoint)) {
-            out.append(bytes);
-        }
-    });
-}
-
 void ReplaceNuls(std::string& text) {
-    const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
-    if (nuls == 0) {
+    // Most text has none, which memchr tells far quicker than a count.
+    if (text.find('\0') == std::string::npos) {
         return;
     }
+    const auto nuls = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\0'));
     // Grown once and filled from the end, so that every byte moves once:
     // replacing each NUL where it stands moves the rest of the text each time.
     std::size_t read = text.size();

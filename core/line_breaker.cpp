@@ -1,5 +1,6 @@
 #include "core/line_breaker.h"
 
+#include "core/byte_words.h"
 #include "core/icu_calls.h"
 #include "core/utf8_text.h"
 
@@ -24,16 +25,10 @@ constexpr int kTabStop = 80 * 16;
 constexpr utf8proc_int32_t kLineSeparator = 0x2028;
 constexpr utf8proc_int32_t kParagraphSeparator = 0x2029;
 
-// Whether any of the eight bytes of `word` is `byte`: a byte of word ^ byte
-// is zero exactly where they are equal, and the test for a zero byte is exact
-// about whether there is one.
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kHighBits = 0x8080808080808080;
-
-bool HasByte(std::uint64_t word, unsigned char byte) {
-    const std::uint64_t equal = word ^ (kOnes * byte);
-    return ((equal - kOnes) & ~equal & kHighBits) != 0;
-}
+using byte_words::HasByte;
+using byte_words::kHighBits;
+using byte_words::kOnes;
+using byte_words::WordAt;
 
 // The first LF, CR or E2 byte from `from` on, or npos: eight bytes at a time,
 // since lines are long and these bytes rare. std::string_view::find_first_of
@@ -43,8 +38,7 @@ std::size_t FindBreakByte(std::string_view text, std::size_t from) {
     const std::size_t size = text.size();
     std::size_t at = from;
     for (; at + 8 <= size; at += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + at, 8);
+        const std::uint64_t word = WordAt(bytes + at);
         if (HasByte(word, '\n') || HasByte(word, '\r') || HasByte(word, 0xE2)) {
             break;
         }

@@ -1,5 +1,8 @@
 #include "core/utf8_text.h"
 
+#include "core/byte_words.h"
+
+#include <algorithm>
 #include <array>
 #include <utf8proc.h>
 
@@ -35,15 +38,27 @@ const std::array<bool, kShortLimit>& StandAloneShortCodePoints() {
     return table;
 }
 
-// The length of the stand-alone short code point at `offset`, or 0 when there
-// is none there. Decoded here because a library call per code point costs more
-// than the rest of the walk.
-std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, std::string_view text,
-                             std::size_t offset) {
+// Which bytes lead two-byte code points that all stand alone (most of Latin,
+// Greek and Cyrillic), so that a run of them needs no decoding.
+const std::array<bool, 256>& StandAloneLeads() {
+    static const std::array<bool, 256> table = [] {
+        const std::array<bool, kShortLimit>& standAlone = StandAloneShortCodePoints();
+        std::array<bool, 256> leads{};
+        for (std::size_t lead = 0xC2; lead <= 0xDF; ++lead) {
+            const auto first = standAlone.begin() + static_cast<std::ptrdiff_t>((lead & 0x1F) << 6);
+            leads[lead] = std::all_of(first, first + 64, [](bool alone) { return alone; });
+        }
+        return leads;
+    }();
+    return table;
+}
+
+// The length of the two-byte code point at `offset` and its value, or 0 when
+// none starts there. Decoded here because a library call per code point costs
+// more than the rest of the walk.
+[[gnu::always_inline]] inline std::size_t
+TwoByteCodePointAt(std::string_view text, std::size_t offset, char32_t& codePoint) {
     const unsigned lead = Byte(text, offset);
-    if (lead < 0x80) {
-        return standAlone[lead] ? 1 : 0;
-    }
     if (lead < 0xC2 || lead > 0xDF || offset + 1 == text.size()) {
         return 0;
     }
@@ -51,7 +66,65 @@ std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, st
     if ((trail & 0xC0) != 0x80) {
         return 0;
     }
-    return standAlone[((lead & 0x1F) << 6) | (trail & 0x3F)] ? 2 : 0;
+    codePoint = ((lead & 0x1F) << 6) | (trail & 0x3F);
+    return 2;
+}
+
+// The same for any code point below U+0800.
+std::size_t ShortCodePointAt(std::string_view text, std::size_t offset, char32_t& codePoint) {
+    if (const unsigned lead = Byte(text, offset); lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    return TwoByteCodePointAt(text, offset, codePoint);
+}
+
+// The length of the stand-alone short code point at `offset`, or 0 when there
+// is none there.
+std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, std::string_view text,
+                             std::size_t offset) {
+    char32_t codePoint = 0;
+    const std::size_t length = ShortCodePointAt(text, offset, codePoint);
+    return length != 0 && standAlone[codePoint] ? length : 0;
+}
+
+// Whether the eight bytes at `offset` are ASCII and neither CR nor LF, the
+// only ASCII code points that do not stand alone.
+bool EightStandAloneAsciiAt(std::string_view text, std::size_t offset) {
+    const std::uint64_t word = byte_words::WordAt(text.data() + offset);
+    return byte_words::IsAscii(word) && !byte_words::HasByte(word, '\r') &&
+           !byte_words::HasByte(word, '\n');
+}
+
+// How many bytes from `offset` on are ASCII that stands alone, found eight
+// at a time: whole words, and the rest of the text where its last eight bytes
+// are such ASCII, so that a short end needs no walk byte by byte.
+std::size_t StandAloneAsciiWords(std::string_view text, std::size_t offset) {
+    const std::size_t size = text.size();
+    std::size_t end = offset;
+    while (size - end >= 8 && EightStandAloneAsciiAt(text, end)) {
+        end += 8;
+    }
+    if (end < size && size >= 8 && size - end < 8 && EightStandAloneAsciiAt(text, size - 8)) {
+        end = size;
+    }
+    return end - offset;
+}
+
+// How many bytes from `offset` on are two-byte code points that stand alone
+// by their lead byte, found four at a time.
+std::size_t StandAlonePairWords(std::string_view text, std::size_t offset) {
+    const std::array<bool, 256>& leads = StandAloneLeads();
+    std::size_t end = offset;
+    for (; text.size() - end >= 8; end += 8) {
+        const std::uint64_t word = byte_words::WordAt(text.data() + end);
+        if (!byte_words::IsFourPairs(word) || !leads[byte_words::PairLead(word, 0)] ||
+            !leads[byte_words::PairLead(word, 1)] || !leads[byte_words::PairLead(word, 2)] ||
+            !leads[byte_words::PairLead(word, 3)]) {
+            break;
+        }
+    }
+    return end - offset;
 }
 
 // Plain ASCII without CR is one character per byte.
@@ -69,6 +142,51 @@ bool StandsAlone(char32_t codePoint) {
     return codePoint < kShortLimit && StandAloneShortCodePoints()[codePoint];
 }
 
+StandAloneRun StandAloneRunAt(std::string_view text, std::size_t offset) {
+    const std::array<bool, kShortLimit>& standAlone = StandAloneShortCodePoints();
+    const std::size_t size = text.size();
+    // In locals, not in the result, so that they stay in registers; the last
+    // code point is decoded once, at the end.
+    std::size_t end = offset;
+    std::size_t codePoints = 0;
+    std::size_t lastStart = offset;
+    while (end < size) {
+        const unsigned lead = Byte(text, end);
+        if (lead < 0x80) {
+            if (const std::size_t ascii = StandAloneAsciiWords(text, end); ascii != 0) {
+                end += ascii;
+                codePoints += ascii;
+                lastStart = end - 1;
+                continue;
+            }
+            if (!standAlone[lead]) {
+                break;
+            }
+            lastStart = end++;
+            ++codePoints;
+            continue;
+        }
+        if (const std::size_t pairs = StandAlonePairWords(text, end); pairs != 0) {
+            end += pairs;
+            codePoints += pairs / 2;
+            lastStart = end - 2;
+            continue;
+        }
+        char32_t codePoint = 0;
+        if (TwoByteCodePointAt(text, end, codePoint) == 0 || !standAlone[codePoint]) {
+            break;
+        }
+        lastStart = end;
+        end += 2;
+        ++codePoints;
+    }
+    char32_t last = 0;
+    if (codePoints > 0) {
+        ShortCodePointAt(text, lastStart, last);
+    }
+    return {end, codePoints, last};
+}
+
 std::size_t DecodeAt(std::string_view text, std::size_t offset, std::int32_t& codePoint) {
     const utf8proc_ssize_t length = utf8proc_iterate(
         Bytes(text) + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
@@ -76,15 +194,35 @@ std::size_t DecodeAt(std::string_view text, std::size_t offset, std::int32_t& co
 }
 
 std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
+    const std::size_t size = text.size();
     std::size_t offset = 0;
-    while (offset < text.size()) {
+    while (offset < size) {
         if (Byte(text, offset) < 0x80) {
+            // Plain ASCII goes on for long, so eight bytes at a time.
             ++offset;
+            while (size - offset >= 8 &&
+                   byte_words::IsAscii(byte_words::WordAt(text.data() + offset))) {
+                offset += 8;
+            }
+            continue;
+        }
+        // Two-byte letters go on for long too: four at a time.
+        if (size - offset >= 8) {
+            const std::uint64_t word = byte_words::WordAt(text.data() + offset);
+            if (byte_words::IsFourPairs(word) && byte_words::HasNoOverlongPair(word)) {
+                offset += 8;
+                continue;
+            }
+        }
+        char32_t shortCodePoint = 0;
+        if (const std::size_t length = TwoByteCodePointAt(text, offset, shortCodePoint);
+            length != 0) {
+            offset += length;
             continue;
         }
         utf8proc_int32_t codePoint = 0;
         const utf8proc_ssize_t length = utf8proc_iterate(
-            Bytes(text) + offset, static_cast<utf8proc_ssize_t>(text.size() - offset), &codePoint);
+            Bytes(text) + offset, static_cast<utf8proc_ssize_t>(size - offset), &codePoint);
         if (length < 0) {
             return offset;
         }

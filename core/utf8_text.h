@@ -35,6 +35,17 @@ std::optional<std::size_t> FindInvalidUtf8(std::string_view text);
 // between two of them characters always break.
 bool StandsAlone(char32_t codePoint);
 
+// A run of code points that stand alone, each one a character of its own.
+struct StandAloneRun {
+    std::size_t end = 0;        // the byte offset just past it
+    std::size_t codePoints = 0; // 0 when no such code point starts the run
+    char32_t last = 0;          // its last code point, when it has one
+};
+
+// The run of code points that stand alone from `offset` of a UTF-8 text on:
+// the walk that most text takes, ASCII eight bytes at a time.
+StandAloneRun StandAloneRunAt(std::string_view text, std::size_t offset);
+
 // Walks a well-formed UTF-8 text one user-perceived character (an extended
 // grapheme cluster) at a time. Code points of one or two bytes that neither
 // join nor get joined (most of ASCII, Latin, Greek, Cyrillic) take a fast path.

@@ -4,13 +4,14 @@
 // that the glyph list repeats; every other format spells the same characters
 // in the same colours.
 #include "cli/input.h"
+#include "core/character_bound.h"
 #include "core/gradient.h"
 #include "core/input_rules.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
 #include "format_readers.h"
 #include "fuzz_check.h"
-#include "strict_utf8.h"
+#include "tests/model/strict_utf8.h"
 #include "tests/support/format_model.h"
 
 #include <algorithm>
@@ -371,7 +372,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = provider.ConsumeRemainingBytesAsString();
 
     const std::optional<std::size_t> invalid = FindInvalidUtf8(text);
-    FUZZ_CHECK(invalid == fuzz::FirstIllFormedSequence(text));
+    FUZZ_CHECK(invalid == model::FirstIllFormedSequence(text));
     if (invalid) {
         CheckRefused(text, *invalid);
         return 0;

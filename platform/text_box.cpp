@@ -1,6 +1,6 @@
 #include "platform/text_box.h"
 
-#include "core/input_rules.h"
+#include "core/character_bound.h"
 #include "core/line_breaker.h"
 #include "platform/column_layout.h"
 #include "platform/line_breaks.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/input_rules.h"
+#include "core/character_bound.h"
 #include "core/text_block.h"
 
 #include <QStringList>

@@ -109,7 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "a\xFF",
                 "input is not valid UTF-8: line 1, byte column 5"},
         BadCase{"FarIn", Repeat("abc\n", 50000) + "xy\xC0\x80",
-                "input is not valid UTF-8: line 50001, byte column 3"}),
+                "input is not valid UTF-8: line 50001, byte column 3"},
+        // Lines that reads part, handed on in pieces before the bad byte.
+        BadCase{"InALineOfTwoReads", Repeat("x", 70000) + "\xFF",
+                "input is not valid UTF-8: line 1, byte column 70001"},
+        BadCase{"AfterALineOfTwoReads", "a\n" + Repeat("x", 70000) + "\nb\xFF",
+                "input is not valid UTF-8: line 3, byte column 2"},
+        BadCase{"InALineOfThreeReadsAfterAMark", "\xEF\xBB\xBF" + Repeat("\u0416", 70000) + "\xFF",
+                "input is not valid UTF-8: line 1, byte column 140004"},
+        BadCase{"AfterACrThatEndsARead", Repeat("x", 64 * 1024 - 1) + "\r\xFF",
+                "input is not valid UTF-8: line 2, byte column 1"}),
     [](const testing::TestParamInfo<BadCase>& testCase) { return testCase.param.name; });
 
 TEST(ParagraphReader, KeepsAtMostWhatIsAskedAndCountsTheRest) {
@@ -118,6 +127,30 @@ TEST(ParagraphReader, KeepsAtMostWhatIsAskedAndCountsTheRest) {
     EXPECT_EQ(read.paragraphs[0], Repeat("Жx", 333));
     EXPECT_EQ(read.characters[0], 200000u);
     EXPECT_EQ(read.paragraphs[1], "ab");
+}
+
+// A character whose code points two reads part counts once, however much of
+// its paragraph is kept: each pair ends the first read exactly.
+TEST(ParagraphReader, CountsACharacterThatTwoReadsPartOnce) {
+    constexpr std::size_t kRead = 64 * 1024;
+    struct Parted {
+        std::string first; // the end of the first read
+        std::string rest;  // the start of the second
+    };
+    for (const Parted& parted : std::vector<Parted>{{"e", "\u0301"},
+                                                    {"\U0001F600", "\u200D\U0001F600"},
+                                                    {"\U0001F1FA", "\U0001F1F8"},
+                                                    {"\u1100", "\uAC00"},
+                                                    {"\u0600", "a"}}) {
+        const std::string paragraph =
+            Repeat("x", kRead - parted.first.size()) + parted.first + parted.rest + "y";
+        for (const std::size_t keep : {std::size_t{0}, std::size_t{10}, kRead, SIZE_MAX}) {
+            const Read read = ReadAll(paragraph + "\nz", keep);
+            EXPECT_EQ(read.characters,
+                      (std::vector<std::size_t>{kRead - parted.first.size() + 2, 1}))
+                << parted.first << parted.rest << ", keeping " << keep;
+        }
+    }
 }
 
 } // namespace

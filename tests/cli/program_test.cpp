@@ -514,6 +514,16 @@ TEST_F(ProgramTest, NoLimitsTakesEverything) {
     EXPECT_TRUE(outcome.out.ends_with(Element("0000FF", "x") + "<BR>"));
 }
 
+// The longest line sets where the last colour falls, also when the line's
+// last character comes in two reads of the input.
+TEST_F(ProgramTest, NoLimitsEndsALongLineInTheLastColor) {
+    const std::string line = std::string(64 * 1024 - 1, 'x') + "e\u0301";
+    const Outcome outcome = Run({"--no-limits", "--direction", "left-to-right"}, line);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(outcome.out.ends_with(Element("0000FF", "e\u0301") + "<BR>"))
+        << outcome.out.substr(outcome.out.size() - 60);
+}
+
 TEST_F(ProgramTest, SavingsOnTheCommandLine) {
     const Outcome outcome =
         Run({"--merge", "--plain-blanks", "--keep-spaces", "--direction=3"}, "  AB C\nD");

@@ -1,8 +1,5 @@
 #include "core/input_rules.h"
-#include "core/utf8_text.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -23,100 +20,6 @@ TEST(WithoutByteOrderMark, DropsOnlyALeadingMark) {
     EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBF\xEF\xBB\xBF"), "\xEF\xBB\xBF");
     EXPECT_EQ(WithoutByteOrderMark(""), "");
 }
-
-// The text's code points that `bound` keeps, handed over `pieces` bytes at a
-// time (cut between code points).
-std::string Bounded(std::string_view text, std::size_t pieces = SIZE_MAX) {
-    CharacterBound bound;
-    std::string out;
-    while (!text.empty()) {
-        std::size_t cut = std::min(pieces, text.size());
-        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-            ++cut;
-        }
-        bound.Append(text.substr(0, cut), out);
-        text.remove_prefix(cut);
-    }
-    return out;
-}
-
-std::size_t CodePoints(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
-
-struct BoundCase {
-    const char* name;
-    std::string text;
-    std::string kept;
-};
-
-class CharacterBoundTest : public testing::TestWithParam<BoundCase> {};
-
-const std::string kZwj = "\u200D";
-const std::string kEmoji = "\U0001F600";
-const std::string kPrepend = "\u0600"; // Arabic number sign
-const std::string kLeadingJamo = "\u1100";
-const std::string kFlagUs = "\U0001F1FA\U0001F1F8";
-const std::string kFlagFr = "\U0001F1EB\U0001F1F7";
-
-// Sixteen emoji joined by fifteen joiners: a full character.
-const std::string kFullEmojiChain = kEmoji + Repeat(kZwj + kEmoji, 15);
-
-// What is kept, in one piece and in pieces of every size; every character of
-// it holds at most 31 code points, and bounding it again keeps all of it.
-TEST_P(CharacterBoundTest, KeepsEveryCharacterWithinThirtyOneCodePoints) {
-    const std::string kept = Bounded(GetParam().text);
-    EXPECT_EQ(kept, GetParam().kept);
-    for (const std::size_t pieces : {1, 2, 3, 5, 64}) {
-        EXPECT_EQ(Bounded(GetParam().text, pieces), kept) << pieces << "-byte pieces";
-    }
-    CharacterCursor cursor(kept);
-    for (std::string_view character = cursor.Next(); !character.empty();
-         character = cursor.Next()) {
-        EXPECT_LE(CodePoints(character), kMostCodePointsInCharacter);
-    }
-    EXPECT_EQ(Bounded(kept), kept);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CharacterBoundTest,
-    testing::Values(
-        BoundCase{"Plain", "abc", "abc"},
-        BoundCase{"CyrillicUntouched", "Привет, мир", "Привет, мир"},
-        BoundCase{"ThirtyMarksKept", "e" + Repeat("\u0301", 30) + "x",
-                  "e" + Repeat("\u0301", 30) + "x"},
-        BoundCase{"ThirtyFirstMarkDropped", "e" + Repeat("\u0301", 31) + "x",
-                  "e" + Repeat("\u0301", 30) + "x"},
-        BoundCase{"HundredThousandMarks", "a" + Repeat("\u0308", 100000),
-                  "a" + Repeat("\u0308", 30)},
-        BoundCase{"CountStartsAgainAtEachCharacter", Repeat("o" + Repeat("\u0323", 20), 3),
-                  Repeat("o" + Repeat("\u0323", 20), 3)},
-        BoundCase{"JoinersAndSelectors", "x" + Repeat("\u200D\uFE0F", 20),
-                  "x" + Repeat("\u200D\uFE0F", 15)},
-        // The joiner that would join a seventeenth emoji goes, and the chain
-        // goes on as characters of sixteen.
-        BoundCase{"EmojiChain", kEmoji + Repeat(kZwj + kEmoji, 299),
-                  Repeat(kFullEmojiChain, 18) + kEmoji + Repeat(kZwj + kEmoji, 11)},
-        BoundCase{"EmojiChainWithSkinTones", Repeat("\U0001F44D\U0001F3FD" + kZwj, 20) + "a",
-                  Repeat("\U0001F44D\U0001F3FD" + kZwj, 10) + "\U0001F44D" +
-                      Repeat("\U0001F44D\U0001F3FD" + kZwj, 9) + "a"},
-        // The letter that Prepend characters come before stays.
-        BoundCase{"PrependRun", Repeat(kPrepend, 100) + "ab", Repeat(kPrepend, 30) + "ab"},
-        BoundCase{"LeadingJamoRun", Repeat(kLeadingJamo, 100) + "\uAC00\uB098",
-                  Repeat(kLeadingJamo, 30) + "\uAC00\uB098"},
-        BoundCase{"VowelJamoRun", "\u1100" + Repeat("\u1161", 100) + "\uAC00",
-                  "\u1100" + Repeat("\u1161", 30) + "\uAC00"},
-        BoundCase{"TrailingJamoRun", "\uAC00" + Repeat("\u11A8", 100) + "x",
-                  "\uAC00" + Repeat("\u11A8", 30) + "x"},
-        // A flag keeps both its halves or neither.
-        BoundCase{"FlagsAfterPrepends", Repeat(kPrepend, 29) + kFlagUs + kFlagFr,
-                  Repeat(kPrepend, 29) + kFlagUs + kFlagFr},
-        BoundCase{"NoRoomForAFlag", Repeat(kPrepend, 30) + kFlagUs + kFlagFr + "a",
-                  Repeat(kPrepend, 30) + "a"},
-        BoundCase{"ManyFlags", Repeat(kFlagUs, 40), Repeat(kFlagUs, 40)},
-        BoundCase{"CrLf", Repeat("\r\n", 40), Repeat("\r\n", 40)}),
-    [](const testing::TestParamInfo<BoundCase>& testCase) { return testCase.param.name; });
 
 TEST(ReplaceNuls, EachNulBecomesTheReplacementCharacter) {
     std::string text("a\0b\0\0", 5);

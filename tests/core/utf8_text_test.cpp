@@ -1,4 +1,5 @@
 #include "core/utf8_text.h"
+#include "tests/model/strict_utf8.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -91,6 +92,93 @@ INSTANTIATE_TEST_SUITE_P(
                     InvalidCase{"FiveByteLead", "\xF8\x88\x80\x80\x80", 0},
                     InvalidCase{"AfterGoodMultibyte", "Привет\xFF", 12}),
     [](const testing::TestParamInfo<InvalidCase>& testCase) { return testCase.param.name; });
+
+// The byte sequences where well-formedness turns: every lead byte's edges and
+// the trail bytes on both sides of each range a lead allows.
+std::vector<std::string> EdgeSequences() {
+    const std::vector<unsigned> leads = {0x00, 0x41, 0x7F, 0x80, 0xBF, 0xC0, 0xC1, 0xC2,
+                                         0xD0, 0xDF, 0xE0, 0xE1, 0xEC, 0xED, 0xEE, 0xEF,
+                                         0xF0, 0xF1, 0xF3, 0xF4, 0xF5, 0xF8, 0xFF};
+    const std::vector<unsigned> trails = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0};
+    std::vector<std::string> sequences;
+    for (const unsigned lead : leads) {
+        sequences.push_back(std::string(1, static_cast<char>(lead)));
+        for (const unsigned first : trails) {
+            const std::string two = sequences.back().substr(0, 1) + static_cast<char>(first);
+            sequences.push_back(two);
+            sequences.push_back(two + '\x80');
+            sequences.push_back(two + "\x80\x80");
+            sequences.push_back(two + "\xBF\x41");
+        }
+    }
+    return sequences;
+}
+
+// The eight-bytes-at-a-time check agrees with the table of well-formed
+// sequences wherever a sequence falls against the words: after runs of ASCII
+// or of two-byte letters ending at every place of a word, and with ASCII or
+// two-byte letters after.
+TEST(FindInvalidUtf8, AgreesWithTheTableAtEveryPlaceOfAWord) {
+    for (const std::string& sequence : EdgeSequences()) {
+        for (const std::string letter : {"a", "\u0436"}) {
+            std::string before;
+            for (std::size_t run = 0; run <= 17; ++run, before += letter) {
+                for (const std::string after :
+                     {"", "abcdefghijklmnop", "\u0416abcdefgh", "\u0416\u0416\u0416\u0416\u0416"}) {
+                    const std::string text = before + sequence + after;
+                    ASSERT_EQ(FindInvalidUtf8(text), model::FirstIllFormedSequence(text))
+                        << testing::PrintToString(text);
+                }
+            }
+        }
+    }
+}
+
+// The run of code points that stand alone, found code point by code point.
+StandAloneRun RunOneByOne(std::string_view text, std::size_t offset) {
+    StandAloneRun run{offset, 0, 0};
+    while (run.end < text.size()) {
+        std::int32_t codePoint = 0;
+        const std::size_t length = DecodeAt(text, run.end, codePoint);
+        if (codePoint < 0 || !StandsAlone(static_cast<char32_t>(codePoint))) {
+            break;
+        }
+        run.end += length;
+        ++run.codePoints;
+        run.last = static_cast<char32_t>(codePoint);
+    }
+    return run;
+}
+
+// The run ends where the one-by-one walk ends it: at a CR, an LF, a mark, a
+// code point of three bytes or a bad byte at every place of a word, and at
+// the end of the text.
+TEST(StandAloneRunAt, EndsWhereTheWalkOneCodePointAtATimeEnds) {
+    const std::vector<std::string> stops = {"",       "\r",     "\n",     "\u0301", "\u0483",
+                                            "\u200D", "\u0600", "\u1100", "\u4E2D", "\x80",
+                                            "\xD0",   "\xFF",   "\t",     "\u0416"};
+    for (const std::string& stop : stops) {
+        for (std::size_t before = 0; before <= 17; ++before) {
+            for (const std::string& letters : {std::string("a"), std::string("\u0436")}) {
+                std::string text;
+                for (std::size_t i = 0; i < before; ++i) {
+                    text += letters;
+                }
+                text += stop + "xyzxyzxyz";
+                for (std::size_t offset = 0; offset <= text.size(); offset += letters.size()) {
+                    const StandAloneRun fast = StandAloneRunAt(text, offset);
+                    const StandAloneRun slow = RunOneByOne(text, offset);
+                    ASSERT_EQ(fast.end, slow.end)
+                        << testing::PrintToString(text) << " at " << offset;
+                    ASSERT_EQ(fast.codePoints, slow.codePoints);
+                    if (slow.codePoints > 0) {
+                        ASSERT_EQ(fast.last, slow.last);
+                    }
+                }
+            }
+        }
+    }
+}
 
 } // namespace
 } // namespace hueloom

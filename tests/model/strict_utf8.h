@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace hueloom::fuzz {
+namespace hueloom::model {
 
 // Where the first ill-formed sequence starts, straight from the table of
 // well-formed byte sequences, so that the library's reading can be checked
@@ -48,4 +48,4 @@ inline std::optional<std::size_t> FirstIllFormedSequence(std::string_view text) 
     return std::nullopt;
 }
 
-} // namespace hueloom::fuzz
+} // namespace hueloom::model
