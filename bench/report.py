@@ -671,7 +671,10 @@ def tools(results):
         "| Format | Packaged, fits | Packaged, wraps | Portable, fits | Portable, wraps |",
         "|---|---|---|---|---|",
     ]
-    for format in FORMATS:
+    # Whole processes are counted in the formats bench/run times against cat; the
+    # game-chat dialects only in the engine's own benchmarks.
+    counted = [f for f in FORMATS if ("fits", "packaged", f) in results.instructions]
+    for format in counted:
         cells = [
             f"{results.instruction_ratio(shape, build, format):.2f}×"
             for build in ("packaged", "portable")
