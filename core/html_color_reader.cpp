@@ -275,13 +275,14 @@ Reference ReferenceAt(std::string_view text) {
         return {};
     }
     const std::string_view body = text.substr(1, semicolon - 1);
-    Reference reference{semicolon + 1, {}, true};
+    const std::size_t length = semicolon + 1;
     constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNamed = {
         {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}}};
     for (const auto& [name, meaning] : kNamed) {
         if (body == name) {
-            reference.text = meaning;
-            return reference;
+            // Built whole rather than assigned: GCC 12 at -O3 takes an
+            // assignment of a literal for an overlapping copy.
+            return {length, std::string(meaning), true};
         }
     }
     if (body.starts_with('#')) {
@@ -306,14 +307,13 @@ Reference ReferenceAt(std::string_view text) {
             (value >= 0xD800 && value <= 0xDFFF)) {
             return {};
         }
-        AppendUtf8(value, reference.text);
-        return reference;
+        std::string character;
+        AppendUtf8(value, character);
+        return {length, std::move(character), true};
     }
     if (std::all_of(body.begin(), body.end(), IsNameCharacter)) {
         // A named reference of HTML's long list: kept as it stands.
-        reference.text = text.substr(0, semicolon + 1);
-        reference.known = false;
-        return reference;
+        return {length, std::string(text.substr(0, length)), false};
     }
     return {};
 }
