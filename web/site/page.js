@@ -282,6 +282,12 @@
     while (make && parent.childElementCount < wanted) parent.append(make());
   }
 
+  function newGlyph() {
+    const span = document.createElement('span');
+    span.append('');
+    return span;
+  }
+
   // The preview's lines and characters stay from one change to the next and
   // are changed only where they differ: a keystroke then costs the page a
   // few elements, not a new preview.
@@ -302,8 +308,9 @@
     for (const glyph of preview.glyphs) {
       if (glyph.line >= count) break;
       const row = lines[glyph.line];
-      const span = row.children[columns[glyph.line]++] ?? row.appendChild(document.createElement('span'));
-      if (span.textContent !== glyph.text) span.textContent = glyph.text;
+      const span = row.children[columns[glyph.line]++] ?? row.appendChild(newGlyph());
+      // The character's own text node takes the new one.
+      if (span.firstChild.data !== glyph.text) span.firstChild.data = glyph.text;
       if (span.shownColor !== glyph.color) {
         span.style.color = css(glyph.color);
         span.shownColor = glyph.color;
