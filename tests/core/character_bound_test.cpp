@@ -188,5 +188,22 @@ TEST(CharacterBound, MarksPastAFullCharacterAreDroppedWholesale) {
     }
 }
 
+// A run of one mark past a full character is passed over as a run, not
+// looked at mark by mark, also when it comes in the reader's pieces; what
+// follows it is kept.
+TEST(CharacterBound, ARunOfOneMarkIsPassedOverWhole) {
+    for (const std::size_t pieces : {std::size_t{64 * 1024}, SIZE_MAX}) {
+        const auto lookUpsToBound = [pieces](std::size_t marks) {
+            const std::size_t before = PropertyQueries();
+            EXPECT_EQ(Bounded("e" + Repeat("\u0301", marks) + "x", pieces),
+                      "e" + Repeat("\u0301", 30) + "x");
+            return PropertyQueries() - before;
+        };
+        const std::size_t full = lookUpsToBound(31);
+        const std::size_t million = lookUpsToBound(1'000'000);
+        EXPECT_LT(million, full + 100) << pieces << "-byte pieces";
+    }
+}
+
 } // namespace
 } // namespace hueloom
