@@ -27,6 +27,10 @@ void CMainDialog::OnEnglish() {
     OnLanguage(kLanguages.front());
 }
 
+void CMainDialog::RememberLanguage() {
+    m_remembered.SetLanguage(LanguageTagged(m_language.toStdString()));
+}
+
 // Runs every step also when the language does not change: the mark on its
 // item alone, its translations in, every other one out.
 void CMainDialog::OnLanguage(const LanguageInfo& language) {

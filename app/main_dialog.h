@@ -24,6 +24,7 @@ namespace hueloom {
 class CanvasWidget;
 class ColorEditor;
 class ColorStopsDialog;
+class GradientChoices;
 class ReadabilityChoices;
 class StyleChoices;
 class OutputChoices;
@@ -38,7 +39,8 @@ struct Preset;
 
 // The main window: the text, the direction, the language and the canvas behind
 // its client area, with the parts that own the rest of its state (the colour
-// editor, Settings > Output and Length, Settings > Readability).
+// editor and the choices of Settings > Gradient, Output and Length,
+// Readability and Style).
 class CMainDialog : public QDialog {
     Q_OBJECT
 
@@ -116,18 +118,14 @@ private:
     void OnPasteColoredText();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
-    // Gradient commands and remembered choices.
-    void SetUpGradientCommands();
+    // Remembered choices.
     void ApplyRememberedChoices();
     void RememberLanguage();
-    void OnColorSpace(ColorSpace space);
-    void OnMirror();
-    void OnSwapColors();
-    void OnRememberColors();
     void RememberColorsAndDirection();
 
     // Stops.
     void ConnectStopsEvents();
+    void OnSwapColors();
     void OnColors();
     void SyncColorsDialog();
 
@@ -168,6 +166,8 @@ private:
     ColorStopsDialog* m_colorsDialog = nullptr;
     std::unique_ptr<UserPresets> m_userPresets;
     std::unique_ptr<PresetsMenu> m_presetsMenu;
+    // Settings > Gradient's space, Mirror and Remember.
+    GradientChoices* m_gradient = nullptr;
     ReadabilityChoices* m_readability = nullptr;
     // Settings > Output and Length, which Start and the status line read.
     OutputChoices* m_output = nullptr;
