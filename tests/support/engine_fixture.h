@@ -28,7 +28,7 @@ inline PreviewMetrics FixedMetrics() {
 // The lines of (character, colour) cells that a run's glyphs give, one line
 // of the block each.
 inline std::vector<model::CellLine> Cells(const TextBlock& block,
-                                      const std::vector<PreviewGlyph>& glyphs) {
+                                          const std::vector<PreviewGlyph>& glyphs) {
     std::vector<model::CellLine> lines;
     auto glyph = glyphs.begin();
     for (const int length : block.lineLengths()) {
