@@ -22,8 +22,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -44,21 +42,6 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, PresetsSto
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services), m_remembered(settings), m_icon(icon),
       m_userPresets(std::make_unique<UserPresets>(presets)) {
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-        const LanguageInfo& language = kLanguages[i];
-        // Embedded at build time; the language commands install it.
-        if (language.translation &&
-            !m_translators[i].own.load(QString::fromLatin1(language.translation))) {
-            qWarning("The %s translation is missing from the program.", language.menuText);
-        }
-        // Qt's own texts, such as the question's Yes and No, where the system
-        // has them; without them those buttons stay in English.
-        if (language.qtLocale) {
-            (void)m_translators[i].qt.load(QLocale(QString::fromLatin1(language.qtLocale)),
-                                           QStringLiteral("qtbase"), QStringLiteral("_"),
-                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        }
-    }
     QMenuBar* menu = BuildMenuBar(kMainMenu, this);
     CanvasClient client = SetUpCanvasClient(this, kMainDialogTemplate, menu);
     m_canvas = std::move(client.canvas);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/box_block.h"
+#include "app/language_translators.h"
 #include "app/remembered_choices.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
@@ -11,8 +12,6 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <QTranslator>
-#include <array>
 #include <memory>
 
 class QComboBox;
@@ -155,12 +154,7 @@ private:
     CanvasWidget* m_clientArea = nullptr;
     bool m_startOnFirstPaint = false;
     QIcon m_icon;
-    // Each language's translations of our texts and of Qt's own, by its row.
-    struct Translators {
-        QTranslator own;
-        QTranslator qt;
-    };
-    std::array<Translators, kLanguages.size()> m_translators;
+    LanguageTranslators m_translators;
 
     ColorEditor* m_colors = nullptr;
     ColorStopsDialog* m_colorsDialog = nullptr;
