@@ -5,6 +5,7 @@
 #include "core/gradient_request.h"
 #include "model/output_model.h"
 #include "tests/support/directions.h"
+#include "tests/support/format_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +38,10 @@ const std::vector<std::vector<std::string_view>> kBlocks = {
     {"AB", "C"},
     {"", "abc", "", "d", "efghij", "", ""},
     {"Ж <red>\\ я", "x"},
+    // Characters written otherwise after some written as they stand, a line
+    // that ends in one, and plain lines after: a typed section sign, and the
+    // marked "<", backslash and section sign, of which only "<" is escaped.
+    {"ab\u00A7c", "plain", "x<\u0301y\\\u0301\u00A7\u0301", "tail\\", "again"},
     {"The quick brown fox jumps over the lazy dog", "and then some more", "!"},
 };
 
@@ -44,12 +49,6 @@ std::string Hex(Rgb color) {
     char text[8];
     std::snprintf(text, sizeof text, "%02x%02x%02x", color.red, color.green, color.blue);
     return text;
-}
-
-// What MiniMessage's reader shows as the character itself.
-std::string Escaped(std::string_view character) {
-    const std::string text(character);
-    return text == "<" || text == "\\" ? "\\" + text : text;
 }
 
 GradientRequest Request(const TextBlock& block, GradientDirection direction, const StopsCase& c,
@@ -124,7 +123,7 @@ std::string ModelOutput(const TextBlock& block, GradientDirection direction, con
             }
             out += ":#" + Hex(last) + ">";
             for (int i = 0; i < length; ++i, ++glyph) {
-                out += Escaped(glyph->character);
+                out += model::MiniMessageText(std::string(glyph->character));
             }
             out += "</gradient>";
         }
