@@ -5,7 +5,6 @@
 #include "core/gradient_request.h"
 #include "model/output_model.h"
 #include "tests/support/directions.h"
-#include "tests/support/format_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +48,17 @@ std::string Hex(Rgb color) {
     char text[8];
     std::snprintf(text, sizeof text, "%02x%02x%02x", color.red, color.green, color.blue);
     return text;
+}
+
+// What MiniMessage's reader shows as the character itself: a "<" (marks
+// joined to it or not) and a backslash escaped, a typed section sign, which
+// would start a code, as U+FFFD.
+std::string Escaped(std::string_view character) {
+    const std::string text(character);
+    if (text.starts_with('<') || text == "\\") {
+        return "\\" + text;
+    }
+    return text == "\u00A7" ? "\uFFFD" : text;
 }
 
 GradientRequest Request(const TextBlock& block, GradientDirection direction, const StopsCase& c,
@@ -123,7 +133,7 @@ std::string ModelOutput(const TextBlock& block, GradientDirection direction, con
             }
             out += ":#" + Hex(last) + ">";
             for (int i = 0; i < length; ++i, ++glyph) {
-                out += model::MiniMessageText(std::string(glyph->character));
+                out += Escaped(glyph->character);
             }
             out += "</gradient>";
         }
