@@ -4,9 +4,9 @@
 #include "app/user_presets.h"
 #include "platform/presets_store.h"
 #include "platform/services.h"
+#include "platform/shown_path.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,7 +154,7 @@ void ManagePresetsDialog::OnImport() {
         //: %1 is the file, %2 why it was not read.
         m_services.ShowWarning(
             this, caption,
-            tr("%1 could not be imported: %2.").arg(QDir::toNativeSeparators(path), problem));
+            tr("%1 could not be imported: %2.").arg(ShownPath(path), problem));
         return;
     }
     const UserPresets::Imported imported = m_presets.Import(bytes);

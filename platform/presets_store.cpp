@@ -2,6 +2,7 @@
 
 #include "core/presets_file.h"
 #include "platform/atomic_file.h"
+#include "platform/shown_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ QString FilePresetsStore::Write(const QByteArray& bytes) {
     if (!QDir().mkpath(folder)) {
         //: Why the presets could not be written; %1 is a folder.
         return QCoreApplication::translate("hueloom::PresetsStore", "cannot make the folder %1")
-            .arg(QDir::toNativeSeparators(folder));
+            .arg(ShownPath(folder));
     }
     return WriteFileAtomically(m_path, bytes);
 }

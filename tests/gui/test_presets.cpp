@@ -10,6 +10,7 @@
 #include "platform/presets_store.h"
 #include "platform/status_line.h"
 #include "support/menu_driver.h"
+#include "support/message_order.h"
 #include "support/window_driver.h"
 
 #include <QAccessible>
@@ -33,6 +34,7 @@ using namespace hueloom;
 using namespace Qt::StringLiterals;
 using hueloom::testing::ChooseFromMenu;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::RestRunsLeftToRight;
 using hueloom::testing::ShownText;
 
 namespace {
@@ -217,6 +219,16 @@ bool Checked(const CMainDialog& dialog, int command) {
     return FindCommand(MenuBar(dialog), command)->isChecked();
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QByteArray kThree = "[Alpha]\nstops = 102030, 405060\n\n"
                           "[Beta]\nstops = 111111, 222222, 333333\nspace = hsv\n\n"
                           "[Gamma]\nstops = 0000FF, FFFFFF\nmirror = yes\n";
@@ -239,6 +251,8 @@ private slots:
     void fileThatCouldNotBeReadIsNeverWrittenOver_data();
     void fileThatCouldNotBeReadIsNeverWrittenOver();
     void windowsSharingTheFileKeepEachOthersChanges();
+    void pathsInMessagesKeepTheirOwnDirection_data();
+    void pathsInMessagesKeepTheirOwnDirection();
     void presetByTheKeyboardAlone();
     void everyControlIsNamed();
     void builtInNamesFollowTheLanguage();
@@ -507,14 +521,8 @@ void TestPresets::fileThatCouldNotBeReadIsNeverWrittenOver() {
 void TestPresets::windowsSharingTheFileKeepEachOthersChanges() {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"presets"_s);
-    const auto write = [&path](const QByteArray& bytes) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    };
-    const auto read = [&path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    const auto write = [&path](const QByteArray& bytes) { return WriteFile(path, bytes); };
+    const auto read = [&path] { return ReadFile(path); };
     const auto file = [&read] { return Names(InFile(read())); };
     QVERIFY(write(kThree));
     FilePresetsStore first(path);
@@ -560,6 +568,46 @@ void TestPresets::windowsSharingTheFileKeepEachOthersChanges() {
     QCOMPARE(file(), (QStringList{u"Alef"_s, u"One"_s, u"Bet"_s, u"Two"_s, u"Three"_s}));
     QCOMPARE(InFile(read())[2].stops,
              (std::vector<Rgb>{{0x11, 0x11, 0x11}, {0x22, 0x22, 0x22}, {0x33, 0x33, 0x33}}));
+}
+
+void TestPresets::pathsInMessagesKeepTheirOwnDirection_data() {
+    QTest::addColumn<bool>("import"); // or Save as Preset into a folder that cannot be made
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("import from a folder with an override") << true << false << u"\u202Elmth"_s;
+    QTest::newRow("import, a stray isolate closer before the override")
+        << true << false << u"a\u2069\u202Eb"_s;
+    QTest::newRow("a presets folder with an override") << false << false << u"a\u202Eb"_s;
+    QTest::newRow("a presets folder with an isolate left open, Russian")
+        << false << true << u"\u2067b"_s;
+}
+
+// A right-to-left override (or isolate) in a folder's name, in a message
+// about the presets, reorders the name alone: the rest reads left to right.
+void TestPresets::pathsInMessagesKeepTheirOwnDirection() {
+    QFETCH(bool, import);
+    QFETCH(bool, russian);
+    QFETCH(QString, folder);
+    QTemporaryDir top;
+    // A file where the presets folder should be, so that it cannot be made.
+    QVERIFY(import ? QDir(top.path()).mkdir(folder) : WriteFile(top.filePath(folder), "x"));
+    const QString named = QDir(top.filePath(folder)).filePath(import ? u"missing.txt"_s : u"Hueloom"_s);
+    FilePresetsStore store(QDir(named).filePath(u"presets"_s));
+    MainWindowFixture window({}, {}, &store);
+    if (russian) {
+        QVERIFY(ChooseFromMenu(window.dialog.get(), {u"Settings"_s, u"Language"_s, u"Russian"_s}));
+        QCoreApplication::processEvents();
+    }
+    if (import) {
+        window.services.openPath = named;
+        QVERIFY(Manage(window, [](ManagePresetsDialog& dialog) { Click(dialog, u"Import..."_s); }));
+    } else {
+        SaveAs(window, u"Delta"_s);
+    }
+    QCOMPARE(window.services.warnings.size(), 1);
+    const QString message = window.services.warnings.constFirst().text;
+    QVERIFY2(message.contains(named), qPrintable(message));
+    QVERIFY(RestRunsLeftToRight(message, named));
 }
 
 // F10, Right to Settings, P for Presets and R for Rainbow.
