@@ -3,6 +3,7 @@
 // kept in.
 #include "app/manage_presets_dialog.h"
 #include "app/preset_name_dialog.h"
+#include "app/user_presets.h"
 #include "core/presets_file.h"
 #include "platform/canvas_widget.h"
 #include "platform/file_settings_store.h"
@@ -25,10 +26,12 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <thread>
 
 using namespace hueloom;
 using namespace Qt::StringLiterals;
@@ -219,6 +222,31 @@ bool Checked(const CMainDialog& dialog, int command) {
     return FindCommand(MenuBar(dialog), command)->isChecked();
 }
 
+// The presets file itself, and what a change to it does: it can stop a change
+// after the file is read, and says when a change waits for another's.
+class WatchedStore : public FilePresetsStore {
+public:
+    using FilePresetsStore::FilePresetsStore;
+
+    QByteArray Read(QString& problem) const override {
+        QByteArray bytes = FilePresetsStore::Read(problem);
+        if (afterRead) {
+            std::exchange(afterRead, {})();
+        }
+        return bytes;
+    }
+
+    mutable std::function<void()> afterRead; // once, at the next read
+    std::function<void()> waiting;
+
+protected:
+    void Waiting() override {
+        if (waiting) {
+            waiting();
+        }
+    }
+};
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -251,6 +279,7 @@ private slots:
     void fileThatCouldNotBeReadIsNeverWrittenOver_data();
     void fileThatCouldNotBeReadIsNeverWrittenOver();
     void windowsSharingTheFileKeepEachOthersChanges();
+    void changesAtOnceWaitForEachOther();
     void pathsInMessagesKeepTheirOwnDirection_data();
     void pathsInMessagesKeepTheirOwnDirection();
     void presetByTheKeyboardAlone();
@@ -568,6 +597,40 @@ void TestPresets::windowsSharingTheFileKeepEachOthersChanges() {
     QCOMPARE(file(), (QStringList{u"Alef"_s, u"One"_s, u"Bet"_s, u"Two"_s, u"Three"_s}));
     QCOMPARE(InFile(read())[2].stops,
              (std::vector<Rgb>{{0x11, 0x11, 0x11}, {0x22, 0x22, 0x22}, {0x33, 0x33, 0x33}}));
+}
+
+// Two Hueloom runs changing the file at the same moment: while one has read
+// the file and not yet written it, the other's change waits, and is then made
+// to what the first wrote, so that neither change is lost.
+void TestPresets::changesAtOnceWaitForEachOther() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"presets"_s);
+    QVERIFY(WriteFile(path, kThree));
+    WatchedStore firstStore(path);
+    WatchedStore secondStore(path);
+    UserPresets first(firstStore);
+    UserPresets second(secondStore);
+    first.Load();
+    second.Load();
+    // Released when the second change waits for the first, or is done.
+    QSemaphore secondStopped;
+    secondStore.waiting = [&secondStopped] { secondStopped.release(); };
+    QString secondError = u"not made"_s;
+    std::thread other;
+    firstStore.afterRead = [&] {
+        other = std::thread([&] {
+            secondError = second.Add({"Two", {{1, 2, 3}, {4, 5, 6}}, ColorSpace::Rgb, false});
+            secondStopped.release();
+        });
+        secondStopped.acquire();
+    };
+    const QString firstError = first.Add({"One", {{7, 8, 9}, {10, 11, 12}}, ColorSpace::Rgb, false});
+    other.join();
+    QCOMPARE(firstError, QString());
+    QCOMPARE(secondError, QString());
+    QCOMPARE(Names(InFile(ReadFile(path))),
+             (QStringList{u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"One"_s, u"Two"_s}));
+    QCOMPARE(Names(second.List()), Names(InFile(ReadFile(path))));
 }
 
 void TestPresets::pathsInMessagesKeepTheirOwnDirection_data() {
