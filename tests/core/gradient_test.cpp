@@ -1,7 +1,7 @@
 #include "core/gradient.h"
 #include "tests/support/directions.h"
 #include "tests/support/engine_fixture.h"
-#include "support/repeat.h"
+#include "tests/support/repeat.h"
 
 #include <array>
 #include <deque>

@@ -193,7 +193,8 @@ void TestHelp::bidiControlsInTheFolderLeaveTheMessageInOrder() {
     if (russian) {
         Choose(*window.dialog, CMainDialog::kRussianCommand);
     }
-    const MessageSeen seen = ShowAndReadMessage(window.dialog.get(), path, QStringLiteral("Hueloom_Eng.HLP"));
+    const MessageSeen seen =
+        ShowAndReadMessage(window.dialog.get(), path, QStringLiteral("Hueloom_Eng.HLP"));
     QVERIFY(seen.shown);
     QVERIFY2(seen.text.contains(path), qPrintable(seen.text));
     QVERIFY(RestRunsLeftToRight(seen.text, path));

@@ -624,7 +624,8 @@ void TestPresets::changesAtOnceWaitForEachOther() {
         });
         secondStopped.acquire();
     };
-    const QString firstError = first.Add({"One", {{7, 8, 9}, {10, 11, 12}}, ColorSpace::Rgb, false});
+    const QString firstError =
+        first.Add({"One", {{7, 8, 9}, {10, 11, 12}}, ColorSpace::Rgb, false});
     other.join();
     QCOMPARE(firstError, QString());
     QCOMPARE(secondError, QString());
@@ -654,7 +655,8 @@ void TestPresets::pathsInMessagesKeepTheirOwnDirection() {
     QTemporaryDir top;
     // A file where the presets folder should be, so that it cannot be made.
     QVERIFY(import ? QDir(top.path()).mkdir(folder) : WriteFile(top.filePath(folder), "x"));
-    const QString named = QDir(top.filePath(folder)).filePath(import ? u"missing.txt"_s : u"Hueloom"_s);
+    const QString named =
+        QDir(top.filePath(folder)).filePath(import ? u"missing.txt"_s : u"Hueloom"_s);
     FilePresetsStore store(QDir(named).filePath(u"presets"_s));
     MainWindowFixture window({}, {}, &store);
     if (russian) {
