@@ -312,6 +312,51 @@ test('the preview shows each character in its colour at its place, over the back
   await page.close();
 });
 
+// The preview is changed in place from one edit to the next: after each, it
+// holds the text's lines and each character in hueloom-html's colour, and
+// nothing of what it showed before.
+test('the preview follows every edit: lines and characters added, taken away and recoloured', async () => {
+  const { page } = await freshPage();
+  const shown = () => page.$$eval('#preview .line', (lines) => lines.map((line) =>
+    [...line.childNodes].map((span) => {
+      const [red, green, blue] = getComputedStyle(span).color.match(/\d+/g).map(Number);
+      const hex = ((red << 16) | (green << 8) | blue).toString(16).padStart(6, '0');
+      return `${hex}${span.textContent}`;
+    }).join('')));
+  const expect = async (args, text, step) => {
+    await waitForCount(page, args, text);
+    const colours = cliOutput([...args, '--template', '{rrggbb}{c}', '--line-end', '\n'], text);
+    assert.deepEqual(await shown(), colours.split('\n').slice(0, -1), step);
+  };
+  const press = async (...keys) => { for (const key of keys) await page.keyboard.press(key); };
+  let text = 'Hello, world\nsecond line\nthe third and last';
+  await page.type('#text', text);
+  await expect([], text, 'typed');
+  await page.keyboard.down('Control');
+  await press('Home');
+  await page.keyboard.up('Control');
+  await press('Delete', 'Delete', 'Delete');
+  text = text.slice(3);
+  await expect([], text, 'a shorter first line');
+  await press('ArrowDown', 'Home', 'Backspace');
+  text = text.replace('\n', '');
+  await expect([], text, 'two lines made one');
+  await page.keyboard.type('a word long enough to wrap the line it lands on past the box\n\n');
+  text = text.replace('second', 'a word long enough to wrap the line it lands on past the box\n\nsecond');
+  await expect([], text, 'lines added, wrapped and empty');
+  await page.click('#swap');
+  const swapped = ['--stops', (await page.$$eval('#stops .hex', (fields) => fields.map((field) => field.value))).join(',')];
+  await expect(swapped, text, 'recoloured only');
+  await page.focus('#text');
+  await page.keyboard.down('Control');
+  await press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('ok');
+  text = 'ok';
+  await expect(swapped, text, 'all but two characters taken away');
+  await page.close();
+});
+
 test('Russian: chosen by the browser, switched by keys, and remembered with the choices', async () => {
   const context = await chromium.browser.createBrowserContext();
   const { page } = await openPage(context, server.url, { languages: ['ru-RU', 'ru'] });
@@ -371,6 +416,52 @@ test('every control is reached with Tab in order and has a name', async () => {
   };
   walk(snapshot);
   assert.deepEqual(unnamed, []);
+  await page.close();
+});
+
+// WCAG 2's contrast of two sRGB colours, from their relative luminance.
+function contrast(one, other) {
+  const luminance = (rgb) => rgb.map((value) => {
+    const channel = value / 255;
+    return channel <= 0.04045 ? channel / 12.92 : ((channel + 0.055) / 1.055) ** 2.4;
+  }).reduce((sum, channel, at) => sum + channel * [0.2126, 0.7152, 0.0722][at], 0);
+  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// The page's own text, in every part a user can open, over what lies under
+// it; the preview's colours are the user's own choice.
+test('the page\'s own text has a contrast of at least 4.5:1', async () => {
+  const { page } = await freshPage();
+  await chooseByKeys(page, '#format', 'Template');
+  await page.click('#limit');
+  await page.type('#text', Array.from({ length: 20 }, (_, line) => `line ${line + 1}`).join('\n'));
+  await page.waitForFunction(() => !document.querySelector('#left-out').hidden);
+  const texts = await page.evaluate(() => {
+    const rgb = (color) => color.match(/[\d.]+/g).map(Number);
+    const under = (element) => {
+      for (let at = element; at; at = at.parentElement) {
+        const color = rgb(getComputedStyle(at).backgroundColor);
+        if (color.length < 4 || color[3] > 0) return color.slice(0, 3);
+      }
+      return [255, 255, 255];
+    };
+    const controls = 'input[type="text"], textarea, select, button';
+    return [...document.querySelectorAll('body *')]
+      .filter((element) => !element.closest('#preview') && !element.closest(':disabled') &&
+        element.getClientRects().length > 0 &&
+        (element.matches(controls) || [...element.childNodes].some((node) =>
+          node.nodeType === Node.TEXT_NODE && node.data.trim() !== '')))
+      .map((element) => ({
+        what: `${element.tagName}#${element.id}: ${(element.textContent || element.value).slice(0, 30)}`,
+        color: rgb(getComputedStyle(element).color).slice(0, 3),
+        background: under(element),
+      }));
+  });
+  assert.ok(texts.length > 20, `only ${texts.length} texts found`);
+  const faint = texts.filter(({ color, background }) => contrast(color, background) < 4.5)
+    .map(({ what, color, background }) => `${what} (${contrast(color, background).toFixed(2)})`);
+  assert.deepEqual(faint, []);
   await page.close();
 });
 
