@@ -254,6 +254,10 @@ const Example kExamples[] = {
      std::nullopt,
      {{{"<&AB &copy;", kRed}}},
      1},
+    {"every named reference that reads as a character",
+     "<font color=ff0000>&amp;&lt;&gt;&quot;&apos;&nbsp;</font>",
+     std::nullopt,
+     {{{"&<>\"' ", kRed}}}},
     {"a page",
      "<!DOCTYPE html>\n<html>\n<head>\n<title>T</title>\n</head>\n<body><div>"
      "<font color=FF0000>a</font></div></body>\n</html>\n",
@@ -453,7 +457,7 @@ TEST(ColorReaderTest, MiniMessageEscapesATagStartThatMarksAreJoinedTo) {
         EXPECT_EQ(Characters(text), Expected(request)) << output;
         EXPECT_EQ(text.unknown.count, 0u) << output;
         if (format == OutputFormatId::MiniMessage) {
-            EXPECT_EQ(model::Expand(output, model::Syntax::MiniMessage).error, "") << output;
+            EXPECT_EQ(model::Expand(output, model::Spelling::MiniMessage).error, "") << output;
         }
     }
 }
