@@ -1,6 +1,7 @@
 #include "break_rule_count.h"
 #include "core/character_bound.h"
 #include "core/utf8_text.h"
+#include "support/repeat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,13 +12,7 @@
 namespace hueloom {
 namespace {
 
-std::string Repeat(std::string_view piece, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using model::Repeat;
 
 struct Bounding {
     std::string kept;
