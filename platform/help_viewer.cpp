@@ -60,6 +60,8 @@ void ShowHelpFile(QWidget* parent, const QString& folder, const QString& fileNam
                         HelpViewer::tr("The help file %1 is missing from %2 or cannot be read.")
                             .arg(ShownPath(fileName), ShownPath(folder)),
                         QMessageBox::Ok, parent);
+        // The names are shown as they are, whatever markup they look like.
+        box.setTextFormat(Qt::PlainText);
         box.exec();
         return;
     }
