@@ -98,7 +98,8 @@ void DesktopServices::ShowHelp(QWidget* parent, const QString& fileName) {
 bool DesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
     // The static QMessageBox::question always shows an icon; this box has none.
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, parent);
-    // The text names files and presets as typed; Qt would take one that looks like markup as markup.
+    // The text names files and presets as typed; Qt would take one that looks like markup as
+    // markup.
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
     // Esc held to answer No must not go on to end the program.

@@ -79,9 +79,9 @@ void TestMessageBoxes::questionShowsItAsGiven() {
 
 void TestMessageBoxes::missingHelpNamesTheFileAsGiven() {
     QTemporaryDir folder;
-    const QString shown = ReadBoxOf(
-        [&] { ShowHelpFile(nullptr, folder.path(), QStringLiteral("<i>Help</i>.HLP")); },
-        QMessageBox::Ok);
+    const QString shown =
+        ReadBoxOf([&] { ShowHelpFile(nullptr, folder.path(), QStringLiteral("<i>Help</i>.HLP")); },
+                  QMessageBox::Ok);
     QVERIFY2(shown.contains(QStringLiteral("<i>Help</i>.HLP")), qPrintable(shown));
 }
 
