@@ -1,6 +1,7 @@
 #include "app/main_dialog.h"
 
 #include "app/color_editor.h"
+#include "app/length_status_line.h"
 #include "app/output_choices.h"
 #include "app/presets_menu.h"
 #include "app/readability_choices.h"
