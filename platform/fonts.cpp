@@ -20,10 +20,13 @@ bool IsWebFont(const QString& file) {
            file.endsWith(QLatin1String(".woff2"), Qt::CaseInsensitive);
 }
 
-// Every file of `family` that fontconfig knows.
-QStringList FilesOfFamily(const char* family) {
+// Every file that fontconfig knows of the upright face of `family` at its
+// regular weight: the face of every control and of unstyled text.
+QStringList FilesOfRegularFace(const char* family) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
     FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
     FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
     QStringList files;
@@ -44,11 +47,16 @@ QStringList FilesOfFamily(const char* family) {
 // Where a family's web fonts are installed beside its own files (as
 // fonts-dejavu-web puts them), Qt takes whichever file fontconfig lists last,
 // and a web font is decompressed at every start: a quarter of the main
-// window's start-up. The family's own files, added as the program's, then
-// come first; they hold the same glyphs. Elsewhere nothing changes.
+// window's start-up. The regular face's own file, added as the program's,
+// then comes first; it holds the same glyphs. Adding a file costs a reading
+// of its whole character map, so the faces that only styled text takes are
+// left as they are. Without web fonts nothing changes.
 void PreferInstalledFiles(const char* family) {
-    const QStringList files = FilesOfFamily(family);
-    if (!std::any_of(files.begin(), files.end(), IsWebFont)) {
+    const QStringList files = FilesOfRegularFace(family);
+    // Qt's list of the installed fonts is made first where it is not made
+    // yet: a file added to it takes precedence, one added before it does not.
+    if (!std::any_of(files.begin(), files.end(), IsWebFont) ||
+        !QFontDatabase::hasFamily(QString::fromLatin1(family))) {
         return;
     }
     for (const QString& file : files) {
