@@ -166,7 +166,8 @@ void CheckLines(const GradientRequest& request, Rgb background, double threshold
     // A character's colour is the same in every format, so one walk serves all.
     const ColorsOnly spelling;
     detail::WalkLines(
-        unmoved, spelling, detail::ShapeOf(block), lineAt, [&current](int r, std::string_view) { current = r; },
+        unmoved, spelling, detail::ShapeOf(block), lineAt,
+        [&current](int r, std::string_view) { current = r; },
         [&tally](const detail::ColorEntry<ColorsOnly>& entry, std::string_view character,
                  std::string_view) {
             if (ShowsInk(character)) {

@@ -4,12 +4,12 @@
 
 namespace hueloom {
 
-LegibilityMemo::Coloring LegibilityMemo::ColoringOf(const GradientRequest& request,
-                                                    Rgb background, double threshold) {
-    return {request.stops,     request.direction,          request.colorSpace,
-            request.mirror,    request.colorStep,          request.readable,
-            request.text.lineCount(), request.text.longestLine(), background,
-            threshold};
+LegibilityMemo::Coloring LegibilityMemo::ColoringOf(const GradientRequest& request, Rgb background,
+                                                    double threshold) {
+    return {
+        request.stops,     request.direction, request.colorSpace,       request.mirror,
+        request.colorStep, request.readable,  request.text.lineCount(), request.text.longestLine(),
+        background,        threshold};
 }
 
 Legibility LegibilityMemo::Check(const GradientRequest& request, Rgb background, double threshold) {

@@ -21,7 +21,7 @@ LengthPlan LengthMemo::Plan(GradientRequest request) {
 std::size_t LengthMemo::OutputLength(const GradientRequest& request) {
     std::size_t length = 0;
     for (const std::size_t line :
-         m_lines.Update(request.text.lines(), [&request](const auto& changed, const auto& keep) {
+         m_lines.Update(request.text.lines(), [&request](const auto&changed, const auto&keep) {
              CountLines(request, changed, keep);
          })) {
         length += line;

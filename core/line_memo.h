@@ -28,12 +28,12 @@ public:
         const std::function<bool(int)> isChanged = [&changed](int r) {
             return static_cast<bool>(changed[static_cast<std::size_t>(r)]);
         };
-        const std::function<void(int, const Figures&)> keep = [this, &lines](int r,
-                                                                           const Figures& figures) {
-            const auto at = static_cast<std::size_t>(r);
-            m_figures[at] = figures;
-            m_lines[at] = lines[at];
-        };
+        const std::function<void(int, const Figures&)> keep =
+            [this, &lines](int r, const Figures& figures) {
+                const auto at = static_cast<std::size_t>(r);
+                m_figures[at] = figures;
+                m_lines[at] = lines[at];
+            };
         work(isChanged, keep);
         return m_figures;
     }

@@ -67,18 +67,25 @@ TEST(LineMemos, EachAnswerEqualsTheWholeBlockWorkedOutAfresh) {
         {"a letter taken off the same line", Edit(2, "Ж中e\xCC\x81 oka")},
         {"a line added at the end", Edit(5, "a new last line")},
         {"the last line removed",
-         [](State& s) { SetLines(s, {s.lines.begin(), s.lines.end() - 1}); }},
+         [](State& s) {
+             SetLines(s, {s.lines.begin(), s.lines.end() - 1});
+         }},
         {"a line made the longest", Edit(0, "Hello, world, and a good deal more than that")},
         {"a line emptied", Edit(1, "")},
-        {"the stops", [](State& s) { s.request.stops = {kBlack, kYellow, kBackground}; }},
+        {"the stops",
+         [](State& s) {
+             s.request.stops = {kBlack, kYellow, kBackground};
+         }},
         {"the direction", [](State& s) { s.request.direction = GradientDirection::TopToBottom; }},
         {"the colour space", [](State& s) { s.request.colorSpace = ColorSpace::Oklch; }},
         {"mirror", [](State& s) { s.request.mirror = true; }},
-        {"savings", [](State& s) { s.request.savings.merge = s.request.savings.plainBlanks = true; }},
+        {"savings",
+         [](State& s) { s.request.savings.merge = s.request.savings.plainBlanks = true; }},
         {"a line typed into with savings", Edit(3, "merged  and   plain")},
         {"keep spaces", [](State& s) { s.request.savings.keepSpaces = true; }},
         {"styles", [](State& s) { s.request.styles.bold = s.request.styles.strike = true; }},
-        {"counted in UTF-16 units", [](State& s) { s.request.savings.countUnit = CountUnit::Utf16; }},
+        {"counted in UTF-16 units",
+         [](State& s) { s.request.savings.countUnit = CountUnit::Utf16; }},
         {"a line typed into, in UTF-16 units", Edit(4, "🙂🙂 two faces")},
         {"a format of varying openings", [](State& s) { s.request.format = OutputFormatId::Ansi; }},
         {"a line typed into in it", Edit(1, "ansi text")},
@@ -101,9 +108,15 @@ TEST(LineMemos, EachAnswerEqualsTheWholeBlockWorkedOutAfresh) {
          }},
         {"a line typed into while fitted", Edit(3, "fitted text")},
         {"the limit kept, not fitted", [](State& s) { s.request.savings.fit = false; }},
-        {"darken", [](State& s) { s.request.readable = Readability{kBackground, 4.5}; }},
+        {"darken",
+         [](State& s) {
+             s.request.readable = Readability{kBackground, 4.5};
+         }},
         {"a line typed into while darkened", Edit(3, "yellow on yellow")},
-        {"the background", [](State& s) { s.background = {0xFF, 0xFF, 0xFF}; }},
+        {"the background",
+         [](State& s) {
+             s.background = {0xFF, 0xFF, 0xFF};
+         }},
         {"the threshold", [](State& s) { s.threshold = 4.5; }},
         {"no text", [](State& s) { SetLines(s, {}); }},
         {"text again", Edit(0, "back again")},
