@@ -79,6 +79,7 @@ TEST(LineMemos, EachAnswerEqualsTheWholeBlockWorkedOutAfresh) {
         {"the direction", [](State& s) { s.request.direction = GradientDirection::TopToBottom; }},
         {"the colour space", [](State& s) { s.request.colorSpace = ColorSpace::Oklch; }},
         {"mirror", [](State& s) { s.request.mirror = true; }},
+        {"the threshold", [](State& s) { s.threshold = 4.5; }},
         {"savings",
          [](State& s) { s.request.savings.merge = s.request.savings.plainBlanks = true; }},
         {"a line typed into with savings", Edit(3, "merged  and   plain")},
@@ -89,6 +90,10 @@ TEST(LineMemos, EachAnswerEqualsTheWholeBlockWorkedOutAfresh) {
         {"a line typed into, in UTF-16 units", Edit(4, "🙂🙂 two faces")},
         {"a format of varying openings", [](State& s) { s.request.format = OutputFormatId::Ansi; }},
         {"a line typed into in it", Edit(1, "ansi text")},
+        {"a diagonal again",
+         [](State& s) { s.request.direction = GradientDirection::DiagonalDown; }},
+        {"a line made the longest in it", Edit(1, "ansi text, now the longest line of them all")},
+        {"a line added in it", Edit(6, "one more")},
         {"a template",
          [](State& s) {
              s.request.format = OutputFormatId::Template;
@@ -117,7 +122,7 @@ TEST(LineMemos, EachAnswerEqualsTheWholeBlockWorkedOutAfresh) {
          [](State& s) {
              s.background = {0xFF, 0xFF, 0xFF};
          }},
-        {"the threshold", [](State& s) { s.threshold = 4.5; }},
+        {"another threshold", [](State& s) { s.threshold = 7.0; }},
         {"no text", [](State& s) { SetLines(s, {}); }},
         {"text again", Edit(0, "back again")},
     };
