@@ -4,6 +4,8 @@
 (function (root) {
   'use strict';
   const encoder = new TextEncoder();
+  // The preview's characters are mostly ASCII, which needs no decoder.
+  const ASCII = Array.from({ length: 0x80 }, (_, code) => String.fromCharCode(code));
 
   function copyIn(module, bytes) {
     const at = module._malloc(Math.max(bytes.length, 1));
@@ -20,7 +22,8 @@
     const slice = (at, size) => module.HEAPU8.slice(at, at + size);
 
     // Calls one of the module's entry points on arguments and a text; `input`
-    // is a string (sent as UTF-8) or bytes, sent as they are.
+    // is a string (sent as UTF-8) or bytes, sent as they are. Returns what
+    // the entry point returns.
     function call(entry, args, input, ...rest) {
       // Each argument ends with a NUL, which no real argument can hold.
       const argBytes = encoder.encode(args.map((arg) => arg + '\0').join(''));
@@ -28,20 +31,18 @@
       const argsAt = copyIn(module, argBytes);
       const inputAt = copyIn(module, inputBytes);
       try {
-        const status = entry(argsAt, argBytes.length, inputAt, inputBytes.length, ...rest);
-        if (status === NEEDS_DICTIONARIES) {
-          return { status, missing: output().split('\n').filter(Boolean) };
-        }
-        return {
-          status,
-          output: slice(module._hueloom_output(), module._hueloom_output_size()),
-          errors: decoder.decode(slice(module._hueloom_errors(), module._hueloom_errors_size())),
-        };
+        return entry(argsAt, argBytes.length, inputAt, inputBytes.length, ...rest);
       } finally {
         module._free(argsAt);
         module._free(inputAt);
       }
     }
+
+    // What an entry point left in the module's memory.
+    const output = () => decoder.decode(outputBytes());
+    const outputBytes = () => slice(module._hueloom_output(), module._hueloom_output_size());
+    const errors = () => decoder.decode(slice(module._hueloom_errors(), module._hueloom_errors_size()));
+    const missing = () => output().split('\n').filter(Boolean);
 
     // The words of the preview's description, then its characters.
     function readPreview(bytes) {
@@ -65,13 +66,12 @@
         const line = word();
         const color = word();
         const size = word();
-        preview.glyphs.push({ line, color, text: decoder.decode(bytes.subarray(at, at + size)) });
+        const text = size === 1 && bytes[at] < 0x80 ? ASCII[bytes[at]] : decoder.decode(bytes.subarray(at, at + size));
+        preview.glyphs.push({ line, color, text });
         at += size;
       }
       return preview;
     }
-
-    const output = () => decoder.decode(slice(module._hueloom_output(), module._hueloom_output_size()));
 
     // Hands the module a dictionary's package; the module keeps the copy.
     function addDictionary(name, bytes) {
@@ -144,7 +144,14 @@
       // { status, output: Uint8Array, errors: string }, or, for a text that
       // needs dictionaries the module lacks, { status: -1, missing: [name] }.
       run(args, input) {
-        return call(module._hueloom_run, args, input);
+        const status = call(module._hueloom_run, args, input);
+        if (status === NEEDS_DICTIONARIES) return { status, missing: missing() };
+        // The program's own streams, then why a run could not start, if so.
+        return {
+          status,
+          output: module.takeWritten('output'),
+          errors: decoder.decode(module.takeWritten('errors')) + errors(),
+        };
       },
       // What the window's view and status line show for the same arguments:
       // { status, errors } and, when status is 0, the length against the limit
@@ -156,15 +163,15 @@
       // 1, as it grows.
       preview(args, input, fit, lines = 0xffffffff, characters = 0xffffffff, onProgress = null) {
         module.onProgress = onProgress;
-        let result;
+        let status;
         try {
-          result = call(module._hueloom_preview, args, input, fit ? 1 : 0, lines, characters);
+          status = call(module._hueloom_preview, args, input, fit ? 1 : 0, lines, characters);
         } finally {
           module.onProgress = null;
         }
-        if (result.status !== 0) return result;
-        const { status, output: description, errors } = result;
-        return { status, errors, ...readPreview(description) };
+        if (status === NEEDS_DICTIONARIES) return { status, missing: missing() };
+        if (status !== 0) return { status, output: outputBytes(), errors: errors() };
+        return { status, errors: errors(), ...readPreview(outputBytes()) };
       },
     };
   }

@@ -30,11 +30,12 @@
 
 namespace {
 
-// The program's standard streams are files of the module's memory file
-// system, opened again for each run.
+// The program's standard streams, opened again for each run: its input a
+// file of the module's memory file system, its output and errors the devices
+// of web/standard_streams.js, which keep what it writes for engine.js.
 constexpr const char* kInputPath = "/input";
-constexpr const char* kOutputPath = "/output";
-constexpr const char* kErrorsPath = "/errors";
+constexpr const char* kOutputPath = "/dev/hueloom-output";
+constexpr const char* kErrorsPath = "/dev/hueloom-errors";
 
 std::string g_output;
 std::string g_errors;
@@ -59,18 +60,6 @@ bool WriteFile(const char* path, std::string_view bytes) {
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     return std::fclose(file) == 0 && written;
-}
-
-std::string ReadFile(const char* path) {
-    std::string bytes;
-    if (std::FILE* file = std::fopen(path, "rb")) {
-        char chunk[64 * 1024];
-        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
-            bytes.append(chunk, got);
-        }
-        std::fclose(file);
-    }
-    return bytes;
 }
 
 // The arguments arrive as one block, each ended by a NUL, as no argument of a
@@ -179,8 +168,9 @@ std::string WithoutAccessKeys(const char* menuText) {
 extern "C" {
 
 // Runs hueloom-html with `arguments` on `input` as its standard input; returns
-// its exit status, or kNeedsDictionaries. What it wrote to its standard output and error stays
-// until the next run.
+// its exit status, or kNeedsDictionaries. What it writes to its standard
+// output and error is engine.js's to take; a run that cannot start says why
+// in the errors here.
 int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* input,
                 std::size_t inputSize) {
     g_output.clear();
@@ -203,9 +193,6 @@ int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* in
     std::fflush(stderr);
     // The input is read; its memory is better spent on the output.
     WriteFile(kInputPath, {});
-    g_output = ReadFile(kOutputPath);
-    g_errors = ReadFile(kErrorsPath);
-    WriteFile(kOutputPath, {});
     return status;
 }
 

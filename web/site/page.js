@@ -222,13 +222,23 @@
 
   // ---- Showing ------------------------------------------------------------
 
+  // Intl's formatters take long to make, and the status line asks for them
+  // at every keystroke: each language's are made once.
+  const formatters = new Map();
+  function formattersOf(locale) {
+    if (!formatters.has(locale)) {
+      formatters.set(locale, { numbers: new Intl.NumberFormat(locale), plurals: new Intl.PluralRules(locale) });
+    }
+    return formatters.get(locale);
+  }
+
   function number(value) {
-    return value.toLocaleString(texts.locale);
+    return formattersOf(texts.locale).numbers.format(value);
   }
 
   function plural(forms, count) {
     if (forms.length === 1) return forms[0];
-    const form = new Intl.PluralRules(texts.locale).select(count);
+    const form = formattersOf(texts.locale).plurals.select(count);
     return forms[{ one: 0, few: 1 }[form] ?? 2];
   }
 
@@ -265,27 +275,48 @@
 
   const css = (color) => `#${color.toString(16).padStart(6, '0')}`;
 
+  // Leaves `parent` its first `wanted` children, adding those it lacks, made
+  // by `make`.
+  function keepChildren(parent, wanted, make) {
+    while (parent.childElementCount > wanted) parent.lastElementChild.remove();
+    while (make && parent.childElementCount < wanted) parent.append(make());
+  }
+
+  function newGlyph() {
+    const span = document.createElement('span');
+    span.append('');
+    return span;
+  }
+
+  // The preview's lines and characters stay from one change to the next and
+  // are changed only where they differ: a keystroke then costs the page a
+  // few elements, not a new preview.
   function showPreview(preview) {
     const box = $('preview');
     box.style.background = `#${state.background}`;
-    const lines = [];
     const cut = preview.glyphs.length === PREVIEW_CHARACTERS;
     // Cut at a character, the preview ends on that character's line.
     const count = Math.min(preview.lineCount, PREVIEW_LINES,
       cut ? preview.glyphs[preview.glyphs.length - 1].line + 1 : Infinity);
-    for (let line = 0; line < count; ++line) {
+    keepChildren(box, count, () => {
       const div = document.createElement('div');
       div.className = 'line';
-      lines.push(div);
-    }
+      return div;
+    });
+    const lines = box.children;
+    const columns = new Array(count).fill(0);
     for (const glyph of preview.glyphs) {
       if (glyph.line >= count) break;
-      const span = document.createElement('span');
-      span.style.color = css(glyph.color);
-      span.textContent = glyph.text;
-      lines[glyph.line].append(span);
+      const row = lines[glyph.line];
+      const span = row.children[columns[glyph.line]++] ?? row.appendChild(newGlyph());
+      // The character's own text node takes the new one.
+      if (span.firstChild.data !== glyph.text) span.firstChild.data = glyph.text;
+      if (span.shownColor !== glyph.color) {
+        span.style.color = css(glyph.color);
+        span.shownColor = glyph.color;
+      }
     }
-    box.replaceChildren(...lines);
+    columns.forEach((used, line) => keepChildren(lines[line], used));
     const leftOut = $('left-out');
     leftOut.hidden = preview.leftOut === 0 && count === preview.lineCount;
     leftOut.textContent = preview.leftOut === 0 ? texts.previewCut

@@ -312,6 +312,51 @@ test('the preview shows each character in its colour at its place, over the back
   await page.close();
 });
 
+// The preview is changed in place from one edit to the next: after each, it
+// holds the text's lines and each character in hueloom-html's colour, and
+// nothing of what it showed before.
+test('the preview follows every edit: lines and characters added, taken away and recoloured', async () => {
+  const { page } = await freshPage();
+  const shown = () => page.$$eval('#preview .line', (lines) => lines.map((line) =>
+    [...line.childNodes].map((span) => {
+      const [red, green, blue] = getComputedStyle(span).color.match(/\d+/g).map(Number);
+      const hex = ((red << 16) | (green << 8) | blue).toString(16).padStart(6, '0');
+      return `${hex}${span.textContent}`;
+    }).join('')));
+  const expect = async (args, text, step) => {
+    await waitForCount(page, args, text);
+    const colours = cliOutput([...args, '--template', '{rrggbb}{c}', '--line-end', '\n'], text);
+    assert.deepEqual(await shown(), colours.split('\n').slice(0, -1), step);
+  };
+  const press = async (...keys) => { for (const key of keys) await page.keyboard.press(key); };
+  let text = 'Hello, world\nsecond line\nthe third and last';
+  await page.type('#text', text);
+  await expect([], text, 'typed');
+  await page.keyboard.down('Control');
+  await press('Home');
+  await page.keyboard.up('Control');
+  await press('Delete', 'Delete', 'Delete');
+  text = text.slice(3);
+  await expect([], text, 'a shorter first line');
+  await press('ArrowDown', 'Home', 'Backspace');
+  text = text.replace('\n', '');
+  await expect([], text, 'two lines made one');
+  await page.keyboard.type('a word long enough to wrap the line it lands on past the box\n\n');
+  text = text.replace('second', 'a word long enough to wrap the line it lands on past the box\n\nsecond');
+  await expect([], text, 'lines added, wrapped and empty');
+  await page.click('#swap');
+  const swapped = ['--stops', (await page.$$eval('#stops .hex', (fields) => fields.map((field) => field.value))).join(',')];
+  await expect(swapped, text, 'recoloured only');
+  await page.focus('#text');
+  await page.keyboard.down('Control');
+  await press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('ok');
+  text = 'ok';
+  await expect(swapped, text, 'all but two characters taken away');
+  await page.close();
+});
+
 test('Russian: chosen by the browser, switched by keys, and remembered with the choices', async () => {
   const context = await chromium.browser.createBrowserContext();
   const { page } = await openPage(context, server.url, { languages: ['ru-RU', 'ru'] });
