@@ -89,7 +89,8 @@ def section(web):
         f"| The break dictionaries, each fetched only for its script (gzip -9) | {dictionaries} |",
         f"| First render: navigation to the frame that shows the first preview, median of 7 | "
         f"{web['first_render_ms']:.0f} ms |",
-        f"| A key typed to the frame with the updated preview and count, 14 × 47, median | "
+        f"| A key typed at the text's start, which moves every character of the block, to the "
+        f"frame with the updated preview and count, 14 × 47, median | "
         f"{web['keystroke_ms']:.1f} ms |",
         f"| hueloom-html's Run on the 14 × 47 block: native | {web['native_us']:.1f} µs |",
         f"| The same in the module under Node | {web['module_us']:.1f} µs "
@@ -132,10 +133,10 @@ def shortfalls(web):
             "load average above."
         )
     why = {
-        "module_us": "the same code and timer, so this is WebAssembly's own cost on the loaded "
-        "machine",
-        "run_chromium_us": "engine.run also copies the text in and the output out through the "
-        "module's memory files",
+        "module_us": "the same code and timer, so this is WebAssembly's own cost, in a module "
+        "linked for size, on the loaded machine",
+        "run_chromium_us": "engine.run also encodes the text and the arguments, copies them "
+        "into the module's memory and the output out of it",
     }
     for name, what in (("module_us", "The module's run"), ("run_chromium_us", "engine.run in Chromium")):
         if ratio(web, name) > MODULE_LIMIT:

@@ -26,10 +26,28 @@ bool LetsAnyLetterJoin(utf8proc_int32_t codePoint, utf8proc_int32_t previous) {
     }
 }
 
+// Whether `codePoint` joins whatever comes before it but a control or a line
+// break: a mark (spacing or not) or a joiner.
+bool JoinsAnything(utf8proc_int32_t codePoint) {
+    switch (utf8proc_get_property(codePoint)->boundclass) {
+    case UTF8PROC_BOUNDCLASS_EXTEND:
+    case UTF8PROC_BOUNDCLASS_SPACINGMARK:
+    case UTF8PROC_BOUNDCLASS_ZWJ:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool CharacterBound::Keep(char32_t codePoint) {
     const auto next = static_cast<utf8proc_int32_t>(codePoint);
+    if (m_length >= kMostCodePointsInCharacter && JoinsAnything(next)) {
+        // A full character drops all of a run of marks, however long, at the
+        // cost of looking each up: the rules need not be asked.
+        return false;
+    }
     if (StandsAlone(codePoint) && StandsAlone(static_cast<char32_t>(m_previous))) {
         // What the rules would find, without asking them; a fresh state is
         // the same as theirs after such a break.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,12 +12,36 @@
 namespace hueloom {
 namespace {
 
+// What a byte is to a tag: looked up, as a page has a tag every few bytes.
+enum ByteClass : std::uint8_t {
+    kNameByte = 1,    // in a tag's or an attribute's name: letter, digit, "-"
+    kBlankByte = 2,   // between attributes
+    kTagStopByte = 4, // "<", ">" or a quote: where reading a tag looks again
+};
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (unsigned c = 0; c < 256; ++c) {
+        const bool name =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+        const bool stop = c == '<' || c == '>' || c == '"' || c == '\'';
+        classes[c] = static_cast<std::uint8_t>((name ? kNameByte : 0) | (blank ? kBlankByte : 0) |
+                                               (stop ? kTagStopByte : 0));
+    }
+    return classes;
+}();
+
+bool Is(char c, ByteClass byteClass) {
+    return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0;
+}
+
 bool IsNameCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    return Is(c, kNameByte);
 }
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+    return Is(c, kBlankByte);
 }
 
 // A tag as it stands: "<", an optional "/", a name, attributes, ">".
@@ -47,6 +73,9 @@ Tag TagAt(std::string_view text) {
     for (; i < text.size(); ++i) {
         // A "<" even inside quotes: no reading looks at a byte more than twice.
         const char c = text[i];
+        if (!Is(c, kTagStopByte)) {
+            continue;
+        }
         if (c == '<') {
             return {};
         }
@@ -132,59 +161,84 @@ std::optional<std::string_view> StyleColor(std::string_view style) {
     return color;
 }
 
-// Where a tag sets a colour: the attribute that holds it, or nothing.
-std::optional<std::string_view> ColorOfTag(const Tag& tag) {
-    if (EqualsNoCase(tag.name, "font")) {
-        return Attribute(tag.attributes, "color");
-    }
-    if (EqualsNoCase(tag.name, "tspan")) {
-        return Attribute(tag.attributes, "fill");
-    }
-    const std::optional<std::string_view> style = Attribute(tag.attributes, "style");
-    return style ? StyleColor(*style) : std::nullopt;
-}
-
 // The elements that set a colour, by the index that counts their open ones.
-constexpr std::array<std::string_view, 3> kElementsOfColor = {"font", "span", "tspan"};
+constexpr std::size_t kElementsOfColor = 3;
+constexpr std::size_t kFont = 0;
+constexpr std::size_t kSpan = 1;
+constexpr std::size_t kTspan = 2;
 
-std::optional<std::size_t> ElementOfColor(std::string_view name) {
-    for (std::size_t i = 0; i < kElementsOfColor.size(); ++i) {
-        if (EqualsNoCase(name, kElementsOfColor[i])) {
-            return i;
-        }
+// What a tag's name makes of it.
+enum class Role {
+    Hidden,    // its content is no text of the page
+    LineBreak, // br
+    Color,     // an element of colour
+    Text,      // SVG's text: a line of a picture
+    Block,     // a block of a page, which starts on a line of its own: what
+               // a browser copies of several lines is often a block a line
+    Frame,     // the frame of a page or a picture, which colours no text
+    Other,
+};
+
+struct NameRole {
+    std::string_view name;
+    Role role;
+    std::size_t element = 0; // for Role::Color
+};
+
+constexpr NameRole kNameRoles[] = {
+    {"font", Role::Color, kFont}, {"span", Role::Color, kSpan}, {"tspan", Role::Color, kTspan},
+    {"br", Role::LineBreak},      {"text", Role::Text},         {"head", Role::Hidden},
+    {"title", Role::Hidden},      {"style", Role::Hidden},      {"script", Role::Hidden},
+    {"desc", Role::Hidden},       {"div", Role::Block},         {"p", Role::Block},
+    {"pre", Role::Block},         {"li", Role::Block},          {"tr", Role::Block},
+    {"h1", Role::Block},          {"h2", Role::Block},          {"h3", Role::Block},
+    {"html", Role::Frame},        {"body", Role::Frame},        {"meta", Role::Frame},
+    {"svg", Role::Frame},         {"rect", Role::Frame},        {"g", Role::Frame}};
+
+constexpr std::size_t kLongestName = 6;
+
+// Up to kLongestName bytes of a name, lower case, in one number.
+constexpr std::uint64_t NameKey(std::string_view name) {
+    std::uint64_t key = 0;
+    for (const char c : name) {
+        key = key << 8 | static_cast<unsigned char>(LowerAscii(c));
     }
-    return std::nullopt;
+    return key;
 }
 
-// Elements whose content is no text of the page.
-bool Hidden(std::string_view name) {
-    for (const std::string_view hidden : {"head", "title", "style", "script", "desc"}) {
-        if (EqualsNoCase(name, hidden)) {
-            return true;
+constexpr std::array<std::uint64_t, std::size(kNameRoles)> kNameKeys = [] {
+    std::array<std::uint64_t, std::size(kNameRoles)> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i] = NameKey(kNameRoles[i].name);
+    }
+    return keys;
+}();
+
+// The role of the tag named `name`, found with one look at the name: a
+// page has a tag every few characters.
+NameRole RoleOf(std::string_view name) {
+    if (name.size() <= kLongestName) {
+        const std::uint64_t key = NameKey(name);
+        for (std::size_t i = 0; i < kNameKeys.size(); ++i) {
+            if (kNameKeys[i] == key) {
+                return kNameRoles[i];
+            }
         }
     }
-    return false;
+    return {name, Role::Other};
 }
 
-// The frame of a page or a picture, which holds text but colours none of it.
-bool Frame(std::string_view name) {
-    for (const std::string_view frame : {"html", "body", "meta", "svg", "rect", "g", "text"}) {
-        if (EqualsNoCase(name, frame)) {
-            return true;
-        }
+// Where an element of colour sets its colour: the attribute that holds it,
+// or nothing.
+std::optional<std::string_view> ColorOfElement(std::size_t element, std::string_view attributes) {
+    if (element == kFont) {
+        return Attribute(attributes, "color");
     }
-    return false;
-}
-
-// The blocks of a page, each of which starts on a line of its own: what a
-// browser copies of several lines is often a block a line.
-bool Block(std::string_view name) {
-    for (const std::string_view block : {"div", "p", "pre", "li", "tr", "h1", "h2", "h3"}) {
-        if (EqualsNoCase(name, block)) {
-            return true;
-        }
+    if (element == kTspan) {
+        return Attribute(attributes, "fill");
     }
-    return false;
+    const std::optional<std::string_view> style = Attribute(attributes, "style");
+    return style ? StyleColor(*style) : std::nullopt;
 }
 
 void AppendUtf8(char32_t c, std::string& out) {
@@ -221,13 +275,14 @@ Reference ReferenceAt(std::string_view text) {
         return {};
     }
     const std::string_view body = text.substr(1, semicolon - 1);
-    Reference reference{semicolon + 1, {}, true};
+    const std::size_t length = semicolon + 1;
     constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kNamed = {
         {{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}}};
     for (const auto& [name, meaning] : kNamed) {
         if (body == name) {
-            reference.text = meaning;
-            return reference;
+            // Built whole rather than assigned: GCC 12 at -O3 takes an
+            // assignment of a literal for an overlapping copy.
+            return {length, std::string(meaning), true};
         }
     }
     if (body.starts_with('#')) {
@@ -252,14 +307,13 @@ Reference ReferenceAt(std::string_view text) {
             (value >= 0xD800 && value <= 0xDFFF)) {
             return {};
         }
-        AppendUtf8(value, reference.text);
-        return reference;
+        std::string character;
+        AppendUtf8(value, character);
+        return {length, std::move(character), true};
     }
     if (std::all_of(body.begin(), body.end(), IsNameCharacter)) {
         // A named reference of HTML's long list: kept as it stands.
-        reference.text = text.substr(0, semicolon + 1);
-        reference.known = false;
-        return reference;
+        return {length, std::string(text.substr(0, length)), false};
     }
     return {};
 }
@@ -316,32 +370,33 @@ private:
 
     // A comment, a declaration or a tag at `rest`; returns the bytes taken.
     std::size_t Markup(std::string_view rest) {
-        if (rest.starts_with("<!--")) {
-            const std::size_t end = rest.find("-->", 4);
-            return end == std::string_view::npos ? rest.size() : end + 3;
-        }
-        if (StartsWithNoCase(rest, "<!doctype") || rest.starts_with("<?")) {
-            const std::size_t end = rest.find('>');
-            return end == std::string_view::npos ? rest.size() : end + 1;
+        if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?')) {
+            if (rest.starts_with("<!--")) {
+                const std::size_t end = rest.find("-->", 4);
+                return end == std::string_view::npos ? rest.size() : end + 3;
+            }
+            if (StartsWithNoCase(rest, "<!doctype") || rest.starts_with("<?")) {
+                const std::size_t end = rest.find('>');
+                return end == std::string_view::npos ? rest.size() : end + 1;
+            }
         }
         const Tag tag = TagAt(rest);
         if (tag.length == 0) {
             Text("<");
             return 1;
         }
-        if (Hidden(tag.name)) {
+        const NameRole role = RoleOf(tag.name);
+        if (role.role == Role::Hidden) {
             Hide(tag);
         } else if (!m_hidden.empty()) {
             // Inside a hidden element every other tag is hidden too.
-        } else if (EqualsNoCase(tag.name, "br")) {
+        } else if (role.role == Role::LineBreak || (role.role == Role::Text && tag.closing)) {
             m_out.LineEnd(false);
-        } else if (const std::optional<std::size_t> element = ElementOfColor(tag.name)) {
-            return Element(tag, *element, rest.substr(0, tag.length));
-        } else if (EqualsNoCase(tag.name, "text") && tag.closing) {
-            m_out.LineEnd(false);
-        } else if (Block(tag.name)) {
+        } else if (role.role == Role::Color) {
+            return Element(tag, role.element, rest.substr(0, tag.length));
+        } else if (role.role == Role::Block) {
             SourceBreak();
-        } else if (!Frame(tag.name)) {
+        } else if (role.role == Role::Other) {
             return KeepAsText(rest.substr(0, tag.length));
         }
         return tag.length;
@@ -384,7 +439,7 @@ private:
             return text.size();
         }
         std::optional<Rgb> color = Color();
-        if (const std::optional<std::string_view> value = ColorOfTag(tag)) {
+        if (const std::optional<std::string_view> value = ColorOfElement(element, tag.attributes)) {
             const std::optional<Rgb> read = CssColorValue(*value);
             if (!read) {
                 return KeepAsText(text);
@@ -403,7 +458,7 @@ private:
 
     ColoredTextBuilder& m_out;
     std::vector<Open> m_open;
-    std::array<std::size_t, kElementsOfColor.size()> m_openCount{};
+    std::array<std::size_t, kElementsOfColor> m_openCount{};
     std::vector<std::string> m_hidden;
 };
 

@@ -5,26 +5,24 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace hueloom {
 namespace {
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
+// Each byte's value as a hex digit, or -1: a colour's six digits are read
+// at every element of a page.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int digit = 0; digit < 16; ++digit) {
+        values[static_cast<std::size_t>("0123456789abcdef"[digit])] =
+            static_cast<std::int8_t>(digit);
+        values[static_cast<std::size_t>("0123456789ABCDEF"[digit])] =
+            static_cast<std::int8_t>(digit);
     }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+    return values;
+}();
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
@@ -43,16 +41,16 @@ std::optional<Rgb> SixHexDigits(std::string_view text) {
     if (text.size() != 6) {
         return std::nullopt;
     }
-    int channels[3] = {};
-    for (std::size_t i = 0; i < 6; ++i) {
-        const int value = HexValue(text[i]);
-        if (value < 0) {
+    std::array<std::uint8_t, 3> channels{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const int high = kHexValues[static_cast<unsigned char>(text[2 * i])];
+        const int low = kHexValues[static_cast<unsigned char>(text[2 * i + 1])];
+        if ((high | low) < 0) {
             return std::nullopt;
         }
-        channels[i / 2] = channels[i / 2] * 16 + value;
+        channels[i] = static_cast<std::uint8_t>(high * 16 + low);
     }
-    return Rgb{static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
-               static_cast<std::uint8_t>(channels[2])};
+    return Rgb{channels[0], channels[1], channels[2]};
 }
 
 std::optional<Rgb> HexColorValue(std::string_view text) {
@@ -103,15 +101,6 @@ std::optional<Rgb> CssColorValue(std::string_view text) {
     }
     return Rgb{static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
                static_cast<std::uint8_t>(channels[2])};
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::size_t LineBreakAt(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "core/rgb.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -23,9 +24,29 @@ std::optional<Rgb> HexColorValue(std::string_view text);
 // they copy.
 std::optional<Rgb> CssColorValue(std::string_view text);
 
+// ASCII letters in lower case, every other byte as it stands.
+constexpr char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `a` and `b` are the same, ASCII letters in either case. In the
+// header, so that a comparison with a literal costs a few instructions.
+inline bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether `text` starts with `prefix`, ASCII letters in either case.
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
-bool EqualsNoCase(std::string_view a, std::string_view b);
+inline bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
 
 // The bytes of the line break (LF, CR LF or a lone CR) at the start of
 // `text`, or 0.
@@ -38,10 +59,19 @@ std::size_t LineBreakAt(std::string_view text);
 template <typename Text, typename LineEnd, typename Markup>
 void WalkMarkup(std::string_view input, std::string_view specials, Text&& text, LineEnd&& lineEnd,
                 Markup&& markup) {
+    // A look-up a byte: markup stands every few bytes, where a search for
+    // the next special byte would cost more than the walk.
+    std::array<bool, 256> special{};
+    for (const char c : specials) {
+        special[static_cast<unsigned char>(c)] = true;
+    }
     for (std::size_t i = 0; i < input.size();) {
-        const std::size_t stop = input.find_first_of(specials, i);
+        std::size_t stop = i;
+        while (stop < input.size() && !special[static_cast<unsigned char>(input[stop])]) {
+            ++stop;
+        }
         text(input.substr(i, stop - i));
-        if (stop == std::string_view::npos) {
+        if (stop == input.size()) {
             return;
         }
         const std::string_view rest = input.substr(stop);

@@ -11,7 +11,7 @@ namespace hueloom {
 namespace {
 
 // Code points below this take one or two bytes.
-constexpr utf8proc_int32_t kShortLimit = 0x800;
+constexpr std::size_t kShortLimit = 0x800;
 
 const utf8proc_uint8_t* Bytes(std::string_view text) {
     return reinterpret_cast<const utf8proc_uint8_t*>(text.data());
@@ -21,37 +21,41 @@ unsigned Byte(std::string_view text, std::size_t offset) {
     return static_cast<unsigned char>(text[offset]);
 }
 
+// The short code points that can join or be joined by another: line
+// breaks, marks, Prepend characters and the two pictographs that start emoji
+// sequences, as utf8proc's grapheme classes have them (every grapheme class
+// but Other and Control; a test holds the list to the linked library).
+constexpr std::pair<char32_t, char32_t> kJoiningShortCodePoints[] = {
+    {0x000A, 0x000A}, {0x000D, 0x000D}, {0x00A9, 0x00A9}, {0x00AE, 0x00AE}, {0x0300, 0x036F},
+    {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2}, {0x05C4, 0x05C5},
+    {0x05C7, 0x05C7}, {0x0600, 0x0605}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
+    {0x06D6, 0x06DD}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x070F, 0x070F},
+    {0x0711, 0x0711}, {0x0730, 0x074A}, {0x07A6, 0x07B0}, {0x07EB, 0x07F3}, {0x07FD, 0x07FD}};
+
 // Which short code points always have a character boundary on both sides of
-// them when they meet each other: the grapheme classes Other and Control. Taken
-// from utf8proc once, so the fast path follows its tables.
-const std::array<bool, kShortLimit>& StandAloneShortCodePoints() {
-    static const std::array<bool, kShortLimit> table = [] {
-        std::array<bool, kShortLimit> standAlone{};
-        for (utf8proc_int32_t codePoint = 0; codePoint < kShortLimit; ++codePoint) {
-            const int boundClass = utf8proc_get_property(codePoint)->boundclass;
-            standAlone[static_cast<std::size_t>(codePoint)] =
-                boundClass == UTF8PROC_BOUNDCLASS_OTHER ||
-                boundClass == UTF8PROC_BOUNDCLASS_CONTROL;
+// them when they meet each other. Built by the compiler, so that no run
+// spends time on it.
+constexpr std::array<bool, kShortLimit> kStandAloneShortCodePoints = [] {
+    std::array<bool, kShortLimit> standAlone{};
+    standAlone.fill(true);
+    for (const auto& [first, last] : kJoiningShortCodePoints) {
+        for (char32_t codePoint = first; codePoint <= last; ++codePoint) {
+            standAlone[codePoint] = false;
         }
-        return standAlone;
-    }();
-    return table;
-}
+    }
+    return standAlone;
+}();
 
 // Which bytes lead two-byte code points that all stand alone (most of Latin,
 // Greek and Cyrillic), so that a run of them needs no decoding.
-const std::array<bool, 256>& StandAloneLeads() {
-    static const std::array<bool, 256> table = [] {
-        const std::array<bool, kShortLimit>& standAlone = StandAloneShortCodePoints();
-        std::array<bool, 256> leads{};
-        for (std::size_t lead = 0xC2; lead <= 0xDF; ++lead) {
-            const auto first = standAlone.begin() + static_cast<std::ptrdiff_t>((lead & 0x1F) << 6);
-            leads[lead] = std::all_of(first, first + 64, [](bool alone) { return alone; });
-        }
-        return leads;
-    }();
-    return table;
-}
+constexpr std::array<bool, 256> kStandAloneLeads = [] {
+    std::array<bool, 256> leads{};
+    for (std::size_t lead = 0xC2; lead <= 0xDF; ++lead) {
+        const auto first = kStandAloneShortCodePoints.begin() + ((lead & 0x1F) << 6);
+        leads[lead] = std::all_of(first, first + 64, [](bool alone) { return alone; });
+    }
+    return leads;
+}();
 
 // The length of the two-byte code point at `offset` and its value, or 0 when
 // none starts there. Decoded here because a library call per code point costs
@@ -81,11 +85,10 @@ std::size_t ShortCodePointAt(std::string_view text, std::size_t offset, char32_t
 
 // The length of the stand-alone short code point at `offset`, or 0 when there
 // is none there.
-std::size_t StandAloneLength(const std::array<bool, kShortLimit>& standAlone, std::string_view text,
-                             std::size_t offset) {
+std::size_t StandAloneLength(std::string_view text, std::size_t offset) {
     char32_t codePoint = 0;
     const std::size_t length = ShortCodePointAt(text, offset, codePoint);
-    return length != 0 && standAlone[codePoint] ? length : 0;
+    return length != 0 && kStandAloneShortCodePoints[codePoint] ? length : 0;
 }
 
 // Whether the eight bytes at `offset` are ASCII and neither CR nor LF, the
@@ -114,13 +117,13 @@ std::size_t StandAloneAsciiWords(std::string_view text, std::size_t offset) {
 // How many bytes from `offset` on are two-byte code points that stand alone
 // by their lead byte, found four at a time.
 std::size_t StandAlonePairWords(std::string_view text, std::size_t offset) {
-    const std::array<bool, 256>& leads = StandAloneLeads();
     std::size_t end = offset;
     for (; text.size() - end >= 8; end += 8) {
         const std::uint64_t word = byte_words::WordAt(text.data() + end);
-        if (!byte_words::IsFourPairs(word) || !leads[byte_words::PairLead(word, 0)] ||
-            !leads[byte_words::PairLead(word, 1)] || !leads[byte_words::PairLead(word, 2)] ||
-            !leads[byte_words::PairLead(word, 3)]) {
+        if (!byte_words::IsFourPairs(word) || !kStandAloneLeads[byte_words::PairLead(word, 0)] ||
+            !kStandAloneLeads[byte_words::PairLead(word, 1)] ||
+            !kStandAloneLeads[byte_words::PairLead(word, 2)] ||
+            !kStandAloneLeads[byte_words::PairLead(word, 3)]) {
             break;
         }
     }
@@ -139,11 +142,10 @@ bool IsPlainAscii(std::string_view text) {
 } // namespace
 
 bool StandsAlone(char32_t codePoint) {
-    return codePoint < kShortLimit && StandAloneShortCodePoints()[codePoint];
+    return codePoint < kShortLimit && kStandAloneShortCodePoints[codePoint];
 }
 
 StandAloneRun StandAloneRunAt(std::string_view text, std::size_t offset) {
-    const std::array<bool, kShortLimit>& standAlone = StandAloneShortCodePoints();
     const std::size_t size = text.size();
     // In locals, not in the result, so that they stay in registers; the last
     // code point is decoded once, at the end.
@@ -159,7 +161,7 @@ StandAloneRun StandAloneRunAt(std::string_view text, std::size_t offset) {
                 lastStart = end - 1;
                 continue;
             }
-            if (!standAlone[lead]) {
+            if (!kStandAloneShortCodePoints[lead]) {
                 break;
             }
             lastStart = end++;
@@ -173,7 +175,8 @@ StandAloneRun StandAloneRunAt(std::string_view text, std::size_t offset) {
             continue;
         }
         char32_t codePoint = 0;
-        if (TwoByteCodePointAt(text, end, codePoint) == 0 || !standAlone[codePoint]) {
+        if (TwoByteCodePointAt(text, end, codePoint) == 0 ||
+            !kStandAloneShortCodePoints[codePoint]) {
             break;
         }
         lastStart = end;
@@ -239,10 +242,9 @@ std::string_view CharacterCursor::Next() {
     if (start >= size) {
         return {};
     }
-    const std::array<bool, kShortLimit>& standAlone = StandAloneShortCodePoints();
-    if (const std::size_t length = StandAloneLength(standAlone, m_text, start); length != 0) {
+    if (const std::size_t length = StandAloneLength(m_text, start); length != 0) {
         const std::size_t after = start + length;
-        if (after == size || StandAloneLength(standAlone, m_text, after) != 0) {
+        if (after == size || StandAloneLength(m_text, after) != 0) {
             m_offset = after;
             return m_text.substr(start, length);
         }

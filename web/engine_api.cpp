@@ -23,19 +23,47 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <emscripten.h>
+#include <initializer_list>
 #include <span>
+#include <stdio_ext.h>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// The program's standard streams, opened again for each run: its input a
-// file of the module's memory file system, its output and errors the devices
-// of web/standard_streams.js, which keep what it writes for engine.js.
-constexpr const char* kInputPath = "/input";
+// The program's standard streams are the devices of web/standard_streams.js,
+// opened once: the input reads the text that a run is given, in place; the
+// output and errors keep what the program writes, for engine.js. A file of the
+// memory file system would cost each run its path look-ups and copies.
+constexpr const char* kInputPath = "/dev/hueloom-input";
 constexpr const char* kOutputPath = "/dev/hueloom-output";
 constexpr const char* kErrorsPath = "/dev/hueloom-errors";
+
+EM_JS(void, SetStandardInput, (const char* data, std::size_t size),
+      { Module.setStandardInput(data, size); });
+
+bool OpenStandardStreams() {
+    static const bool open = std::freopen(kInputPath, "rb", stdin) != nullptr &&
+                             std::freopen(kOutputPath, "wb", stdout) != nullptr &&
+                             std::freopen(kErrorsPath, "wb", stderr) != nullptr;
+    return open;
+}
+
+// The standard input then reads `input` from its start, and no stream holds
+// anything of an earlier run in its buffer or its state.
+bool StartStandardStreams(std::string_view input) {
+    if (!OpenStandardStreams()) {
+        return false;
+    }
+    SetStandardInput(input.data(), input.size());
+    for (std::FILE* stream : {stdin, stdout, stderr}) {
+        __fpurge(stream);
+        std::clearerr(stream);
+    }
+    return true;
+}
 
 std::string g_output;
 std::string g_errors;
@@ -51,15 +79,6 @@ bool LacksDictionaries(std::string_view input) {
         g_output += name + "\n";
     }
     return !missing.empty();
-}
-
-bool WriteFile(const char* path, std::string_view bytes) {
-    std::FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
 }
 
 // The arguments arrive as one block, each ended by a NUL, as no argument of a
@@ -179,10 +198,7 @@ int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* in
     if (LacksDictionaries(std::string_view(input, inputSize))) {
         return kNeedsDictionaries;
     }
-    if (!WriteFile(kInputPath, std::string_view(input, inputSize)) ||
-        std::freopen(kInputPath, "rb", stdin) == nullptr ||
-        std::freopen(kOutputPath, "wb", stdout) == nullptr ||
-        std::freopen(kErrorsPath, "wb", stderr) == nullptr) {
+    if (!StartStandardStreams(std::string_view(input, inputSize))) {
         g_errors = "hueloom-html: cannot set up the run\n";
         return 1;
     }
@@ -191,8 +207,6 @@ int hueloom_run(const char* arguments, std::size_t argumentsSize, const char* in
     const int status = hueloom::cli::Run(split);
     std::fflush(stdout);
     std::fflush(stderr);
-    // The input is read; its memory is better spent on the output.
-    WriteFile(kInputPath, {});
     return status;
 }
 
@@ -219,10 +233,7 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
         g_errors = parsed.error;
         return 2;
     }
-    std::FILE* file = WriteFile(kInputPath, std::string_view(input, inputSize))
-                          ? std::fopen(kInputPath, "rb")
-                          : nullptr;
-    if (file == nullptr) {
+    if (!StartStandardStreams(std::string_view(input, inputSize))) {
         g_errors = "cannot set up the run";
         return 1;
     }
@@ -230,9 +241,7 @@ int hueloom_preview(const char* arguments, std::size_t argumentsSize, const char
     std::size_t leftOut = 0;
     hueloom::web::WholeTextProgress progress;
     const std::vector<std::string> lines =
-        BlockLines(parsed.options, file, inputSize, progress, error, leftOut);
-    std::fclose(file);
-    WriteFile(kInputPath, {});
+        BlockLines(parsed.options, stdin, inputSize, progress, error, leftOut);
     if (!error.empty()) {
         g_errors = error;
         return 1;

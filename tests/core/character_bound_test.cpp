@@ -1,3 +1,4 @@
+#include "break_rule_count.h"
 #include "core/character_bound.h"
 #include "core/utf8_text.h"
 
@@ -63,6 +64,18 @@ const std::string kLeadingJamo = "\u1100";
 const std::string kFlagUs = "\U0001F1FA\U0001F1F8";
 const std::string kFlagFr = "\U0001F1EB\U0001F1F7";
 
+// `count` marks, of every kind that joins any letter (spacing ones, an
+// enclosing one, a non-joiner, one beyond the first plane), taken in turn.
+std::string MarksInTurn(std::size_t count) {
+    const std::vector<std::string> marks = {"\u0300", "\u0489", "\u05B0",     "\u093E",
+                                            "\u200C", "\u0F71", "\U0001D167", "\u0903"};
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += marks[i % marks.size()];
+    }
+    return text;
+}
+
 // Sixteen emoji joined by fifteen joiners: a full character.
 const std::string kFullEmojiChain = kEmoji + Repeat(kZwj + kEmoji, 15);
 
@@ -93,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "e" + Repeat("\u0301", 30) + "x"},
         BoundCase{"HundredThousandMarks", "a" + Repeat("\u0308", 100000),
                   "a" + Repeat("\u0308", 30)},
+        BoundCase{"MarksOfEveryKindPastThirty", "e" + MarksInTurn(100) + "x",
+                  "e" + MarksInTurn(30) + "x"},
         BoundCase{"CountStartsAgainAtEachCharacter", Repeat("o" + Repeat("\u0323", 20), 3),
                   Repeat("o" + Repeat("\u0323", 20), 3)},
         BoundCase{"JoinersAndSelectors", "x" + Repeat("\u200D\uFE0F", 20),
@@ -156,6 +171,20 @@ TEST(CharacterBound, RunsAgreeWithOneCodePointAtATime) {
                 }
             }
         }
+    }
+}
+
+// The marks that a full character drops are dropped without the character
+// breaking rules being asked about each, in whatever pieces they come, and
+// what follows them is kept: a million of them cost what thirty-one do.
+TEST(CharacterBound, MarksPastAFullCharacterAreDroppedWholesale) {
+    for (const std::size_t pieces : {std::size_t{7}, SIZE_MAX}) {
+        const auto queriesToBound = [pieces](std::size_t marks) {
+            const std::size_t before = BreakRuleQueries();
+            EXPECT_EQ(Bounded("e" + MarksInTurn(marks) + "x", pieces), "e" + MarksInTurn(30) + "x");
+            return BreakRuleQueries() - before;
+        };
+        EXPECT_EQ(queriesToBound(1'000'000), queriesToBound(31)) << pieces << "-byte pieces";
     }
 }
 

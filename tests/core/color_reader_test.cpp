@@ -254,6 +254,10 @@ const Example kExamples[] = {
      std::nullopt,
      {{{"<&AB &copy;", kRed}}},
      1},
+    {"every named reference that reads as a character",
+     "<font color=ff0000>&amp;&lt;&gt;&quot;&apos;&nbsp;</font>",
+     std::nullopt,
+     {{{"&<>\"' ", kRed}}}},
     {"a page",
      "<!DOCTYPE html>\n<html>\n<head>\n<title>T</title>\n</head>\n<body><div>"
      "<font color=FF0000>a</font></div></body>\n</html>\n",

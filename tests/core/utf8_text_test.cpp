@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
+#include <utf8proc.h>
 #include <vector>
 
 namespace hueloom {
@@ -177,6 +178,20 @@ TEST(StandAloneRunAt, EndsWhereTheWalkOneCodePointAtATimeEnds) {
                 }
             }
         }
+    }
+}
+
+// The short code points that stand alone are those of the grapheme classes
+// Other and Control in the utf8proc that the program is linked with, which
+// the breaking rules follow: every one below U+0800, and the first above.
+TEST(StandsAlone, FollowsTheLinkedBreakingRules) {
+    for (char32_t codePoint = 0; codePoint <= 0x800; ++codePoint) {
+        const int boundClass =
+            utf8proc_get_property(static_cast<utf8proc_int32_t>(codePoint))->boundclass;
+        const bool otherOrControl =
+            boundClass == UTF8PROC_BOUNDCLASS_OTHER || boundClass == UTF8PROC_BOUNDCLASS_CONTROL;
+        ASSERT_EQ(StandsAlone(codePoint), otherOrControl && codePoint < 0x800)
+            << std::hex << static_cast<std::uint32_t>(codePoint);
     }
 }
 

@@ -2,6 +2,7 @@
 // and control characters, and too much for a hex field. None of it crashes
 // the window, slows Start down or breaks the HTML it copies.
 #include "app/color_editor.h"
+#include "break_rule_count.h"
 #include "core/line_breaker.h"
 #include "core/utf8_text.h"
 #include "platform/canvas_widget.h"
@@ -143,6 +144,8 @@ private slots:
     void megabyteWordPastesWithoutFreezing();
     void pastedCharactersStayBounded_data();
     void pastedCharactersStayBounded();
+    void marksPastAFullCharacterAreDroppedWholesale_data();
+    void marksPastAFullCharacterAreDroppedWholesale();
     void editsThatJoinCharactersStayBounded_data();
     void editsThatJoinCharactersStayBounded();
     void brokenCharactersBecomeOneReplacementEach_data();
@@ -303,6 +306,45 @@ void TestHostileInput::pastedCharactersStayBounded() {
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(0x301)), Qt::NoModifier);
     QCOMPARE(box->toPlainText(), kept + (typedMarkKept ? QString(QChar(0x301)) : QString()));
+}
+
+void TestHostileInput::marksPastAFullCharacterAreDroppedWholesale_data() {
+    QTest::addColumn<QStringList>("marks"); // taken in turn
+    QTest::newRow("one mark") << QStringList{QStringLiteral("\u0301")};
+    QTest::newRow("marks of every kind, spacing ones too") << QStringList{
+        QStringLiteral("\u0300"),    QStringLiteral("\u0489"), QStringLiteral("\u05B0"),
+        QStringLiteral("\u093E"),    QStringLiteral("\u200C"), QStringLiteral("\u0F71"),
+        QStringLiteral("\U0001D167")};
+}
+
+// A million marks pasted on one letter: the box keeps the letter, its thirty
+// marks and what follows them, and drops the rest without the character
+// breaking rules being asked about each mark, so that such a paste costs no
+// more than one of thirty-one. The rules' queries are counted, not timed.
+void TestHostileInput::marksPastAFullCharacterAreDroppedWholesale() {
+    QFETCH(QStringList, marks);
+    const auto marked = [&marks](int count) {
+        QString text = QStringLiteral("e");
+        for (int i = 0; i < count; ++i) {
+            text += marks.at(i % marks.size());
+        }
+        return text + QStringLiteral("z\nnext line");
+    };
+    MainWindowFixture window;
+    TextBox* box = TextBoxOf(*window.dialog);
+    const auto queriesToPaste = [box](const QString& text) {
+        const std::size_t before = BreakRuleQueries();
+        PasteOver(box, text);
+        return BreakRuleQueries() - before;
+    };
+    const std::size_t full = queriesToPaste(marked(31));
+    QCOMPARE(box->toPlainText(), marked(30));
+    const std::size_t million = queriesToPaste(marked(1'000'000));
+    QCOMPARE(box->toPlainText(), marked(30));
+    QVERIFY2(million < full + 1'000,
+             qPrintable(QStringLiteral("%1 queries for a million marks, %2 for thirty-one")
+                            .arg(million)
+                            .arg(full)));
 }
 
 void TestHostileInput::editsThatJoinCharactersStayBounded_data() {

@@ -419,6 +419,52 @@ test('every control is reached with Tab in order and has a name', async () => {
   await page.close();
 });
 
+// WCAG 2's contrast of two sRGB colours, from their relative luminance.
+function contrast(one, other) {
+  const luminance = (rgb) => rgb.map((value) => {
+    const channel = value / 255;
+    return channel <= 0.04045 ? channel / 12.92 : ((channel + 0.055) / 1.055) ** 2.4;
+  }).reduce((sum, channel, at) => sum + channel * [0.2126, 0.7152, 0.0722][at], 0);
+  const [light, dark] = [luminance(one), luminance(other)].sort((a, b) => b - a);
+  return (light + 0.05) / (dark + 0.05);
+}
+
+// The page's own text, in every part a user can open, over what lies under
+// it; the preview's colours are the user's own choice.
+test('the page\'s own text has a contrast of at least 4.5:1', async () => {
+  const { page } = await freshPage();
+  await chooseByKeys(page, '#format', 'Template');
+  await page.click('#limit');
+  await page.type('#text', Array.from({ length: 20 }, (_, line) => `line ${line + 1}`).join('\n'));
+  await page.waitForFunction(() => !document.querySelector('#left-out').hidden);
+  const texts = await page.evaluate(() => {
+    const rgb = (color) => color.match(/[\d.]+/g).map(Number);
+    const under = (element) => {
+      for (let at = element; at; at = at.parentElement) {
+        const color = rgb(getComputedStyle(at).backgroundColor);
+        if (color.length < 4 || color[3] > 0) return color.slice(0, 3);
+      }
+      return [255, 255, 255];
+    };
+    const controls = 'input[type="text"], textarea, select, button';
+    return [...document.querySelectorAll('body *')]
+      .filter((element) => !element.closest('#preview') && !element.closest(':disabled') &&
+        element.getClientRects().length > 0 &&
+        (element.matches(controls) || [...element.childNodes].some((node) =>
+          node.nodeType === Node.TEXT_NODE && node.data.trim() !== '')))
+      .map((element) => ({
+        what: `${element.tagName}#${element.id}: ${(element.textContent || element.value).slice(0, 30)}`,
+        color: rgb(getComputedStyle(element).color).slice(0, 3),
+        background: under(element),
+      }));
+  });
+  assert.ok(texts.length > 20, `only ${texts.length} texts found`);
+  const faint = texts.filter(({ color, background }) => contrast(color, background) < 4.5)
+    .map(({ what, color, background }) => `${what} (${contrast(color, background).toFixed(2)})`);
+  assert.deepEqual(faint, []);
+  await page.close();
+});
+
 test('a whole pasted text is worked in the Worker, with its progress, and comes out as hueloom-html --no-limits writes it', async () => {
   const { page } = await freshPage();
   const text = Array.from({ length: 3000 }, (_, i) => `line ${i}: ${'ab '.repeat(i % 30)}`).join('\n');

@@ -206,13 +206,25 @@ test('a refused run writes nothing', async () => {
   }
 });
 
+// The streams stay open from run to run: each run reads its own text from
+// the start, whatever the last one left unread or refused.
 test('runs one after another do not leak into each other', async () => {
   const engine = await loadBuiltEngine();
   const first = engine.run(['--format', 'bbcode'], texts.cyrillic);
-  engine.run(['--no-limits'], texts['a large block'] || texts.wrapped);
-  engine.run([], texts['invalid UTF-8']);
-  const again = engine.run(['--format', 'bbcode'], texts.cyrillic);
-  assert.deepEqual(again, first);
+  const before = [
+    [['--no-limits'], cases.find((one) => one.name === 'a large block').input],
+    [[], texts['invalid UTF-8']],
+    [['--format', 'nope'], texts['beyond 14 lines']],
+    [[], texts['beyond 14 lines']],
+    [['--max-length', '5'], texts.wrapped],
+    [['--no-limits'], Buffer.concat([utf8(`${'x'.repeat(200000)}\n`), bytes(0xff)])],
+  ];
+  for (const [args, input] of before) {
+    engine.run(args, input);
+    assert.deepEqual(engine.run(['--format', 'bbcode'], texts.cyrillic), first, JSON.stringify(args));
+    engine.preview(args, input, true);
+    assert.deepEqual(engine.run(['--format', 'bbcode'], texts.cyrillic), first, `preview ${JSON.stringify(args)}`);
+  }
 });
 
 // The preview's colours and count are the ones hueloom-html writes: each
