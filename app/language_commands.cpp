@@ -27,6 +27,10 @@ void CMainDialog::OnEnglish() {
     OnLanguage(kLanguages.front());
 }
 
+void CMainDialog::RememberLanguage() {
+    m_remembered.SetLanguage(LanguageTagged(m_language.toStdString()));
+}
+
 // Runs every step also when the language does not change: the mark on its
 // item alone, its translations in, every other one out.
 void CMainDialog::OnLanguage(const LanguageInfo& language) {
@@ -39,14 +43,7 @@ void CMainDialog::OnLanguage(const LanguageInfo& language) {
     if (m_language != QLatin1String(language.tag)) {
         m_language = QLatin1String(language.tag);
     }
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-        for (QTranslator* translator : {&m_translators[i].own, &m_translators[i].qt}) {
-            QCoreApplication::removeTranslator(translator);
-            if (&kLanguages[i] == &language && kLanguages[i].translation) {
-                QCoreApplication::installTranslator(translator);
-            }
-        }
-    }
+    m_translators.Install(language);
     // The captions at once, as the command's own step; the LanguageChange
     // that the translators post sets the same texts again.
     retranslateUi();

@@ -1,6 +1,7 @@
 #include "app/main_dialog.h"
 
 #include "app/color_editor.h"
+#include "app/gradient_choices.h"
 #include "app/length_status_line.h"
 #include "app/output_choices.h"
 #include "app/presets_menu.h"
@@ -22,8 +23,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -44,26 +43,12 @@ CMainDialog::CMainDialog(Services& services, SettingsStore& settings, PresetsSto
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_services(services), m_remembered(settings), m_icon(icon),
       m_userPresets(std::make_unique<UserPresets>(presets)) {
-    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-        const LanguageInfo& language = kLanguages[i];
-        // Embedded at build time; the language commands install it.
-        if (language.translation &&
-            !m_translators[i].own.load(QString::fromLatin1(language.translation))) {
-            qWarning("The %s translation is missing from the program.", language.menuText);
-        }
-        // Qt's own texts, such as the question's Yes and No, where the system
-        // has them; without them those buttons stay in English.
-        if (language.qtLocale) {
-            (void)m_translators[i].qt.load(QLocale(QString::fromLatin1(language.qtLocale)),
-                                           QStringLiteral("qtbase"), QStringLiteral("_"),
-                                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        }
-    }
     QMenuBar* menu = BuildMenuBar(kMainMenu, this);
     CanvasClient client = SetUpCanvasClient(this, kMainDialogTemplate, menu);
     m_canvas = std::move(client.canvas);
     m_clientArea = client.area;
     m_output = new OutputChoices(menu, settings, this);
+    m_gradient = new GradientChoices(menu, m_remembered, this);
 
     ConnectEvents();
     OnInitDialog();
@@ -95,7 +80,6 @@ void CMainDialog::OnInitDialog() {
     OnEnglish();
     m_directionList->setCurrentIndex(0);
     // Only what the user chose in an earlier run changes any of the above.
-    SetUpGradientCommands();
     ApplyRememberedChoices();
     Control<QRadioButton>(m_clientArea, kFirstColorRadio)->setFocus();
 }
@@ -112,15 +96,11 @@ void CMainDialog::ConnectEvents() {
         connect(item, &QAction::triggered, this, [this, &language] { OnLanguage(language); });
         connect(item, &QAction::triggered, this, &CMainDialog::RememberLanguage);
     }
-    for (const ColorSpace space : kColorSpaces) {
-        connect(FindCommand(menu, SpaceCommandOf(space)), &QAction::triggered, this,
-                [this, space] { OnColorSpace(space); });
-    }
-    connect(FindCommand(menu, kMirrorCommand), &QAction::triggered, this, &CMainDialog::OnMirror);
+    connect(m_gradient, &GradientChoices::changed, this, &CMainDialog::UpdateLengthStatus);
+    connect(m_gradient, &GradientChoices::rememberTurnedOn, this,
+            &CMainDialog::RememberColorsAndDirection);
     connect(FindCommand(menu, kSwapColorsCommand), &QAction::triggered, this,
             &CMainDialog::OnSwapColors);
-    connect(FindCommand(menu, kRememberColorsCommand), &QAction::triggered, this,
-            &CMainDialog::OnRememberColors);
     connect(FindCommand(menu, kExitCommand), &QAction::triggered, this, &CMainDialog::OnExit);
     connect(FindCommand(menu, kHelpCommand), &QAction::triggered, this, &CMainDialog::OnHelp);
     connect(FindCommand(menu, kAboutCommand), &QAction::triggered, this, &CMainDialog::OnAbout);
@@ -164,8 +144,8 @@ GradientRequest CMainDialog::Request() const {
     GradientRequest request;
     request.stops = Stops();
     request.format = m_output->format();
-    request.colorSpace = m_remembered.choices().space;
-    request.mirror = m_remembered.choices().mirror;
+    request.colorSpace = m_gradient->space();
+    request.mirror = m_gradient->mirror();
     if (m_readability != nullptr) {
         request.readable = m_readability->ReadableOn(BackgroundColor());
     }
@@ -179,6 +159,26 @@ GradientRequest CMainDialog::Request() const {
         request.text = m_boxBlock.Read(*m_textBox);
     }
     return request;
+}
+
+// What an earlier run chose, applied once; the first language is on already.
+void CMainDialog::ApplyRememberedChoices() {
+    const LanguageInfo* language = m_remembered.keptLanguage();
+    if (language != nullptr && language != &kLanguages.front()) {
+        OnLanguage(*language);
+    }
+    m_output->ReadRememberedOutput();
+    // The editor shows kept colours as start-up shows its own.
+    if (const std::optional<KeptColors>& kept = m_remembered.keptColors()) {
+        m_colors->ShowKeptColors(kept->stops, kept->background);
+        m_directionList->setCurrentIndex(static_cast<int>(kept->direction));
+    }
+}
+
+// Kept at each Start and when the window ends, not at every slider step.
+void CMainDialog::RememberColorsAndDirection() {
+    m_remembered.KeepColors(Stops(), BackgroundColor(),
+                            DirectionAt(m_directionList->currentIndex()));
 }
 
 void CMainDialog::OnStart() {

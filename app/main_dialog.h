@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/box_block.h"
+#include "app/language_translators.h"
 #include "app/remembered_choices.h"
 #include "core/color_space.h"
 #include "core/gradient.h"
@@ -11,8 +12,6 @@
 
 #include <QDialog>
 #include <QIcon>
-#include <QTranslator>
-#include <array>
 #include <memory>
 
 class QComboBox;
@@ -24,6 +23,7 @@ namespace hueloom {
 class CanvasWidget;
 class ColorEditor;
 class ColorStopsDialog;
+class GradientChoices;
 class LengthStatusLine;
 class ReadabilityChoices;
 class StyleChoices;
@@ -38,7 +38,8 @@ struct Preset;
 
 // The main window: the text, the direction, the language and the canvas behind
 // its client area, with the parts that own the rest of its state (the colour
-// editor, Settings > Output and Length, Settings > Readability).
+// editor and the choices of Settings > Gradient, Output and Length,
+// Readability and Style).
 class CMainDialog : public QDialog {
     Q_OBJECT
 
@@ -116,18 +117,14 @@ private:
     void OnPasteColoredText();
     QByteArray PictureBytes(const GradientRequest& request, const PictureChoice& choice);
 
-    // Gradient commands and remembered choices.
-    void SetUpGradientCommands();
+    // Remembered choices.
     void ApplyRememberedChoices();
     void RememberLanguage();
-    void OnColorSpace(ColorSpace space);
-    void OnMirror();
-    void OnSwapColors();
-    void OnRememberColors();
     void RememberColorsAndDirection();
 
     // Stops.
     void ConnectStopsEvents();
+    void OnSwapColors();
     void OnColors();
     void SyncColorsDialog();
 
@@ -157,17 +154,14 @@ private:
     CanvasWidget* m_clientArea = nullptr;
     bool m_startOnFirstPaint = false;
     QIcon m_icon;
-    // Each language's translations of our texts and of Qt's own, by its row.
-    struct Translators {
-        QTranslator own;
-        QTranslator qt;
-    };
-    std::array<Translators, kLanguages.size()> m_translators;
+    LanguageTranslators m_translators;
 
     ColorEditor* m_colors = nullptr;
     ColorStopsDialog* m_colorsDialog = nullptr;
     std::unique_ptr<UserPresets> m_userPresets;
     std::unique_ptr<PresetsMenu> m_presetsMenu;
+    // Settings > Gradient's space, Mirror and Remember.
+    GradientChoices* m_gradient = nullptr;
     ReadabilityChoices* m_readability = nullptr;
     // Settings > Output and Length, which Start and the status line read.
     OutputChoices* m_output = nullptr;

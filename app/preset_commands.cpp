@@ -1,5 +1,6 @@
 // Settings > Presets: a preset sets the gradient's stops, colour space and
 // mirror, and nothing else; the user's own are kept in their presets file.
+#include "app/gradient_choices.h"
 #include "app/main_dialog.h"
 #include "app/manage_presets_dialog.h"
 #include "app/preset_name_dialog.h"
@@ -30,10 +31,7 @@ void CMainDialog::SetUpPresets() {
 // As the user would with Colors..., Color space and Mirror, so that each is
 // remembered and shown as those commands do it.
 void CMainDialog::OnPreset(const Preset& preset) {
-    FindCommand(m_menu, SpaceCommandOf(preset.space))->setChecked(true);
-    OnColorSpace(preset.space);
-    FindCommand(m_menu, kMirrorCommand)->setChecked(preset.mirror);
-    OnMirror();
+    m_gradient->Choose(preset.space, preset.mirror);
     SetStops(preset.stops);
 }
 
@@ -53,9 +51,8 @@ void CMainDialog::OnSavePreset() {
     if (ask.exec() != QDialog::Accepted) {
         return;
     }
-    const QString error =
-        m_userPresets->Add({ask.Name().toStdString(), Stops(), m_remembered.choices().space,
-                            m_remembered.choices().mirror});
+    const QString error = m_userPresets->Add(
+        {ask.Name().toStdString(), Stops(), m_gradient->space(), m_gradient->mirror()});
     m_presetsMenu->Fill();
     if (!error.isEmpty()) {
         m_services.ShowWarning(this, tr("Save as Preset"),

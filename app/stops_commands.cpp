@@ -2,10 +2,12 @@
 // ends, and Settings > Colors... edits the whole list beside the editor.
 #include "app/color_editor.h"
 #include "app/color_stops_dialog.h"
+#include "app/gradient_choices.h"
 #include "app/main_dialog.h"
 #include "platform/menu_template.h"
 
 #include <QMenuBar>
+#include <algorithm>
 
 namespace hueloom {
 
@@ -23,12 +25,15 @@ void CMainDialog::SetStops(const std::vector<Rgb>& stops) {
 void CMainDialog::ConnectStopsEvents() {
     connect(FindCommand(m_menu, kColorsCommand), &QAction::triggered, this, &CMainDialog::OnColors);
     connect(m_colors, &ColorEditor::Edited, this, &CMainDialog::SyncColorsDialog);
-    for (const ColorSpace space : kColorSpaces) {
-        connect(FindCommand(m_menu, SpaceCommandOf(space)), &QAction::triggered, this,
-                &CMainDialog::SyncColorsDialog);
-    }
-    connect(FindCommand(m_menu, kMirrorCommand), &QAction::triggered, this,
-            &CMainDialog::SyncColorsDialog);
+    connect(m_gradient, &GradientChoices::changed, this, &CMainDialog::SyncColorsDialog);
+}
+
+// The whole list of stops turns round: the two ends change places, and the
+// stops between them go the other way.
+void CMainDialog::OnSwapColors() {
+    std::vector<Rgb> stops = Stops();
+    std::reverse(stops.begin(), stops.end());
+    SetStops(stops);
 }
 
 // One dialog, made when first asked for and kept; asking again brings it up.
@@ -52,8 +57,7 @@ void CMainDialog::OnColors() {
 
 void CMainDialog::SyncColorsDialog() {
     if (m_colorsDialog != nullptr) {
-        m_colorsDialog->SetGradient(Stops(), m_remembered.choices().space,
-                                    m_remembered.choices().mirror);
+        m_colorsDialog->SetGradient(Stops(), m_gradient->space(), m_gradient->mirror());
     }
 }
 

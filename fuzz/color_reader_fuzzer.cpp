@@ -40,21 +40,21 @@ constexpr std::array<std::string_view, 11> kMarkupPieces = {
     "&x&f&e&d&c&b&a",
 };
 
-// The formats a reading is written in, with the model's syntax of each.
+// The formats a reading is written in, with the model's spelling of each.
 struct Format {
     OutputFormatId id;
-    model::Syntax syntax;
+    model::Spelling spelling;
 };
 
 constexpr std::array<Format, 8> kFormats = {{
-    {OutputFormatId::Font, model::Syntax::Font},
-    {OutputFormatId::Span, model::Syntax::Span},
-    {OutputFormatId::BBCode, model::Syntax::BBCode},
-    {OutputFormatId::Codes, model::Syntax::Codes},
-    {OutputFormatId::Ansi, model::Syntax::Ansi},
-    {OutputFormatId::Section, model::Syntax::Section},
-    {OutputFormatId::Ampersand, model::Syntax::Ampersand},
-    {OutputFormatId::MiniMessage, model::Syntax::MiniMessage},
+    {OutputFormatId::Font, model::Spelling::Font},
+    {OutputFormatId::Span, model::Spelling::Span},
+    {OutputFormatId::BBCode, model::Spelling::BBCode},
+    {OutputFormatId::Codes, model::Spelling::Codes},
+    {OutputFormatId::Ansi, model::Spelling::Ansi},
+    {OutputFormatId::Section, model::Spelling::Section},
+    {OutputFormatId::Ampersand, model::Spelling::Ampersand},
+    {OutputFormatId::MiniMessage, model::Spelling::MiniMessage},
 }};
 
 // What the reader is told the input is: each format it reads, or auto.
@@ -160,7 +160,7 @@ void CheckWriting(const ColoredText& text, const Format& format) {
     std::string output;
     WriteColoredText(text, format.id, {}, {}, output);
     const auto placed = Placed(text);
-    const model::Expanded modelled = model::Expand(output, format.syntax);
+    const model::Expanded modelled = model::Expand(output, format.spelling);
     FUZZ_CHECK(modelled.error.empty());
     FUZZ_CHECK(modelled.lines.size() == placed.size());
     const ColoredText again = ReadColoredText(output, format.id);

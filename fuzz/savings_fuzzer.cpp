@@ -33,17 +33,17 @@ constexpr int kOneColorStep = 60;
 // pattern the text may spell, has any.
 struct Format {
     OutputFormatId id;
-    model::Syntax syntax;
+    model::Spelling spelling;
     std::array<std::string_view, 3> markup;
 };
 
 constexpr std::array<Format, 6> kFormats = {{
-    {OutputFormatId::Font, model::Syntax::Font, {}},
-    {OutputFormatId::Span, model::Syntax::Span, {}},
-    {OutputFormatId::BBCode, model::Syntax::BBCode, {}},
-    {OutputFormatId::Codes, model::Syntax::Codes, {}},
-    {OutputFormatId::Ansi, model::Syntax::Ansi, {}},
-    {OutputFormatId::Template, model::Syntax::Template, {"{", "}", "|"}},
+    {OutputFormatId::Font, model::Spelling::Font, {}},
+    {OutputFormatId::Span, model::Spelling::Span, {}},
+    {OutputFormatId::BBCode, model::Spelling::BBCode, {}},
+    {OutputFormatId::Codes, model::Spelling::Codes, {}},
+    {OutputFormatId::Ansi, model::Spelling::Ansi, {}},
+    {OutputFormatId::Template, model::Spelling::Template, {"{", "}", "|"}},
 }};
 
 // Pieces of markup that bytes which UTF-8 never uses stand for, so that
@@ -57,12 +57,12 @@ std::string Output(const GradientRequest& request) {
     return GenerateGradient(request, PreviewMetrics{16, [](std::string_view) { return 8; }}).output;
 }
 
-model::Syntax SyntaxOf(const GradientRequest& request) {
-    return kFormats[static_cast<std::size_t>(request.format)].syntax;
+model::Spelling SpellingOf(const GradientRequest& request) {
+    return kFormats[static_cast<std::size_t>(request.format)].spelling;
 }
 
-model::Expanded Read(const std::string& output, model::Syntax syntax) {
-    model::Expanded expanded = model::Expand(output, syntax);
+model::Expanded Read(const std::string& output, model::Spelling spelling) {
+    model::Expanded expanded = model::Expand(output, spelling);
     FUZZ_CHECK(expanded.error.empty());
     return expanded;
 }
@@ -101,9 +101,9 @@ bool BlanksStandAlone(std::string_view line) {
 void CheckSavings(const GradientRequest& request) {
     GradientRequest plain = request;
     plain.savings = {};
-    const model::Expanded reference = Read(Output(plain), SyntaxOf(request));
+    const model::Expanded reference = Read(Output(plain), SpellingOf(request));
     const std::string output = Output(request);
-    const model::Expanded saved = Read(output, SyntaxOf(request));
+    const model::Expanded saved = Read(output, SpellingOf(request));
     FUZZ_CHECK(OutputLength(request) == model::CodePoints(output));
     FUZZ_CHECK(saved.lines.size() == reference.lines.size());
     const Savings& savings = request.savings;

@@ -9,8 +9,8 @@
 #include "core/input_rules.h"
 #include "core/text_block.h"
 #include "core/utf8_text.h"
-#include "format_readers.h"
 #include "fuzz_check.h"
+#include "model/output_model.h"
 #include "tests/model/strict_utf8.h"
 #include "tests/support/format_model.h"
 
@@ -225,6 +225,13 @@ struct FormatUnderTest {
     std::string_view lineEnd; // template only
 };
 
+// The template in a form that the model reads with a grammar of its own:
+// "{rrggbb}" before each character and nothing after it, so that any
+// character may follow.
+constexpr std::string_view kReadableTemplate = "{{{rrggbb}}}{c}";
+constexpr std::string_view kReadableTemplateLineEnd = "|\n";
+constexpr model::Grammar kReadableTemplateGrammar{"{", "}", "", kReadableTemplateLineEnd, true};
+
 // Every format; the template twice: once in a form that its reader takes
 // apart, once with every placeholder and the most text it may have after {c}.
 constexpr FormatUnderTest kFormatsUnderTest[] = {
@@ -233,8 +240,8 @@ constexpr FormatUnderTest kFormatsUnderTest[] = {
     {OutputFormatId::BBCode, model::Spelling::BBCode, "", ""},
     {OutputFormatId::Codes, model::Spelling::Codes, "", ""},
     {OutputFormatId::Ansi, model::Spelling::Ansi, "", ""},
-    {OutputFormatId::Template, model::Spelling::Template, fuzz::kReadableTemplate,
-     fuzz::kReadableTemplateLineEnd},
+    {OutputFormatId::Template, model::Spelling::Template, kReadableTemplate,
+     kReadableTemplateLineEnd},
     {OutputFormatId::Template, model::Spelling::Template,
      "{{{c}|{RRGGBB}|{rrggbb}|{r};{g};{b}}} and text to fill the room after it", ""},
 };
@@ -247,19 +254,56 @@ std::string Shown(const FormatUnderTest& format, std::string_view character) {
     return std::string(character);
 }
 
+// The characters of each line as the model reads them back: the code points of
+// each element together. The closers of a line, which stand after its last
+// element or at the end of it, are the line's last code points.
+std::optional<std::vector<model::CellLine>>
+CharactersRead(const model::Expanded& read, const std::vector<std::string>& closers) {
+    if (!read.error.empty() || read.lines.size() != closers.size()) {
+        return std::nullopt;
+    }
+    std::vector<model::CellLine> lines;
+    for (std::size_t r = 0; r < read.lines.size(); ++r) {
+        std::vector<model::Unit> units = read.lines[r];
+        const std::size_t closing = model::CodePoints(closers[r]);
+        std::string tail;
+        for (std::size_t u = units.size() - std::min(closing, units.size()); u < units.size();
+             ++u) {
+            tail += units[u].text;
+        }
+        if (tail != closers[r]) {
+            return std::nullopt;
+        }
+        units.resize(units.size() - closing);
+        model::CellLine& line = lines.emplace_back();
+        int element = -1;
+        for (const model::Unit& unit : units) {
+            if (!unit.color || unit.element < 0) {
+                return std::nullopt;
+            }
+            if (unit.element != element) {
+                line.push_back({{}, {unit.color->red, unit.color->green, unit.color->blue}});
+                element = unit.element;
+            }
+            line.back().character += unit.text;
+        }
+    }
+    return lines;
+}
+
 // In every format, the streamed output is the model's spelling of the
 // glyphs' characters and colours (which CheckHtml holds to the gradient), and
 // taking the syntax away gives each line's text back with each character in
 // its colour.
 void CheckFormats(const TextBlock& block, const GradientResult& result, const Run& run) {
-    std::vector<model::Line> cells;
+    std::vector<model::CellLine> cells;
     std::vector<std::string> closers;
     for (const std::string& line : block.lines()) {
         closers.push_back(BidiClosers(line));
     }
     auto glyph = result.glyphs.begin();
     for (const int length : block.lineLengths()) {
-        model::Line& line = cells.emplace_back();
+        model::CellLine& line = cells.emplace_back();
         for (int i = 0; i < length; ++i, ++glyph) {
             line.push_back({std::string(glyph->character), glyph->color});
         }
@@ -282,12 +326,14 @@ void CheckFormats(const TextBlock& block, const GradientResult& result, const Ru
         const model::Format spelled{
             format.spelling, std::string(format.pattern), std::string(format.lineEnd), {}};
         FUZZ_CHECK(written == model::Spell(spelled, cells, closers));
-        if (format.spelling == model::Spelling::Template &&
-            format.pattern != fuzz::kReadableTemplate) {
+        const bool readable = format.pattern == kReadableTemplate;
+        if (format.spelling == model::Spelling::Template && !readable) {
             continue;
         }
-        const std::optional<std::vector<model::Line>> read =
-            fuzz::ReadOutput(fuzz::GrammarOf(format.spelling), written, closers);
+        const std::optional<std::vector<model::CellLine>> read = CharactersRead(
+            readable ? model::Expand(written, format.spelling, kReadableTemplateGrammar)
+                     : model::Expand(written, format.spelling),
+            closers);
         FUZZ_CHECK(read && read->size() == cells.size());
         for (std::size_t r = 0; r < cells.size(); ++r) {
             FUZZ_CHECK((*read)[r].size() == cells[r].size());

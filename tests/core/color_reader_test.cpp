@@ -457,7 +457,7 @@ TEST(ColorReaderTest, MiniMessageEscapesATagStartThatMarksAreJoinedTo) {
         EXPECT_EQ(Characters(text), Expected(request)) << output;
         EXPECT_EQ(text.unknown.count, 0u) << output;
         if (format == OutputFormatId::MiniMessage) {
-            EXPECT_EQ(model::Expand(output, model::Syntax::MiniMessage).error, "") << output;
+            EXPECT_EQ(model::Expand(output, model::Spelling::MiniMessage).error, "") << output;
         }
     }
 }

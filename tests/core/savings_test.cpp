@@ -78,23 +78,23 @@ TextBlock Block(const std::vector<std::string>& lines) {
 // Each output format, with the model's reading of it.
 struct Format {
     OutputFormatId id;
-    model::Syntax syntax;
+    model::Spelling spelling;
     bool html; // a browser shows it, so kept spaces apply
 };
 
-constexpr Format kFont{OutputFormatId::Font, model::Syntax::Font, true};
+constexpr Format kFont{OutputFormatId::Font, model::Spelling::Font, true};
 
 const std::vector<Format>& Formats() {
     static const std::vector<Format> formats = {
         kFont,
-        {OutputFormatId::Span, model::Syntax::Span, true},
-        {OutputFormatId::BBCode, model::Syntax::BBCode, false},
-        {OutputFormatId::Codes, model::Syntax::Codes, false},
-        {OutputFormatId::Ansi, model::Syntax::Ansi, false},
-        {OutputFormatId::Template, model::Syntax::Template, false},
-        {OutputFormatId::Section, model::Syntax::Section, false},
-        {OutputFormatId::Ampersand, model::Syntax::Ampersand, false},
-        {OutputFormatId::MiniMessage, model::Syntax::MiniMessage, false},
+        {OutputFormatId::Span, model::Spelling::Span, true},
+        {OutputFormatId::BBCode, model::Spelling::BBCode, false},
+        {OutputFormatId::Codes, model::Spelling::Codes, false},
+        {OutputFormatId::Ansi, model::Spelling::Ansi, false},
+        {OutputFormatId::Template, model::Spelling::Template, false},
+        {OutputFormatId::Section, model::Spelling::Section, false},
+        {OutputFormatId::Ampersand, model::Spelling::Ampersand, false},
+        {OutputFormatId::MiniMessage, model::Spelling::MiniMessage, false},
     };
     return formats;
 }
@@ -136,7 +136,7 @@ std::string Output(const TextBlock& block, GradientDirection direction, const Ch
 }
 
 model::Expanded Expand(const std::string& output, const Format& format = kFont) {
-    model::Expanded expanded = model::Expand(output, format.syntax);
+    model::Expanded expanded = model::Expand(output, format.spelling);
     EXPECT_EQ(expanded.error, "") << output;
     return expanded;
 }
@@ -195,7 +195,7 @@ TEST(ModelReading, PlainOutputIsOneElementACharacterInTheFormulasColour) {
                 const model::Expanded expanded = Expand(output, format);
                 ASSERT_EQ(expanded.lines.size(), block.lines().size());
                 if (OneCodePointEach(block)) {
-                    EXPECT_EQ(model::OneElementPerUnit(expanded, format.syntax), output);
+                    EXPECT_EQ(model::OneElementPerUnit(expanded, format.spelling), output);
                 }
                 for (std::size_t r = 0; r < block.lines().size(); ++r) {
                     // Units are code points; the character index advances
@@ -264,12 +264,12 @@ TEST(Savings, KeepEveryCharactersColourInEveryDirection) {
 // colour holds until the next.
 bool EndsItsRun(const Format& format, std::string_view element) {
     element = element.substr(0, element.find_last_not_of(' ') + 1);
-    switch (format.syntax) {
-    case model::Syntax::BBCode:
+    switch (format.spelling) {
+    case model::Spelling::BBCode:
         return element.ends_with("[");
-    case model::Syntax::Codes:
+    case model::Spelling::Codes:
         return element.ends_with("&") || element.ends_with("\u00A7");
-    case model::Syntax::Ampersand:
+    case model::Spelling::Ampersand:
         return element.ends_with("&"); // a "§" is written as U+FFFD
     default:
         return false;
@@ -326,7 +326,7 @@ TEST(Savings, MergedOutputExpandsBackToTheUnmergedBytes) {
         for (const auto& [direction, step, format] : Cases({1})) {
             const std::string merged =
                 Output(block, direction, Choice{true, false, false, step, format});
-            EXPECT_EQ(model::OneElementPerUnit(Expand(merged, format), format.syntax),
+            EXPECT_EQ(model::OneElementPerUnit(Expand(merged, format), format.spelling),
                       Output(block, direction, Choice{false, false, false, step, format}))
                 << merged;
         }
@@ -388,9 +388,9 @@ const std::vector<std::vector<std::string>>& HostileTexts() {
 // The typed text as the game dialects show it: the game has no way to show a
 // "§", which they write as U+FFFD.
 std::string ShownText(const Format& format, std::string text) {
-    const model::Syntax syntax = format.syntax;
-    if (syntax == model::Syntax::Section || syntax == model::Syntax::Ampersand ||
-        syntax == model::Syntax::MiniMessage) {
+    const model::Spelling spelling = format.spelling;
+    if (spelling == model::Spelling::Section || spelling == model::Spelling::Ampersand ||
+        spelling == model::Spelling::MiniMessage) {
         for (std::size_t at = text.find("\u00A7"); at != std::string::npos;
              at = text.find("\u00A7", at)) {
             text.replace(at, 2, "\xEF\xBF\xBD");
@@ -413,7 +413,7 @@ TEST(Savings, TypedMarkupStaysText) {
                 const std::string output = GenerateGradient(request, Metrics()).output;
                 const std::string what =
                     Describe(savings, GradientDirection::LeftToRight) + ": " + output;
-                const model::Expanded read = model::Expand(output, savings.format.syntax);
+                const model::Expanded read = model::Expand(output, savings.format.spelling);
                 ASSERT_EQ(read.error, "") << what;
                 ASSERT_EQ(read.lines.size(), text.size()) << what;
                 for (std::size_t r = 0; r < text.size(); ++r) {
@@ -439,7 +439,7 @@ TEST(FitToLimit, CountsTypedMarkupAsItIsWritten) {
             const LengthPlan plan = PlanLength(request);
             const std::string output = GenerateGradient(plan.request, Metrics()).output;
             EXPECT_EQ(plan.length, model::CodePoints(output)) << output;
-            EXPECT_EQ(model::Expand(output, format.syntax).error, "") << output;
+            EXPECT_EQ(model::Expand(output, format.spelling).error, "") << output;
         }
     }
 }

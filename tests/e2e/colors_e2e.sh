@@ -23,14 +23,10 @@ trap cleanup EXIT
 
 source "$here/checks.sh"
 source "$here/x_windows.sh"
+source "$here/main_window.sh"
 source "$here/../../scripts/x_server.sh"
-start_x_server "$work" || { echo "FAILED: a private X server starts"; exit 1; }
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Settings and presets of its own: the user's are neither read nor changed.
-export XDG_CONFIG_HOME=$work/config
-unset QT_SCALE_FACTOR
+private_desktop "$work" || { echo "FAILED: a private X server starts"; exit 1; }
 
 # eventually COMMAND...: waits until the command succeeds; what the program
 # does after a window closes (a file written, say) may come well after it
@@ -63,25 +59,9 @@ check "the screen shows the known colour at 1180,920" test "$(color_at 1180 920)
 "$build/app/hueloom" &
 app=$!
 window "HTML view" >/dev/null || { echo "FAILED: the first view opens"; exit 1; }
-for _ in 1 2 3; do
-  xdotool windowfocus --sync "$(window "HTML view")" key Return
-  gone "HTML view" && break
-done
+close_view
 main=$(window "Hueloom ver 4.0") || { echo "FAILED: the main window shows"; exit 1; }
-
-settings_item() { # letters: Settings opened with a click, then each letter once its pop-up shows
-  local before
-  before=$(visible_windows)
-  xdotool mousemove --window "$main" 75 9 click 1
-  more_windows_than "$before" || return 1
-  while (($# > 1)); do
-    before=$(visible_windows)
-    xdotool key "$1"
-    more_windows_than "$before" || return 1
-    shift
-  done
-  xdotool key "$1"
-}
+find_client_area
 
 shows_color() { # window colour: some pixel of the window has the colour
   import -window "$1" -depth 8 ppm:- 2>/dev/null | /usr/bin/python3 -c '
@@ -96,7 +76,7 @@ sys.exit(0 if any(pixels[i:i + 3] == wanted for i in range(0, len(pixels) - 2, 3
 lacks_color() { ! shows_color "$@"; }
 
 # Settings > Gradient > Colors..., then Choose... for the first colour.
-settings_item g o
+settings_command g o
 colors=$(window "Colors") || { echo "FAILED: Colors... opens"; exit 1; }
 xdotool windowfocus --sync "$colors" key alt+o
 picker=$(window "Color 1")
@@ -122,20 +102,15 @@ check "Escape closes Colors" gone "Colors"
 
 # Start copies what hueloom-html gives with the picked colour as the first.
 banner=$'\n\n\n\n\n\n         The Hueloom program ver 4.0'
-eval "$(xdotool getwindowgeometry --shell "$main")"
-client_y=$((HEIGHT - 328 - 20))
-xdotool mousemove --window "$main" 55 $((304 + client_y)) click 1
+click_client 55 304
 window "HTML view" >/dev/null
 xclip -o -selection clipboard >"$work/copied" 2>/dev/null
 printf '%s' "$banner" | "$build/cli/hueloom-html" --first "$known_color" >"$work/expected"
 check "Start copies the gradient from the picked colour" cmp -s "$work/copied" "$work/expected"
-for _ in 1 2 3; do
-  xdotool windowfocus --sync "$(window "HTML view")" key Return 2>/dev/null
-  gone "HTML view" && break
-done
+close_view
 
 # Settings > Presets > Save as Preset..., a typed name and Enter.
-settings_item p s
+settings_command p s
 namer=$(window "Save as Preset")
 check "Save as Preset... asks for a name" test -n "$namer"
 xdotool windowfocus --sync "$namer" type --delay 50 "Picked"

@@ -15,6 +15,25 @@ private_desktop() {
   unset QT_SCALE_FACTOR
 }
 
+# find_client_area: $client_y from the main window's geometry. Below the
+# client area, 328 pixels high, is the 20 pixels of the status line.
+find_client_area() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  client_y=$((HEIGHT - 328 - 20))
+}
+
+# close_view: Enter on the view's OK; a Return that comes before the view
+# takes the focus is lost, so it tries again.
+close_view() {
+  local view
+  for _ in 1 2 3; do
+    view=$(window "HTML view") || return 1
+    xdotool windowfocus --sync "$view" key Return
+    gone "HTML view" && return 0
+  done
+  return 1
+}
+
 # click_client X Y: a click at client coordinates of the main window.
 click_client() {
   xdotool mousemove --window "$main" "$1" $(($2 + client_y)) click 1
@@ -29,9 +48,10 @@ popups_closed() {
   return 1
 }
 
-# settings_item LETTER...: Settings opened with a click, then each letter once
-# its pop-up shows; the last letter chooses the item, and the menus close.
-settings_item() {
+# settings_command LETTER...: once the main window is all that shows,
+# Settings opened with a click, then each letter once its pop-up shows; the
+# last letter chooses the item.
+settings_command() {
   local before
   popups_closed || return 1
   before=$(visible_windows)
@@ -44,5 +64,8 @@ settings_item() {
     shift
   done
   xdotool key "$1"
-  popups_closed
 }
+
+# settings_item LETTER...: settings_command for an item that opens no window,
+# returning once the menus have closed.
+settings_item() { settings_command "$@" && popups_closed; }

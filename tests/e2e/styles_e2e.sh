@@ -25,22 +25,12 @@ source "$here/main_window.sh"
 source "$here/../../scripts/x_server.sh"
 private_desktop "$work" || { echo "FAILED: a private X server starts"; exit 1; }
 
-close_view() { # a Return that comes before the view takes the focus is lost: try again
-  for _ in 1 2 3; do
-    xdotool windowfocus --sync "$(window "HTML view")" key Return 2>/dev/null
-    gone "HTML view" && return 0
-  done
-  return 1
-}
-
 start_run() { # the program started, its first view closed, and its main window in $main
   "$build/app/hueloom" &
   app=$!
   window "HTML view" >/dev/null && sleep 0.3 && close_view || return 1
   main=$(window "Hueloom ver 4.0") || return 1
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  # Below the client area, 328 pixels high, is the 20 pixels of the status line.
-  client_y=$((HEIGHT - 328 - 20))
+  find_client_area
 }
 
 style() { settings_item s "$1"; } # Settings > Style > the item of that letter

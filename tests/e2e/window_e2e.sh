@@ -67,16 +67,6 @@ same_as_cli() { # input args...: the clipboard holds what hueloom-html gives for
 main=
 client_y=0
 
-close_view() { # a Return that comes before the view takes the focus is lost: try again
-  local view
-  for _ in 1 2 3; do
-    view=$(window "HTML view") || return 1
-    xdotool windowfocus --sync "$view" key Return
-    gone "HTML view" && return 0
-  done
-  return 1
-}
-
 start_and_close_view() {
   click_client 55 304
   window "HTML view" >/dev/null && sleep 0.2 && close_view
@@ -168,9 +158,7 @@ check "the clipboard offers UTF8_STRING" bash -c 'xclip -o -selection clipboard 
 check "the clipboard offers no STRING or TEXT" bash -c '! xclip -o -selection clipboard -t TARGETS | grep -qxE "STRING|TEXT"'
 
 check "the view closes with Enter on OK" close_view
-eval "$(xdotool getwindowgeometry --shell "$main")"
-# Below the client area, 328 pixels high, is the 20 pixels of the status line.
-client_y=$((HEIGHT - 328 - 20))
+find_client_area
 origin_x=$X
 origin_y=$((Y + client_y))
 

@@ -6,45 +6,6 @@
 namespace hueloom::model {
 namespace {
 
-// The published spelling of each format: what opens an element (around the
-// six digits or the three decimals of its colour), what closes it (nothing
-// for formats whose colour holds until the next one) and the line end.
-struct Spelling {
-    std::string_view open;
-    std::string_view openEnd;
-    std::string_view close;
-    std::string_view lineEnd;
-    bool lowerHex;
-    bool decimal; // "R;G;B" instead of hex digits
-    bool html;
-    std::string_view digitCode = {}; // written before each hex digit
-    bool backslashEscapes = false;   // "\\<" and "\\\\" stand for "<" and "\\"
-};
-
-Spelling SpellingOf(Syntax syntax) {
-    switch (syntax) {
-    case Syntax::Font:
-        return {"<font color=", ">", "</font>", "<BR>", false, false, true};
-    case Syntax::Span:
-        return {"<span style=\"color:#", "\">", "</span>", "<br>", true, false, true};
-    case Syntax::BBCode:
-        return {"[color=#", "]", "[/color]", "\n", false, false, false};
-    case Syntax::Codes:
-        return {"&#", "", "", "\n", false, false, false};
-    case Syntax::Ansi:
-        return {"\x1b[38;2;", "m", "", "\x1b[0m\n", false, true, false};
-    case Syntax::Template:
-        return {"{", ":", "}", kTestLineEnd, false, false, false};
-    case Syntax::Section:
-        return {"\u00A7x", "", "", "\n", false, false, false, "\u00A7"};
-    case Syntax::Ampersand:
-        return {"&x", "", "", "\n", true, false, false, "&"};
-    case Syntax::MiniMessage:
-        return {"<#", ">", "", "\n", true, false, false, {}, true};
-    }
-    return {};
-}
-
 int HexValue(char c, bool lower) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -57,12 +18,12 @@ int HexValue(char c, bool lower) {
 }
 
 // Reads "RRGGBB" (or "R;G;B") at the start of `text`; returns the bytes read.
-std::size_t ReadColor(std::string_view text, const Spelling& spelling, Color& color) {
+std::size_t ReadColor(std::string_view text, const Grammar& grammar, Color& color) {
     std::uint8_t* channels[] = {&color.red, &color.green, &color.blue};
     std::size_t at = 0;
     for (int c = 0; c < 3; ++c) {
         int value = 0;
-        if (spelling.decimal) {
+        if (grammar.decimal) {
             const std::size_t start = at;
             while (at < text.size() && at - start < 3 && text[at] >= '0' && text[at] <= '9') {
                 value = value * 10 + (text[at++] - '0');
@@ -76,13 +37,13 @@ std::size_t ReadColor(std::string_view text, const Spelling& spelling, Color& co
             }
         } else {
             for (int digit = 0; digit < 2; ++digit, ++at) {
-                if (!spelling.digitCode.empty()) {
-                    if (!text.substr(at).starts_with(spelling.digitCode)) {
+                if (!grammar.digitCode.empty()) {
+                    if (!text.substr(at).starts_with(grammar.digitCode)) {
                         return 0;
                     }
-                    at += spelling.digitCode.size();
+                    at += grammar.digitCode.size();
                 }
-                const int v = at < text.size() ? HexValue(text[at], spelling.lowerHex) : -1;
+                const int v = at < text.size() ? HexValue(text[at], grammar.lowerHex) : -1;
                 if (v < 0) {
                     return 0;
                 }
@@ -126,14 +87,14 @@ bool IsAsciiDigit(char c) {
 // Whether a reader of the format would act on `rest`, which stands where
 // text is read: an HTML tag, comment or character reference; a BBCode tag;
 // a chat colour or style code. Each reader's rule, as its format publishes it.
-std::string_view MarkupAt(std::string_view rest, Syntax syntax) {
+std::string_view MarkupAt(std::string_view rest, Spelling spelling) {
     if (rest.size() < 2) {
         return {};
     }
     const char next = rest[1];
-    switch (syntax) {
-    case Syntax::Font:
-    case Syntax::Span:
+    switch (spelling) {
+    case Spelling::Font:
+    case Spelling::Span:
         if (rest[0] == '<' && (IsAsciiLetter(next) || next == '/' || next == '!' || next == '?')) {
             return "a tag in the text";
         }
@@ -141,12 +102,12 @@ std::string_view MarkupAt(std::string_view rest, Syntax syntax) {
             return "a character reference in the text";
         }
         return {};
-    case Syntax::BBCode:
+    case Spelling::BBCode:
         if (rest[0] == '[' && (IsAsciiLetter(next) || next == '/' || next == '*')) {
             return "a code in the text";
         }
         return {};
-    case Syntax::Codes: {
+    case Spelling::Codes: {
         // "&" codes, and the "§" codes that servers turn them into.
         const std::string_view code = rest.starts_with(kSection) ? rest.substr(kSection.size() - 1)
                                       : rest[0] == '&'           ? rest
@@ -157,13 +118,14 @@ std::string_view MarkupAt(std::string_view rest, Syntax syntax) {
         }
         return {};
     }
-    case Syntax::Ansi:
-    case Syntax::Template:
+    case Spelling::Ansi:
+    case Spelling::Template:
+    case Spelling::Svg:
         return {};
     // The game's client reads every "§" as a code, whatever the dialect.
-    case Syntax::Section:
+    case Spelling::Section:
         return rest.starts_with(kSection) ? "a code in the text" : "";
-    case Syntax::Ampersand: {
+    case Spelling::Ampersand: {
         constexpr std::string_view kCodeCharacters = "0123456789abcdefklmnorxABCDEFKLMNORX";
         if (rest.starts_with(kSection) ||
             (rest[0] == '&' && kCodeCharacters.find(next) != std::string_view::npos)) {
@@ -171,7 +133,7 @@ std::string_view MarkupAt(std::string_view rest, Syntax syntax) {
         }
         return {};
     }
-    case Syntax::MiniMessage:
+    case Spelling::MiniMessage:
         if (rest.starts_with(kSection) || rest[0] == '<') {
             return "a code or tag in the text";
         }
@@ -192,10 +154,43 @@ int Expanded::Elements(std::size_t line) const {
     return static_cast<int>(elements.size());
 }
 
-Expanded Expand(std::string_view output, Syntax syntax) {
-    const Spelling spelling = SpellingOf(syntax);
-    const bool closes = !spelling.close.empty();
+Grammar GrammarOf(Spelling spelling) {
+    switch (spelling) {
+    case Spelling::Font:
+        return {"<font color=", ">", "</font>", "<BR>", false, false, true};
+    case Spelling::Span:
+        return {"<span style=\"color:#", "\">", "</span>", "<br>", true, false, true};
+    case Spelling::BBCode:
+        return {"[color=#", "]", "[/color]", "\n"};
+    case Spelling::Codes:
+        return {"&#", "", "", "\n"};
+    case Spelling::Ansi:
+        return {"\x1b[38;2;", "m", "", "\x1b[0m\n", false, true};
+    case Spelling::Template:
+        return {"{", ":", "}", kTestLineEnd};
+    case Spelling::Section:
+        return {"\u00A7x", "", "", "\n", false, false, false, "\u00A7"};
+    case Spelling::Ampersand:
+        return {"&x", "", "", "\n", true, false, false, "&"};
+    case Spelling::MiniMessage:
+        return {"<#", ">", "", "\n", true, false, false, {}, true};
+    case Spelling::Svg:
+        break;
+    }
+    return {};
+}
+
+Expanded Expand(std::string_view output, Spelling spelling) {
+    return Expand(output, spelling, GrammarOf(spelling));
+}
+
+Expanded Expand(std::string_view output, Spelling spelling, const Grammar& grammar) {
     Expanded expanded;
+    if (grammar.open.empty()) {
+        expanded.error = "no grammar to read the output with";
+        return expanded;
+    }
+    const bool closes = !grammar.close.empty();
     Line line;
     std::optional<Color> color; // the colour in force
     int element = -1;
@@ -208,34 +203,34 @@ Expanded Expand(std::string_view output, Syntax syntax) {
     while (at < output.size()) {
         const std::string_view rest = output.substr(at);
         const bool inside = closes && color.has_value();
-        if (inside && rest.starts_with(spelling.close)) {
+        if (inside && rest.starts_with(grammar.close)) {
             if (emptyElement) {
                 return fail("empty element");
             }
             color.reset();
-            at += spelling.close.size();
+            at += grammar.close.size();
             continue;
         }
-        if (!inside && rest.starts_with(spelling.lineEnd)) {
+        if (!inside && rest.starts_with(grammar.lineEnd)) {
             expanded.lines.push_back(std::move(line));
             line.clear();
             color.reset();
             element = -1;
-            at += spelling.lineEnd.size();
+            at += grammar.lineEnd.size();
             continue;
         }
-        if (!inside && rest.starts_with(spelling.open)) {
+        if (!inside && rest.starts_with(grammar.open)) {
             Color read;
-            const std::size_t digits = ReadColor(rest.substr(spelling.open.size()), spelling, read);
-            const std::size_t end = spelling.open.size() + digits;
-            if (digits > 0 && rest.substr(end).starts_with(spelling.openEnd)) {
+            const std::size_t digits = ReadColor(rest.substr(grammar.open.size()), grammar, read);
+            const std::size_t end = grammar.open.size() + digits;
+            if (digits > 0 && rest.substr(end).starts_with(grammar.openEnd)) {
                 if (!closes && emptyElement && element >= 0) {
                     return fail("a colour that colours nothing");
                 }
                 color = read;
                 ++element;
                 emptyElement = true;
-                at += end + spelling.openEnd.size();
+                at += end + grammar.openEnd.size();
                 continue;
             }
         }
@@ -243,17 +238,17 @@ Expanded Expand(std::string_view output, Syntax syntax) {
         const auto entity =
             std::find_if(std::begin(kEntities), std::end(kEntities),
                          [&](const Entity& e) { return rest.starts_with(e.spelt); });
-        if (spelling.backslashEscapes && (rest.starts_with("\\<") || rest.starts_with("\\\\"))) {
+        if (grammar.backslashEscapes && (rest.starts_with("\\<") || rest.starts_with("\\\\"))) {
             unit.text = std::string(1, rest[1]);
             at += 2;
-        } else if (spelling.html && rest.starts_with(kKeptSpace)) {
+        } else if (grammar.html && rest.starts_with(kKeptSpace)) {
             unit.text = " ";
             unit.keptSpace = true;
             at += kKeptSpace.size();
-        } else if (spelling.html && entity != std::end(kEntities)) {
+        } else if (grammar.html && entity != std::end(kEntities)) {
             unit.text = std::string(entity->character);
             at += entity->spelt.size();
-        } else if (const std::string_view markup = MarkupAt(rest, syntax); !markup.empty()) {
+        } else if (const std::string_view markup = MarkupAt(rest, spelling); !markup.empty()) {
             return fail(std::string(markup));
         } else {
             const std::size_t size = CodePointSize(static_cast<unsigned char>(rest[0]));
@@ -271,13 +266,13 @@ Expanded Expand(std::string_view output, Syntax syntax) {
     return expanded;
 }
 
-std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax) {
-    const Spelling spelling = SpellingOf(syntax);
+std::string OneElementPerUnit(const Expanded& expanded, Spelling spelling) {
+    const Grammar grammar = GrammarOf(spelling);
     std::string out;
     for (const Line& line : expanded.lines) {
         for (const Unit& unit : line) {
             std::string text = unit.keptSpace ? std::string(kKeptSpace) : unit.text;
-            if (spelling.backslashEscapes && (text == "<" || text == "\\")) {
+            if (grammar.backslashEscapes && (text == "<" || text == "\\")) {
                 text.insert(0, 1, '\\');
             }
             if (!unit.color) {
@@ -286,24 +281,24 @@ std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax) {
             }
             static const char* const kUpper = "0123456789ABCDEF";
             static const char* const kLower = "0123456789abcdef";
-            const char* digits = spelling.lowerHex ? kLower : kUpper;
-            out += spelling.open;
+            const char* digits = grammar.lowerHex ? kLower : kUpper;
+            out += grammar.open;
             const std::uint8_t channels[] = {unit.color->red, unit.color->green, unit.color->blue};
             for (std::size_t c = 0; c < 3; ++c) {
-                if (spelling.decimal) {
+                if (grammar.decimal) {
                     out += std::to_string(channels[c]) + (c < 2 ? ";" : "");
                 } else {
-                    out += spelling.digitCode;
+                    out += grammar.digitCode;
                     out += digits[channels[c] >> 4];
-                    out += spelling.digitCode;
+                    out += grammar.digitCode;
                     out += digits[channels[c] & 15];
                 }
             }
-            out += spelling.openEnd;
+            out += grammar.openEnd;
             out += text;
-            out += spelling.close;
+            out += grammar.close;
         }
-        out += spelling.lineEnd;
+        out += grammar.lineEnd;
     }
     return out;
 }

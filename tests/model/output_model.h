@@ -7,6 +7,8 @@
 // through the program's own format descriptions, so that the two disagree
 // when either is wrong.
 
+#include "model/spelling.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,13 +26,30 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-// The formats, and the user's template of the tests: kTestPattern with
-// kTestLineEnd, which reads "{RRGGBB:c}" a character and "|" and a line feed
-// a line.
-enum class Syntax { Font, Span, BBCode, Codes, Ansi, Template, Section, Ampersand, MiniMessage };
-
+// The user's template of the tests: kTestPattern with kTestLineEnd, which
+// reads "{RRGGBB:c}" a character and "|" and a line feed a line.
 inline constexpr std::string_view kTestPattern = "{{{RRGGBB}:{c}}}";
 inline constexpr std::string_view kTestLineEnd = "|\n";
+
+// How a format spells an element and a line: what opens an element (around
+// the six digits or the three decimals of its colour), what closes it
+// (nothing for formats whose colour holds until the next one) and the line end.
+struct Grammar {
+    std::string_view open;
+    std::string_view openEnd;
+    std::string_view close;
+    std::string_view lineEnd;
+    bool lowerHex = false;
+    bool decimal = false; // "R;G;B" instead of hex digits
+    bool html = false;
+    std::string_view digitCode = {}; // written before each hex digit
+    bool backslashEscapes = false;   // "\\<" and "\\\\" stand for "<" and "\\"
+};
+
+// Each format's published grammar; the template's is kTestPattern's. SVG has
+// none: each line is an element of its own, and the tests read a picture
+// with an XML parser.
+Grammar GrammarOf(Spelling spelling);
 
 // One code point of the output's text, with what colours it.
 struct Unit {
@@ -57,12 +76,14 @@ struct Expanded {
 // name. Text that the reader would act on (a tag, a comment or a character
 // reference in HTML, a tag in BBCode, a colour or style code in the chat
 // codes) is an error.
-Expanded Expand(std::string_view output, Syntax syntax);
+Expanded Expand(std::string_view output, Spelling spelling);
+// The same with the grammar of another template than the tests' own.
+Expanded Expand(std::string_view output, Spelling spelling, const Grammar& grammar);
 
 // The output again with one element a code point, as the engine writes it
 // without savings; a unit without colour stays bare. Only for formats whose
 // elements close (font, span, bbcode), where a bare unit keeps no colour.
-std::string OneElementPerUnit(const Expanded& expanded, Syntax syntax);
+std::string OneElementPerUnit(const Expanded& expanded, Spelling spelling);
 
 // What a browser shows of one line of HTML: leading and trailing spaces and
 // tabs removed, every run of them shown as one space; a kept space is shown

@@ -27,12 +27,12 @@ inline PreviewMetrics FixedMetrics() {
 
 // The lines of (character, colour) cells that a run's glyphs give, one line
 // of the block each.
-inline std::vector<model::Line> Cells(const TextBlock& block,
-                                      const std::vector<PreviewGlyph>& glyphs) {
-    std::vector<model::Line> lines;
+inline std::vector<model::CellLine> Cells(const TextBlock& block,
+                                          const std::vector<PreviewGlyph>& glyphs) {
+    std::vector<model::CellLine> lines;
     auto glyph = glyphs.begin();
     for (const int length : block.lineLengths()) {
-        model::Line& line = lines.emplace_back();
+        model::CellLine& line = lines.emplace_back();
         for (int i = 0; i < length; ++i, ++glyph) {
             line.push_back({std::string(glyph->character), glyph->color});
         }

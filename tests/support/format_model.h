@@ -6,6 +6,7 @@
 // output can be checked against something that shares none of its code.
 
 #include "core/rgb.h"
+#include "model/spelling.h"
 
 #include <array>
 #include <cstdint>
@@ -21,20 +22,7 @@ struct Cell {
     Rgb color;
 };
 
-using Line = std::vector<Cell>;
-
-enum class Spelling {
-    Font,
-    Span,
-    BBCode,
-    Codes,
-    Ansi,
-    Template,
-    Section,
-    Ampersand,
-    MiniMessage,
-    Svg
-};
+using CellLine = std::vector<Cell>;
 
 // Bold, italic, underline, strikethrough.
 struct Styles {
@@ -297,7 +285,7 @@ inline StyleWrap Wrap(const Format& format) {
     return wrap;
 }
 
-inline std::string Spell(const Format& format, const std::vector<Line>& lines,
+inline std::string Spell(const Format& format, const std::vector<CellLine>& lines,
                          const std::vector<std::string>& closers = {}) {
     const StyleWrap wrap = Wrap(format);
     std::string out;

@@ -275,56 +275,74 @@
 
   const css = (color) => `#${color.toString(16).padStart(6, '0')}`;
 
-  // Leaves `parent` its first `wanted` children, adding those it lacks, made
-  // by `make`.
-  function keepChildren(parent, wanted, make) {
-    while (parent.childElementCount > wanted) parent.lastElementChild.remove();
-    while (make && parent.childElementCount < wanted) parent.append(make());
+  // What the preview shows, kept beside its elements so that a change is
+  // found without reading them back: for each line its element and, for each
+  // of its characters, the character's element, text and colour.
+  let shownLines = [];
+
+  function clearPreview() {
+    $('preview').replaceChildren();
+    shownLines = [];
   }
 
-  function newGlyph() {
+  function addLine() {
+    const element = document.createElement('div');
+    element.className = 'line';
+    $('preview').append(element);
+    return { element, glyphs: [] };
+  }
+
+  function addGlyph(line) {
     const span = document.createElement('span');
     span.append('');
-    return span;
+    line.element.append(span);
+    return { span, text: '', color: -1 };
   }
 
   // The preview's lines and characters stay from one change to the next and
   // are changed only where they differ: a keystroke then costs the page a
   // few elements, not a new preview.
   function showPreview(preview) {
-    const box = $('preview');
-    box.style.background = `#${state.background}`;
+    $('preview').style.background = `#${state.background}`;
     const cut = preview.glyphs.length === PREVIEW_CHARACTERS;
     // Cut at a character, the preview ends on that character's line.
     const count = Math.min(preview.lineCount, PREVIEW_LINES,
       cut ? preview.glyphs[preview.glyphs.length - 1].line + 1 : Infinity);
-    keepChildren(box, count, () => {
-      const div = document.createElement('div');
-      div.className = 'line';
-      return div;
-    });
-    const lines = box.children;
-    const columns = new Array(count).fill(0);
+    while (shownLines.length > count) shownLines.pop().element.remove();
+    while (shownLines.length < count) shownLines.push(addLine());
+    const used = new Array(count).fill(0);
     for (const glyph of preview.glyphs) {
       if (glyph.line >= count) break;
-      const row = lines[glyph.line];
-      const span = row.children[columns[glyph.line]++] ?? row.appendChild(newGlyph());
-      // The character's own text node takes the new one.
-      if (span.firstChild.data !== glyph.text) span.firstChild.data = glyph.text;
-      if (span.shownColor !== glyph.color) {
-        span.style.color = css(glyph.color);
-        span.shownColor = glyph.color;
+      const line = shownLines[glyph.line];
+      const at = used[glyph.line]++;
+      const shown = line.glyphs[at] ?? (line.glyphs[at] = addGlyph(line));
+      if (shown.text !== glyph.text) {
+        // The character's own text node takes the new one.
+        shown.span.firstChild.data = glyph.text;
+        shown.text = glyph.text;
+      }
+      if (shown.color !== glyph.color) {
+        shown.span.style.color = css(glyph.color);
+        shown.color = glyph.color;
       }
     }
-    columns.forEach((used, line) => keepChildren(lines[line], used));
+    shownLines.forEach((line, at) => {
+      while (line.glyphs.length > used[at]) line.glyphs.pop().span.remove();
+    });
     const leftOut = $('left-out');
     leftOut.hidden = preview.leftOut === 0 && count === preview.lineCount;
     leftOut.textContent = preview.leftOut === 0 ? texts.previewCut
       : preview.leftOut === 1 ? texts.leftOut1 : say('leftOut', number(preview.leftOut));
   }
 
-  async function refresh() {
+  // A change of the choices is remembered, then shown; the text is not
+  // remembered, so a keystroke is only shown.
+  function refresh() {
     save();
+    return show();
+  }
+
+  async function show() {
     // "Copied." spoke of what was copied before this change.
     $('notice').textContent = '';
     const job = ++shownJob;
@@ -342,7 +360,7 @@
       if (!error.dictionary) throw error;
       $('progress').hidden = true;
       $('status').textContent = dictionaryFailure(error);
-      $('preview').replaceChildren();
+      clearPreview();
       $('left-out').hidden = true;
       return;
     }
@@ -588,7 +606,7 @@
 
   function bind() {
     $('language').onchange = () => { state.language = $('language').value; showLanguage(); refresh(); };
-    $('text').oninput = refresh;
+    $('text').oninput = show;
     bindCheck('whole', 'whole');
     bindCheck('mirror', 'mirror');
     bindCheck('merge', 'merge');
