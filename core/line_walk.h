@@ -104,12 +104,15 @@ void WalkLines(const GradientRequest& request, const Spelling& spelling, BlockSh
             course.degenerateBlock || (course.degenerateOneCharacterLine && length == 1);
         int k = course.firstK + course.kPerLine * r;
         onLineStart(r, text);
-        const bool whole = ForEachCharacter(text, length, [&](std::string_view character) {
+        // Inlined into each of ForEachCharacter's loops: a call a character
+        // would cost more than most of what it does.
+        const auto each = [&](std::string_view character) __attribute__((always_inline)) {
             const ColorEntry<Spelling>& entry =
                 degenerate ? colors.First() : colors.At(step == 1 ? k : k - k % step);
             k += course.kPerCharacter;
             return onCharacter(entry, character, text);
-        });
+        };
+        const bool whole = ForEachCharacter(text, length, each);
         if (!whole || !onLineEnd(text)) {
             return;
         }

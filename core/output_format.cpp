@@ -7,12 +7,6 @@
 #include <string>
 
 namespace hueloom {
-namespace {
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-} // namespace
-
 char* WriteHexColor(Rgb color, bool upper, char* out) {
     const char* digits = (upper ? kUpperHexDigits : kLowerHexDigits).data();
     for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
@@ -48,10 +42,6 @@ std::string_view AnsiSpelling::ShownChecked(std::string_view character) {
     return IsControlCharacter(character) ? kReplacementCharacter : character;
 }
 
-std::string_view WithoutSectionSign(std::string_view character) {
-    return character == kSectionSign ? kReplacementCharacter : character;
-}
-
 namespace {
 
 // MiniMessage reads code units, so a "<" that marks are joined to can still
@@ -68,7 +58,7 @@ namespace {
 
 } // namespace
 
-std::string_view MiniMessageShown(std::string_view character) {
+std::string_view MiniMessageEscaped(std::string_view character) {
     if (character == "<") {
         return "\\<";
     }

@@ -241,10 +241,15 @@ inline constexpr std::string_view kAmpersand = "&";
 inline constexpr std::string_view kMiniMessageOpen = "<#";
 inline constexpr std::string_view kMiniMessageAfterColor = ">";
 
+// U+FFFD, written for a character that the format has no way to write.
+inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
 // The game's client reads every "§" of a text as the start of a code, and has
 // no way to write one that shows: a typed "§" is written as U+FFFD, so that
-// the text never turns into a code.
-std::string_view WithoutSectionSign(std::string_view character);
+// the text never turns into a code. Inline, as it is asked of every character.
+inline std::string_view WithoutSectionSign(std::string_view character) {
+    return character == kSectionSign ? kReplacementCharacter : character;
+}
 
 // "§x§R§R§G§G§B§B" before each character, the game's own hex form.
 struct SectionSpelling : PerDigitOpening<kSectionSign, true> {
@@ -273,8 +278,16 @@ struct AmpersandSpelling : PerDigitOpening<kAmpersand, false> {
 
 // MiniMessage's reader takes "\<" for a "<" that opens no tag (marks joined
 // to it or not), and "\\" for a backslash (one before a tag would hide the
-// tag).
-std::string_view MiniMessageShown(std::string_view character);
+// tag). A character that starts with neither of those nor the section
+// sign's first byte is itself, which is settled inline; the rest out of line.
+std::string_view MiniMessageEscaped(std::string_view character);
+inline std::string_view MiniMessageShown(std::string_view character) {
+    const char lead = character.front();
+    if (lead != '<' && lead != '\\' && lead != kSectionSign.front()) {
+        return character;
+    }
+    return MiniMessageEscaped(character);
+}
 
 // "<#rrggbb>" before each character; a colour holds until the next. A line
 // ends as the user says (a line feed, or "<newline>" for a single line).

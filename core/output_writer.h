@@ -230,16 +230,31 @@ public:
 
     void LineStart(int, std::string_view) {}
 
+    // Most lines are written as they stand: the line is then the view of its
+    // text so far, copied once at its end. From the first character written
+    // otherwise, it is built up character by character.
     void Element(const Entry& entry, std::string_view character) {
-        if (m_line.empty()) {
+        if (!m_started) {
             m_first = entry;
+            m_asItStands = {character.data(), 0};
+            m_started = true;
         }
         m_last = entry;
-        m_line += Spelling::Shown(character);
+        const std::string_view shown = Spelling::Shown(character);
+        if (m_built) {
+            m_line += shown;
+        } else if (shown.data() == character.data() && shown.size() == character.size() &&
+                   character.data() == m_asItStands.data() + m_asItStands.size()) {
+            m_asItStands = {m_asItStands.data(), m_asItStands.size() + character.size()};
+        } else {
+            m_line.assign(m_asItStands);
+            m_line += shown;
+            m_built = true;
+        }
     }
 
     void LineEnd(std::string_view closers) {
-        if (!m_line.empty()) {
+        if (m_started) {
             m_out += Spelling::kTagOpen;
             m_out.append(m_first.prefix.data(), m_first.prefix.size());
             // A character of the first colour without the formula (k < 0)
@@ -257,11 +272,13 @@ public:
             m_out.append(m_last.prefix.data(), m_last.prefix.size());
             m_out += '>';
             m_out += m_styles.lineOpen;
-            m_out += m_line;
+            m_out += m_built ? std::string_view(m_line) : m_asItStands;
             m_out += closers;
             m_out += m_styles.lineClose;
             m_out += Spelling::kTagClose;
             m_line.clear();
+            m_built = false;
+            m_started = false;
         }
         m_out += m_lineEnd;
     }
@@ -274,7 +291,10 @@ private:
     std::string& m_out;
     std::string_view m_lineEnd;
     const StyleTexts& m_styles;
-    std::string m_line; // the line's text so far, as written
+    bool m_started = false;        // the line has a character
+    std::string_view m_asItStands; // the line so far, while written as it stands
+    bool m_built = false;          // m_line holds the line so far instead
+    std::string m_line;
     Entry m_first{};
     Entry m_last{};
     std::vector<Rgb> m_stops;

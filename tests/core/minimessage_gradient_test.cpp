@@ -37,6 +37,10 @@ const std::vector<std::vector<std::string_view>> kBlocks = {
     {"AB", "C"},
     {"", "abc", "", "d", "efghij", "", ""},
     {"Ж <red>\\ я", "x"},
+    // Characters written otherwise after some written as they stand, a line
+    // that ends in one, and plain lines after: a typed section sign, and the
+    // marked "<", backslash and section sign, of which only "<" is escaped.
+    {"ab\u00A7c", "plain", "x<\u0301y\\\u0301\u00A7\u0301", "tail\\", "again"},
     {"The quick brown fox jumps over the lazy dog", "and then some more", "!"},
 };
 
@@ -46,10 +50,15 @@ std::string Hex(Rgb color) {
     return text;
 }
 
-// What MiniMessage's reader shows as the character itself.
+// What MiniMessage's reader shows as the character itself: a "<" (marks
+// joined to it or not) and a backslash escaped, a typed section sign, which
+// would start a code, as U+FFFD.
 std::string Escaped(std::string_view character) {
     const std::string text(character);
-    return text == "<" || text == "\\" ? "\\" + text : text;
+    if (text.starts_with('<') || text == "\\") {
+        return "\\" + text;
+    }
+    return text == "\u00A7" ? "\uFFFD" : text;
 }
 
 GradientRequest Request(const TextBlock& block, GradientDirection direction, const StopsCase& c,
