@@ -4,9 +4,9 @@
 #include "app/user_presets.h"
 #include "platform/presets_store.h"
 #include "platform/services.h"
+#include "platform/shown_path.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -152,9 +152,8 @@ void ManagePresetsDialog::OnImport() {
     const QByteArray bytes = ReadPresetsFile(path, problem, false);
     if (!problem.isEmpty()) {
         //: %1 is the file, %2 why it was not read.
-        m_services.ShowWarning(
-            this, caption,
-            tr("%1 could not be imported: %2.").arg(QDir::toNativeSeparators(path), problem));
+        m_services.ShowWarning(this, caption,
+                               tr("%1 could not be imported: %2.").arg(ShownPath(path), problem));
         return;
     }
     const UserPresets::Imported imported = m_presets.Import(bytes);

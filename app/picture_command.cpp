@@ -22,16 +22,14 @@
 namespace hueloom {
 namespace {
 
+using cli::Quoted;
+
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitTooLong = 3;
 
 void Complain(const std::string& message) {
     std::fprintf(stderr, "hueloom: %s\n", message.c_str());
-}
-
-std::string Quoted(std::string_view text) {
-    return "'" + cli::Printable(text) + "'";
 }
 
 // A whole number from `least` to `most`, digits only.

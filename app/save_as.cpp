@@ -2,12 +2,12 @@
 #include "app/length_texts.h"
 #include "app/main_dialog.h"
 #include "app/output_choices.h"
-#include "core/bidi_isolate.h"
 #include "core/gradient.h"
 #include "core/html_page.h"
 #include "core/svg_picture.h"
 #include "platform/atomic_file.h"
 #include "platform/services.h"
+#include "platform/shown_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,10 +94,7 @@ void CMainDialog::OnSaveAs() {
 // cannot, and remembers the folder where it could.
 void CMainDialog::WriteSavedFile(const QString& caption, const QString& path,
                                  const QByteArray& bytes) {
-    // Isolated, so that a name written right to left, or an override in it,
-    // reorders only itself and not the message around it.
-    const QString shown =
-        QString::fromStdString(Isolated(QDir::toNativeSeparators(path).toStdString()));
+    const QString shown = ShownPath(path);
     const SaveTarget target = SaveTargetAt(path);
     // The dialog only asks whether to replace it: a pipe or a device would
     // become a file.

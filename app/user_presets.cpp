@@ -88,6 +88,7 @@ std::optional<std::size_t> UserPresets::IndexOf(const std::string& name) const {
 }
 
 template <typename Change> QString UserPresets::Changed(Change&& change) {
+    const HeldPresetsLock held(m_store);
     Load();
     change();
     return Save();
@@ -152,6 +153,7 @@ UserPresets::Imported UserPresets::Import(const QByteArray& bytes) {
     const ParsedPresets parsed = ParsePresets(std::string_view(bytes.constData(), bytes.size()));
     Imported imported;
     imported.problems = PresetsProblems(parsed.errors);
+    const HeldPresetsLock held(m_store);
     Load();
     for (Preset preset : parsed.presets) {
         const std::optional<std::size_t> same = IndexOf(preset.name);

@@ -58,7 +58,8 @@ public:
     QByteArray Export() const;
 
 private:
-    // Reads the file again, makes the change and writes the file.
+    // Reads the file again, makes the change and writes the file, all under
+    // the store's lock.
     template <typename Change> QString Changed(Change&& change);
     QString Save();
     std::string FreeName(const std::string& name) const;

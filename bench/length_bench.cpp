@@ -135,11 +135,3 @@ BENCHMARK(TypedKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PlainStart)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -155,13 +155,6 @@ BENCHMARK_CAPTURE(FromXclip, cyrillic_18MB, Cyrillic)->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(FromXclip, marks_10_8MB, Marks)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TransferFromXclip, ascii_10_8MB, Ascii)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TransferFromXclip, cyrillic_18MB, Cyrillic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TransferFromXclip, marks_10_8MB, Marks)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -58,6 +58,12 @@ FIT_LIMIT_US = 1000.0
 LEGIBILITY_SHARE = 0.20
 
 PLATFORMS = {"offscreen": "offscreen", "xcb": "Xvfb (xcb)"}
+# The texts of the paste benchmark, by their names there.
+PASTE_TEXTS = {
+    "ascii_10_8MB": "10.8 MB of ASCII lines",
+    "cyrillic_18MB": "18 MB of Cyrillic lines",
+    "marks_10_8MB": "10.8 MB: one letter under 5.4 million combining marks, then ASCII lines",
+}
 THROUGHPUT_TEXTS = {"ascii": "ASCII", "cyrillic": "Cyrillic"}
 
 # Why each of our functions that weighs 10 % or more in a profile costs what it
@@ -259,6 +265,8 @@ class Results:
         self.spaces = benchmark_medians(self.folder / "spaces.json")
         self.length = benchmark_medians_us(self.folder / "length_engine.json")
         self.length |= benchmark_medians_us(self.folder / "length_window.json")
+        self.paste = benchmark_medians_us(self.folder / "paste_box.json")
+        self.paste |= benchmark_medians_us(self.folder / "paste_xclip.json")
         self.web = web_report.read(self.folder / "web.txt")
 
     def window(self, platform):
@@ -608,6 +616,35 @@ def length(results):
         "stopping once it passes the limit.",
         "",
     ]
+
+
+def paste(results):
+    def shown(name):
+        # A benchmark that could not run (no xclip, say) has no median.
+        us = results.paste.get(name)
+        return "not run" if us is None else f"{us / 1000:.1f} ms"
+
+    lines = [
+        "## A paste of megabytes",
+        "",
+        "Ctrl+A and Ctrl+V into the real main window's box (`hueloom_paste_bench`), medians "
+        "of 5 repetitions. From the window's own clipboard, offscreen, the figure is the box's "
+        "work alone; under Xvfb xclip holds the text as another program would, and beside it "
+        "is the bare transfer, the text read off the clipboard with nothing done to it.",
+        "",
+        "| Text | The box alone | From xclip | The bare transfer | From xclip ÷ the transfer |",
+        "|---|---|---|---|---|",
+    ]
+    for name, text in PASTE_TEXTS.items():
+        box, xclip, transfer = (
+            f"{kind}/{name}" for kind in ("InTheBox", "FromXclip", "TransferFromXclip")
+        )
+        both = xclip in results.paste and transfer in results.paste
+        ratio = f"{results.paste[xclip] / results.paste[transfer]:.2f}" if both else "—"
+        lines.append(
+            f"| {text} | {shown(box)} | {shown(xclip)} | {shown(transfer)} | {ratio} |"
+        )
+    return lines + [""]
 
 
 def tools(results):
@@ -1102,6 +1139,7 @@ def main():
         + throughput(results)
         + colour_spaces(results)
         + length(results)
+        + paste(results)
         + web_report.section(results.web)
         + profiles(results)
         + shortfalls(results)

@@ -18,13 +18,6 @@ namespace hueloom::cli {
 
 namespace {
 
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(Printable(text));
-    quoted.push_back('\'');
-    return quoted;
-}
-
 // "a, b or c".
 template <typename Names> std::string Listed(const Names& names) {
     std::string listed;

@@ -15,15 +15,6 @@ namespace hueloom::cli {
 
 namespace {
 
-// Appended piece by piece: GCC 12 at -O3 takes "literal" + a temporary string
-// for an overlapping copy (-Wrestrict).
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted += Printable(text);
-    quoted += '\'';
-    return quoted;
-}
-
 struct Descriptor {
     int fd;
     ~Descriptor() {

@@ -68,4 +68,13 @@ std::string Printable(std::string_view text) {
     return out;
 }
 
+// Appended piece by piece: GCC 12 at -O3 takes "literal" + a temporary string
+// for an overlapping copy (-Wrestrict).
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted += Printable(text);
+    quoted += '\'';
+    return quoted;
+}
+
 } // namespace hueloom::cli

@@ -11,4 +11,8 @@ namespace hueloom::cli {
 // cursor, change colours, retitle the terminal or reorder the message.
 std::string Printable(std::string_view text);
 
+// `text` as Printable gives it, between single quotes, as messages name an
+// argument or a file.
+std::string Quoted(std::string_view text);
+
 } // namespace hueloom::cli

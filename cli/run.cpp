@@ -63,10 +63,7 @@ std::string InputName(const Options& options) {
     if (ReadsStandardInput(options)) {
         return "standard input";
     }
-    std::string name = Printable(options.inputPath);
-    name.insert(name.begin(), '\'');
-    name.push_back('\'');
-    return name;
+    return Quoted(options.inputPath);
 }
 
 int WriteText(std::string_view text) {
@@ -344,7 +341,7 @@ std::string MarkupWarning(const UnknownMarkup& unknown) {
     return "warning: kept as text " + std::to_string(unknown.count) +
            (unknown.count == 1 ? " piece" : " pieces") +
            " of markup that set no color, the first on line " + std::to_string(unknown.line) +
-           ": '" + Printable(unknown.first) + "'";
+           ": " + Quoted(unknown.first);
 }
 
 // Reads the input's characters and colours, and writes them again.

@@ -1,5 +1,6 @@
 #include "core/character_bound.h"
 
+#include "core/dropped_repeats.h"
 #include "core/utf8_text.h"
 
 #include <utf8proc.h>
@@ -95,11 +96,13 @@ std::size_t CharacterBound::Append(std::string_view text, std::string& out) {
         const std::size_t size = DecodeAt(text, offset, codePoint);
         if (Keep(static_cast<char32_t>(codePoint))) {
             characters += m_length == 1 ? 1 : 0;
+            offset += size;
         } else {
             out.append(text.substr(keptFrom, offset - keptFrom));
-            keptFrom = offset + size;
+            offset += size;
+            offset += DroppedRepeats(text, offset, size);
+            keptFrom = offset;
         }
-        offset += size;
     }
     out.append(text.substr(keptFrom));
     return characters;

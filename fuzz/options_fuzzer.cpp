@@ -105,6 +105,15 @@ std::string Ratio(double ratio) {
     return text.data();
 }
 
+// An option and its value as one argument, appended piece by piece: GCC 12
+// at -O3 takes "literal" + a temporary string for an overlapping copy
+// (-Wrestrict).
+std::string WithValue(std::string_view option, std::string_view value) {
+    std::string argument(option);
+    argument += value;
+    return argument;
+}
+
 // The options that make the gradient's colours, which --read takes from the
 // input instead. The colours a preset's are changed by are written only where
 // given, so that they change it again; the stops first, then their ends as
@@ -114,16 +123,17 @@ void WriteColors(const Options& options, std::vector<std::string>& written) {
     if (options.overrides.stops) {
         std::string stops = "--stops=";
         for (const hueloom::Rgb stop : gradient.stops) {
-            stops += Hex(stop) + ",";
+            stops += Hex(stop);
+            stops += ',';
         }
         stops.pop_back();
         written.push_back(stops);
     }
     if (options.overrides.first) {
-        written.push_back("--first=" + Hex(gradient.first()));
+        written.push_back(WithValue("--first=", Hex(gradient.first())));
     }
     if (options.overrides.last) {
-        written.insert(written.end(), {"--last", "#" + Hex(gradient.last())});
+        written.insert(written.end(), {"--last", WithValue("#", Hex(gradient.last()))});
     }
     if (options.overrides.space) {
         written.insert(written.end(),
@@ -137,13 +147,13 @@ void WriteColors(const Options& options, std::vector<std::string>& written) {
     // --max-length is the limit and the fitting at once.
     FUZZ_CHECK(gradient.savings.limit.has_value() == gradient.savings.fit);
     if (gradient.savings.limit) {
-        written.push_back("--max-length=" + std::to_string(*gradient.savings.limit));
+        written.push_back(WithValue("--max-length=", std::to_string(*gradient.savings.limit)));
     }
     if (gradient.readable) {
-        written.push_back("--readable=" + Ratio(gradient.readable->minContrast));
+        written.push_back(WithValue("--readable=", Ratio(gradient.readable->minContrast)));
     }
     if (options.minContrast) {
-        written.push_back("--min-contrast=" + Ratio(*options.minContrast));
+        written.push_back(WithValue("--min-contrast=", Ratio(*options.minContrast)));
     }
     for (const auto& [on, name] :
          {std::pair(gradient.mirror, "--mirror"), std::pair(options.noLimits, "--no-limits"),

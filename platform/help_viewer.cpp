@@ -1,6 +1,7 @@
 #include "platform/help_viewer.h"
 
 #include "core/utf8_text.h"
+#include "platform/shown_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ void ShowHelpFile(QWidget* parent, const QString& folder, const QString& fileNam
         QMessageBox box(QMessageBox::Warning, caption,
                         //: %1 is the help file's name, %2 the folder it was looked for in.
                         HelpViewer::tr("The help file %1 is missing from %2 or cannot be read.")
-                            .arg(fileName, QDir::toNativeSeparators(folder)),
+                            .arg(ShownPath(fileName), ShownPath(folder)),
                         QMessageBox::Ok, parent);
         box.exec();
         return;

@@ -2,6 +2,7 @@
 
 #include "core/presets_file.h"
 #include "platform/atomic_file.h"
+#include "platform/shown_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,18 +16,39 @@ QString FilePresetsStore::DefaultPath() {
         qEnvironmentVariable("XDG_CONFIG_HOME").toStdString(), QDir::homePath().toStdString()));
 }
 
+FilePresetsStore::FilePresetsStore(const QString& path)
+    : m_path(path), m_lock(path + QStringLiteral(".lock")) {}
+
 QByteArray FilePresetsStore::Read(QString& problem) const {
     return ReadPresetsFile(m_path, problem, true);
 }
 
 QString FilePresetsStore::Write(const QByteArray& bytes) {
-    const QString folder = QFileInfo(m_path).absolutePath();
+    const QString folder = Folder();
     if (!QDir().mkpath(folder)) {
         //: Why the presets could not be written; %1 is a folder.
         return QCoreApplication::translate("hueloom::PresetsStore", "cannot make the folder %1")
-            .arg(QDir::toNativeSeparators(folder));
+            .arg(ShownPath(folder));
     }
     return WriteFileAtomically(m_path, bytes);
+}
+
+void FilePresetsStore::Lock() {
+    QDir().mkpath(Folder());
+    if (!m_lock.tryLock(0) && m_lock.error() == QLockFile::LockFailedError) {
+        Waiting();
+        // A lock whose Hueloom has ended, or that is older than any change
+        // takes, is taken over, so this waits for a live change only.
+        m_lock.lock();
+    }
+}
+
+void FilePresetsStore::Unlock() {
+    m_lock.unlock();
+}
+
+QString FilePresetsStore::Folder() const {
+    return QFileInfo(m_path).absolutePath();
 }
 
 QByteArray ReadPresetsFile(const QString& path, QString& problem, bool missingIsEmpty) {

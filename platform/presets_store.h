@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
 
 namespace hueloom {
@@ -18,6 +19,24 @@ public:
     // Replaces the file whole or not at all. Returns why it failed, or an
     // empty text.
     virtual QString Write(const QByteArray& bytes) = 0;
+
+    // Held from a change's read of the file to its write, so that another
+    // Hueloom's change waits and is then made to what this one wrote, rather
+    // than written over it.
+    virtual void Lock() {}
+    virtual void Unlock() {}
+};
+
+// A store's lock, held for as long as this lives.
+class HeldPresetsLock {
+public:
+    explicit HeldPresetsLock(PresetsStore& store) : m_store(store) { m_store.Lock(); }
+    ~HeldPresetsLock() { m_store.Unlock(); }
+    HeldPresetsLock(const HeldPresetsLock&) = delete;
+    HeldPresetsLock& operator=(const HeldPresetsLock&) = delete;
+
+private:
+    PresetsStore& m_store;
 };
 
 class FilePresetsStore : public PresetsStore {
@@ -26,14 +45,25 @@ public:
     // hueloom-html reads it too.
     static QString DefaultPath();
 
-    explicit FilePresetsStore(const QString& path) : m_path(path) {}
+    explicit FilePresetsStore(const QString& path);
 
     QByteArray Read(QString& problem) const override;
     // Makes the folder when there is none.
     QString Write(const QByteArray& bytes) override;
+    // A lock file beside the presets file. Where it cannot be made the change
+    // goes ahead unlocked, as the write then says why it failed, if it does.
+    void Lock() override;
+    void Unlock() override;
+
+protected:
+    // Another Hueloom holds the lock; the change waits for it from here on.
+    virtual void Waiting() {}
 
 private:
+    QString Folder() const;
+
     QString m_path;
+    QLockFile m_lock;
 };
 
 // A presets file's bytes: only a regular file, and none larger than a presets

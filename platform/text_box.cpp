@@ -1,6 +1,7 @@
 #include "platform/text_box.h"
 
 #include "core/character_bound.h"
+#include "core/dropped_repeats.h"
 #include "core/line_breaker.h"
 #include "platform/column_layout.h"
 #include "platform/line_breaks.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace hueloom {
@@ -101,18 +103,32 @@ QStringView UpTo(QStringView text, qsizetype most) {
 }
 
 // What `bound` keeps of `text`, up to `most` UTF-16 units. The text stays
-// UTF-16: half a surrogate pair has no UTF-8 form.
+// UTF-16: half a surrogate pair has no UTF-8 form. After a code point that
+// is dropped, its copies that follow are passed over at once.
 QString KeptBy(CharacterBound& bound, QStringView text, qsizetype most) {
     QString kept;
-    ForEachUtf16CodePoint(text, [&](char32_t codePoint, qsizetype at, qsizetype units) {
-        if (kept.size() + units > most) {
+    const std::u16string_view units(text.utf16(), static_cast<std::size_t>(text.size()));
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype next = text.size();
+        ForEachUtf16CodePoint(text.sliced(from), [&](char32_t codePoint, qsizetype at,
+                                                     qsizetype size) {
+            if (kept.size() + size > most) {
+                return false;
+            }
+            if (bound.Keep(codePoint)) {
+                kept.append(text.mid(from + at, size));
+                return true;
+            }
+            // A lone surrogate may pair with what follows its copy.
+            next = from + at + size;
+            if (!QChar::isSurrogate(text.at(from + at).unicode()) || size == 2) {
+                next += static_cast<qsizetype>(DroppedRepeats(units, static_cast<std::size_t>(next),
+                                                              static_cast<std::size_t>(size)));
+            }
             return false;
-        }
-        if (bound.Keep(codePoint)) {
-            kept.append(text.mid(at, units));
-        }
-        return true;
-    });
+        });
+        from = next;
+    }
     return kept;
 }
 

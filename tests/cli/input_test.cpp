@@ -1,5 +1,6 @@
 #include "cli/held_input.h"
 #include "cli/input.h"
+#include "support/repeat.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -31,13 +32,7 @@ Read ReadAll(std::string bytes, std::size_t keep = SIZE_MAX) {
     return read;
 }
 
-std::string Repeat(std::string_view piece, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using model::Repeat;
 
 struct SplitCase {
     const char* name;

@@ -1,5 +1,6 @@
 // Runs the built hueloom-html with files for its standard streams.
 #include "hueloom_version.h"
+#include "support/repeat.h"
 
 #include <algorithm>
 #include <array>
@@ -824,13 +825,7 @@ std::string Marks(int count) {
     return marks;
 }
 
-std::string Repeat(std::string_view piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using hueloom::model::Repeat;
 
 const std::string kEmoji = "\U0001F600";
 const std::string kJoinedEmoji = "\u200D\U0001F600";

@@ -5,10 +5,11 @@
 namespace {
 
 std::size_t g_queries = 0;
+std::size_t g_properties = 0;
 
 } // namespace
 
-// The linker sends every call of the real function here (--wrap).
+// The linker sends every call of the real functions here (--wrap).
 extern "C" utf8proc_bool __real_utf8proc_grapheme_break_stateful(utf8proc_int32_t, utf8proc_int32_t,
                                                                  utf8proc_int32_t*);
 
@@ -19,10 +20,21 @@ extern "C" utf8proc_bool __wrap_utf8proc_grapheme_break_stateful(utf8proc_int32_
     return __real_utf8proc_grapheme_break_stateful(first, second, state);
 }
 
+extern "C" const utf8proc_property_t* __real_utf8proc_get_property(utf8proc_int32_t);
+
+extern "C" const utf8proc_property_t* __wrap_utf8proc_get_property(utf8proc_int32_t codePoint) {
+    ++g_properties;
+    return __real_utf8proc_get_property(codePoint);
+}
+
 namespace hueloom {
 
 std::size_t BreakRuleQueries() {
     return g_queries;
+}
+
+std::size_t PropertyQueries() {
+    return g_properties;
 }
 
 } // namespace hueloom

@@ -9,4 +9,8 @@ namespace hueloom {
 // does not depend on the machine. Programs that link this count every call.
 std::size_t BreakRuleQueries();
 
+// How many times a code point's properties (utf8proc_get_property) have been
+// looked up from the program's own code.
+std::size_t PropertyQueries();
+
 } // namespace hueloom

@@ -1,6 +1,7 @@
 #include "break_rule_count.h"
 #include "core/character_bound.h"
 #include "core/utf8_text.h"
+#include "support/repeat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,13 +12,7 @@
 namespace hueloom {
 namespace {
 
-std::string Repeat(std::string_view piece, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using model::Repeat;
 
 struct Bounding {
     std::string kept;
@@ -185,6 +180,23 @@ TEST(CharacterBound, MarksPastAFullCharacterAreDroppedWholesale) {
             return BreakRuleQueries() - before;
         };
         EXPECT_EQ(queriesToBound(1'000'000), queriesToBound(31)) << pieces << "-byte pieces";
+    }
+}
+
+// A run of one mark past a full character is passed over as a run, not
+// looked at mark by mark, also when it comes in the reader's pieces; what
+// follows it is kept.
+TEST(CharacterBound, ARunOfOneMarkIsPassedOverWhole) {
+    for (const std::size_t pieces : {std::size_t{64 * 1024}, SIZE_MAX}) {
+        const auto lookUpsToBound = [pieces](std::size_t marks) {
+            const std::size_t before = PropertyQueries();
+            EXPECT_EQ(Bounded("e" + Repeat("\u0301", marks) + "x", pieces),
+                      "e" + Repeat("\u0301", 30) + "x");
+            return PropertyQueries() - before;
+        };
+        const std::size_t full = lookUpsToBound(31);
+        const std::size_t million = lookUpsToBound(1'000'000);
+        EXPECT_LT(million, full + 100) << pieces << "-byte pieces";
     }
 }
 

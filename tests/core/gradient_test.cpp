@@ -1,6 +1,7 @@
 #include "core/gradient.h"
 #include "tests/support/directions.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/repeat.h"
 
 #include <array>
 #include <deque>
@@ -65,13 +66,7 @@ std::vector<std::string> GlyphHexes(const GradientResult& result) {
     return hexes;
 }
 
-std::string Repeat(std::string_view piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using model::Repeat;
 
 TEST(GradientColor, DividesTowardZero) {
     EXPECT_EQ(Hex(GradientColor(kRed, kBlue, 1, 2)), "80007F");

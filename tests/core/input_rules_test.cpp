@@ -1,4 +1,5 @@
 #include "core/input_rules.h"
+#include "support/repeat.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -6,13 +7,7 @@
 namespace hueloom {
 namespace {
 
-std::string Repeat(std::string_view piece, std::size_t count) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using model::Repeat;
 
 TEST(WithoutByteOrderMark, DropsOnlyALeadingMark) {
     EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBFHi"), "Hi");

@@ -1,4 +1,5 @@
 #include "core/line_breaker.h"
+#include "support/repeat.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -8,13 +9,7 @@
 namespace hueloom {
 namespace {
 
-std::string Repeat(std::string_view piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using model::Repeat;
 
 std::vector<std::string> Lines(std::string_view paragraph,
                                WrapMode mode = WrapMode::WordsOrAnywhere) {

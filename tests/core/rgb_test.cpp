@@ -92,8 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         // digits and underscores.
         std::string name;
         for (const int value : {testCase.param.red, testCase.param.green, testCase.param.blue}) {
-            name += (name.empty() ? "" : "_") + std::string(value < 0 ? "minus" : "") +
-                    std::to_string(value < 0 ? -value : value);
+            name += name.empty() ? "" : "_";
+            name += value < 0 ? "minus" : "";
+            name += std::to_string(value < 0 ? -value : value);
         }
         return name;
     });

@@ -1,4 +1,5 @@
 #include "core/text_block.h"
+#include "support/repeat.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -10,13 +11,7 @@ namespace {
 
 using Lines = std::vector<std::string_view>;
 
-std::string Repeat(std::string_view piece, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += piece;
-    }
-    return text;
-}
+using model::Repeat;
 
 TEST(TextBlock, DefaultIsEmpty) {
     const TextBlock block;

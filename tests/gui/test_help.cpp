@@ -2,6 +2,7 @@
 // viewer that shows it and the message for a file that cannot be read.
 #include "platform/help_viewer.h"
 #include "platform/menu_template.h"
+#include "support/message_order.h"
 #include "support/utf8_texts.h"
 #include "support/window_driver.h"
 
@@ -18,6 +19,7 @@
 
 using namespace hueloom;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::RestRunsLeftToRight;
 using hueloom::testing::Texts;
 
 namespace {
@@ -71,6 +73,8 @@ private slots:
     void helpFolderIsTheProgramsOwn();
     void unreadableFileIsNamed_data();
     void unreadableFileIsNamed();
+    void bidiControlsInTheFolderLeaveTheMessageInOrder_data();
+    void bidiControlsInTheFolderLeaveTheMessageInOrder();
     void viewerShowsThePageOnce();
     void shippedPagesShowInTheirLanguage_data();
     void shippedPagesShowInTheirLanguage();
@@ -167,6 +171,33 @@ void TestHelp::unreadableFileIsNamed() {
     QVERIFY(seen.text.contains(QDir::toNativeSeparators(folder)));
     QCOMPARE(seen.text.startsWith(QStringLiteral("Файл справки")), russian);
     QCOMPARE(window.dialog->findChild<HelpViewer*>(), nullptr);
+}
+
+void TestHelp::bidiControlsInTheFolderLeaveTheMessageInOrder_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("an override") << QStringLiteral("\u202Eplh") << false;
+    QTest::newRow("a stray isolate closer before the override, Russian")
+        << QStringLiteral("a\u2069\u202Eb") << true;
+}
+
+// The program's folder, named with a right-to-left override, reorders only
+// itself in the message about a missing help file.
+void TestHelp::bidiControlsInTheFolderLeaveTheMessageInOrder() {
+    QFETCH(QString, folder);
+    QFETCH(bool, russian);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(folder));
+    const QString path = root.filePath(folder);
+    MainWindowFixture window;
+    if (russian) {
+        Choose(*window.dialog, CMainDialog::kRussianCommand);
+    }
+    const MessageSeen seen =
+        ShowAndReadMessage(window.dialog.get(), path, QStringLiteral("Hueloom_Eng.HLP"));
+    QVERIFY(seen.shown);
+    QVERIFY2(seen.text.contains(path), qPrintable(seen.text));
+    QVERIFY(RestRunsLeftToRight(seen.text, path));
 }
 
 // Asking again for the page that is showing brings the same viewer forward.

@@ -311,6 +311,7 @@ void TestHostileInput::pastedCharactersStayBounded() {
 void TestHostileInput::marksPastAFullCharacterAreDroppedWholesale_data() {
     QTest::addColumn<QStringList>("marks"); // taken in turn
     QTest::newRow("one mark") << QStringList{QStringLiteral("\u0301")};
+    QTest::newRow("one mark beyond the first plane") << QStringList{QStringLiteral("\U0001D167")};
     QTest::newRow("marks of every kind, spacing ones too") << QStringList{
         QStringLiteral("\u0300"),    QStringLiteral("\u0489"), QStringLiteral("\u05B0"),
         QStringLiteral("\u093E"),    QStringLiteral("\u200C"), QStringLiteral("\u0F71"),
@@ -332,19 +333,30 @@ void TestHostileInput::marksPastAFullCharacterAreDroppedWholesale() {
     };
     MainWindowFixture window;
     TextBox* box = TextBoxOf(*window.dialog);
-    const auto queriesToPaste = [box](const QString& text) {
-        const std::size_t before = BreakRuleQueries();
-        PasteOver(box, text);
-        return BreakRuleQueries() - before;
+    struct Queries {
+        std::size_t rules = 0;
+        std::size_t properties = 0;
     };
-    const std::size_t full = queriesToPaste(marked(31));
+    const auto queriesToPaste = [box](const QString& text) {
+        const Queries before{BreakRuleQueries(), PropertyQueries()};
+        PasteOver(box, text);
+        return Queries{BreakRuleQueries() - before.rules, PropertyQueries() - before.properties};
+    };
+    const Queries full = queriesToPaste(marked(31));
     QCOMPARE(box->toPlainText(), marked(30));
-    const std::size_t million = queriesToPaste(marked(1'000'000));
+    const Queries million = queriesToPaste(marked(1'000'000));
     QCOMPARE(box->toPlainText(), marked(30));
-    QVERIFY2(million < full + 1'000,
+    QVERIFY2(million.rules < full.rules + 1'000,
              qPrintable(QStringLiteral("%1 queries for a million marks, %2 for thirty-one")
-                            .arg(million)
-                            .arg(full)));
+                            .arg(million.rules)
+                            .arg(full.rules)));
+    // A run of one mark is passed over as a run: not even looked up mark by mark.
+    if (marks.size() == 1) {
+        QVERIFY2(million.properties < full.properties + 1'000,
+                 qPrintable(QStringLiteral("%1 look-ups for a million marks, %2 for thirty-one")
+                                .arg(million.properties)
+                                .arg(full.properties)));
+    }
 }
 
 void TestHostileInput::editsThatJoinCharactersStayBounded_data() {

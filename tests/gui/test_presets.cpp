@@ -3,6 +3,7 @@
 // kept in.
 #include "app/manage_presets_dialog.h"
 #include "app/preset_name_dialog.h"
+#include "app/user_presets.h"
 #include "core/presets_file.h"
 #include "platform/canvas_widget.h"
 #include "platform/file_settings_store.h"
@@ -10,6 +11,7 @@
 #include "platform/presets_store.h"
 #include "platform/status_line.h"
 #include "support/menu_driver.h"
+#include "support/message_order.h"
 #include "support/window_driver.h"
 
 #include <QAccessible>
@@ -24,15 +26,18 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <thread>
 
 using namespace hueloom;
 using namespace Qt::StringLiterals;
 using hueloom::testing::ChooseFromMenu;
 using hueloom::testing::MainWindowFixture;
+using hueloom::testing::RestRunsLeftToRight;
 using hueloom::testing::ShownText;
 
 namespace {
@@ -217,6 +222,41 @@ bool Checked(const CMainDialog& dialog, int command) {
     return FindCommand(MenuBar(dialog), command)->isChecked();
 }
 
+// The presets file itself, and what a change to it does: it can stop a change
+// after the file is read, and says when a change waits for another's.
+class WatchedStore : public FilePresetsStore {
+public:
+    using FilePresetsStore::FilePresetsStore;
+
+    QByteArray Read(QString& problem) const override {
+        QByteArray bytes = FilePresetsStore::Read(problem);
+        if (afterRead) {
+            std::exchange(afterRead, {})();
+        }
+        return bytes;
+    }
+
+    mutable std::function<void()> afterRead; // once, at the next read
+    std::function<void()> waiting;
+
+protected:
+    void Waiting() override {
+        if (waiting) {
+            waiting();
+        }
+    }
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QByteArray kThree = "[Alpha]\nstops = 102030, 405060\n\n"
                           "[Beta]\nstops = 111111, 222222, 333333\nspace = hsv\n\n"
                           "[Gamma]\nstops = 0000FF, FFFFFF\nmirror = yes\n";
@@ -239,6 +279,9 @@ private slots:
     void fileThatCouldNotBeReadIsNeverWrittenOver_data();
     void fileThatCouldNotBeReadIsNeverWrittenOver();
     void windowsSharingTheFileKeepEachOthersChanges();
+    void changesAtOnceWaitForEachOther();
+    void pathsInMessagesKeepTheirOwnDirection_data();
+    void pathsInMessagesKeepTheirOwnDirection();
     void presetByTheKeyboardAlone();
     void everyControlIsNamed();
     void builtInNamesFollowTheLanguage();
@@ -507,14 +550,8 @@ void TestPresets::fileThatCouldNotBeReadIsNeverWrittenOver() {
 void TestPresets::windowsSharingTheFileKeepEachOthersChanges() {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"presets"_s);
-    const auto write = [&path](const QByteArray& bytes) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    };
-    const auto read = [&path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
+    const auto write = [&path](const QByteArray& bytes) { return WriteFile(path, bytes); };
+    const auto read = [&path] { return ReadFile(path); };
     const auto file = [&read] { return Names(InFile(read())); };
     QVERIFY(write(kThree));
     FilePresetsStore first(path);
@@ -560,6 +597,82 @@ void TestPresets::windowsSharingTheFileKeepEachOthersChanges() {
     QCOMPARE(file(), (QStringList{u"Alef"_s, u"One"_s, u"Bet"_s, u"Two"_s, u"Three"_s}));
     QCOMPARE(InFile(read())[2].stops,
              (std::vector<Rgb>{{0x11, 0x11, 0x11}, {0x22, 0x22, 0x22}, {0x33, 0x33, 0x33}}));
+}
+
+// Two Hueloom runs changing the file at the same moment: while one has read
+// the file and not yet written it, the other's change waits, and is then made
+// to what the first wrote, so that neither change is lost.
+void TestPresets::changesAtOnceWaitForEachOther() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"presets"_s);
+    QVERIFY(WriteFile(path, kThree));
+    WatchedStore firstStore(path);
+    WatchedStore secondStore(path);
+    UserPresets first(firstStore);
+    UserPresets second(secondStore);
+    first.Load();
+    second.Load();
+    // Released when the second change waits for the first, or is done.
+    QSemaphore secondStopped;
+    secondStore.waiting = [&secondStopped] { secondStopped.release(); };
+    QString secondError = u"not made"_s;
+    std::thread other;
+    firstStore.afterRead = [&] {
+        other = std::thread([&] {
+            secondError = second.Add({"Two", {{1, 2, 3}, {4, 5, 6}}, ColorSpace::Rgb, false});
+            secondStopped.release();
+        });
+        secondStopped.acquire();
+    };
+    const QString firstError =
+        first.Add({"One", {{7, 8, 9}, {10, 11, 12}}, ColorSpace::Rgb, false});
+    other.join();
+    QCOMPARE(firstError, QString());
+    QCOMPARE(secondError, QString());
+    QCOMPARE(Names(InFile(ReadFile(path))),
+             (QStringList{u"Alpha"_s, u"Beta"_s, u"Gamma"_s, u"One"_s, u"Two"_s}));
+    QCOMPARE(Names(second.List()), Names(InFile(ReadFile(path))));
+}
+
+void TestPresets::pathsInMessagesKeepTheirOwnDirection_data() {
+    QTest::addColumn<bool>("import"); // or Save as Preset into a folder that cannot be made
+    QTest::addColumn<bool>("russian");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("import from a folder with an override") << true << false << u"\u202Elmth"_s;
+    QTest::newRow("import, a stray isolate closer before the override")
+        << true << false << u"a\u2069\u202Eb"_s;
+    QTest::newRow("a presets folder with an override") << false << false << u"a\u202Eb"_s;
+    QTest::newRow("a presets folder with an isolate left open, Russian")
+        << false << true << u"\u2067b"_s;
+}
+
+// A right-to-left override (or isolate) in a folder's name, in a message
+// about the presets, reorders the name alone: the rest reads left to right.
+void TestPresets::pathsInMessagesKeepTheirOwnDirection() {
+    QFETCH(bool, import);
+    QFETCH(bool, russian);
+    QFETCH(QString, folder);
+    QTemporaryDir top;
+    // A file where the presets folder should be, so that it cannot be made.
+    QVERIFY(import ? QDir(top.path()).mkdir(folder) : WriteFile(top.filePath(folder), "x"));
+    const QString named =
+        QDir(top.filePath(folder)).filePath(import ? u"missing.txt"_s : u"Hueloom"_s);
+    FilePresetsStore store(QDir(named).filePath(u"presets"_s));
+    MainWindowFixture window({}, {}, &store);
+    if (russian) {
+        QVERIFY(ChooseFromMenu(window.dialog.get(), {u"Settings"_s, u"Language"_s, u"Russian"_s}));
+        QCoreApplication::processEvents();
+    }
+    if (import) {
+        window.services.openPath = named;
+        QVERIFY(Manage(window, [](ManagePresetsDialog& dialog) { Click(dialog, u"Import..."_s); }));
+    } else {
+        SaveAs(window, u"Delta"_s);
+    }
+    QCOMPARE(window.services.warnings.size(), 1);
+    const QString message = window.services.warnings.constFirst().text;
+    QVERIFY2(message.contains(named), qPrintable(message));
+    QVERIFY(RestRunsLeftToRight(message, named));
 }
 
 // F10, Right to Settings, P for Presets and R for Rainbow.

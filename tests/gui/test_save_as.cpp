@@ -10,6 +10,7 @@
 #include "support/expected_html.h"
 #include "support/file_size_limit.h"
 #include "support/menu_driver.h"
+#include "support/message_order.h"
 #include "support/svg_reader.h"
 #include "support/window_driver.h"
 
@@ -18,15 +19,16 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextLayout>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace hueloom;
 using hueloom::testing::ChooseFromMenu;
 using hueloom::testing::ExpectedOutput;
+using hueloom::testing::Isolated;
 using hueloom::testing::MainWindowFixture;
 using hueloom::testing::ReadSvg;
+using hueloom::testing::RestRunsLeftToRight;
 using hueloom::testing::SvgPicture;
 using hueloom::testing::SvgRun;
 using hueloom::testing::TextBoxOf;
@@ -47,37 +49,6 @@ QByteArray Bytes(const std::string& text) {
 
 QByteArray Page(Rgb background, const std::string& output) {
     return Bytes(HtmlPageStart(background) + output + std::string(HtmlPageEnd()));
-}
-
-// Isolated as the messages show a name, so that its direction stays its own.
-QString Isolated(const QString& name) {
-    return QChar(0x2068) + name + QChar(0x2069);
-}
-
-// Whether every character of the first line of `message` outside `name`
-// runs left to right where Qt lays the line out, as a message box shows it.
-bool RestRunsLeftToRight(const QString& message, const QString& name) {
-    const QString line = message.section(u'\n', 0, 0);
-    QTextLayout layout(line);
-    layout.beginLayout();
-    QTextLine laidOut = layout.createLine();
-    laidOut.setLineWidth(1e6);
-    layout.endLayout();
-    const qsizetype nameAt = line.indexOf(name);
-    for (int at = 0; at < line.size(); ++at) {
-        const QChar c = line.at(at);
-        if ((at >= nameAt && at < nameAt + name.size()) || c.category() == QChar::Other_Format) {
-            continue;
-        }
-        int cursor = at;
-        const qreal leading = laidOut.cursorToX(&cursor, QTextLine::Leading);
-        cursor = at;
-        if (laidOut.cursorToX(&cursor, QTextLine::Trailing) <= leading) {
-            qWarning("%s: right to left at %d", qPrintable(line), at);
-            return false;
-        }
-    }
-    return true;
 }
 
 enum class Way { Menu, Shortcut };
