@@ -2,6 +2,7 @@
 
 #include "app/color_editor.h"
 #include "app/gradient_choices.h"
+#include "app/length_status_line.h"
 #include "app/output_choices.h"
 #include "app/presets_menu.h"
 #include "app/readability_choices.h"

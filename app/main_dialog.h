@@ -24,6 +24,7 @@ class CanvasWidget;
 class ColorEditor;
 class ColorStopsDialog;
 class GradientChoices;
+class LengthStatusLine;
 class ReadabilityChoices;
 class StyleChoices;
 class OutputChoices;
@@ -31,7 +32,6 @@ class PresetsMenu;
 class PresetsStore;
 class Services;
 class SettingsStore;
-class StatusLine;
 class TextBox;
 class UserPresets;
 struct Preset;
@@ -166,7 +166,7 @@ private:
     // Settings > Output and Length, which Start and the status line read.
     OutputChoices* m_output = nullptr;
     StyleChoices* m_styles = nullptr;
-    StatusLine* m_statusLine = nullptr;
+    std::unique_ptr<LengthStatusLine> m_statusLine;
 };
 
 } // namespace hueloom

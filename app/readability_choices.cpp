@@ -64,8 +64,7 @@ std::optional<Readability> ReadabilityChoices::ReadableOn(Rgb background) const 
     return m_darken ? std::optional(Readability{background, m_threshold}) : std::nullopt;
 }
 
-QString ReadabilityChoices::StatusNote(const GradientRequest& request, Rgb background) const {
-    const Legibility legibility = CheckLegibility(request, background, m_threshold);
+QString ReadabilityChoices::StatusNote(const Legibility& legibility, Rgb background) const {
     QStringList pieces;
     if (legibility.darkened > 0) {
         //: In the status line; %1 is how many characters Darken to be readable changed.

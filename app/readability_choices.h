@@ -29,10 +29,10 @@ public:
     // What Start's request takes: its colours moved against `background`, when
     // Darken to be readable is on.
     std::optional<Readability> ReadableOn(Rgb background) const;
-    // What the status line notes for the request on `background`: how many
-    // characters were darkened and how many are hard to read, or nothing when
-    // neither happens.
-    QString StatusNote(const GradientRequest& request, Rgb background) const;
+    // What the status line notes of a request's `legibility` on `background`:
+    // how many characters were darkened and how many are hard to read, or
+    // nothing when neither happens.
+    QString StatusNote(const Legibility& legibility, Rgb background) const;
     static QString StatusNoteDescription();
 
 signals:

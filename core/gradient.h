@@ -107,5 +107,15 @@ struct LengthPlan {
 
 // Takes the request by value, so that a caller done with it can hand it over.
 LengthPlan PlanLength(GradientRequest request, const Around& around = {});
+// The same with the output's length, where it is not fitted, taken from
+// `outputLength(request)`, which gives what OutputLength gives.
+LengthPlan PlanLength(GradientRequest request, const Around& around,
+                      const std::function<std::size_t(const GradientRequest&)>& outputLength);
+
+// Each line's share of the output's length (OutputLength is their sum), for
+// every line r that `walked(r)` asks for, as `each(r, length)`; the other
+// lines are not looked at.
+void CountLines(const GradientRequest& request, const std::function<bool(int)>& walked,
+                const std::function<void(int, std::size_t)>& each);
 
 } // namespace hueloom

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -123,7 +124,39 @@ Fitting FitToLimit(const GradientRequest& request, std::size_t limit) {
         [&]<typename Spelling>(Spelling spelling) { return FitMerged(merged, spelling, limit); });
 }
 
+void CountLines(const GradientRequest& request, const std::function<bool(int)>& walked,
+                const std::function<void(int, std::size_t)>& each) {
+    WithSpelling(request.format, request.userTemplate, [&]<typename Spelling>(Spelling spelling) {
+        const StyleTexts styles = StyleTextsFor<Spelling>(request);
+        LengthCounter<Spelling> counter(spelling, request.savings.countUnit, styles);
+        const TextBlock& block = request.text;
+        // A line not walked is taken as empty: its start and end are counted
+        // and dropped, and the colours of the others stay where they are.
+        const auto lineAt = [&block, &walked](int r) {
+            return walked(r) ? LinesOf(block)(r) : std::pair<std::string_view, int>();
+        };
+        int r = 0;
+        std::size_t before = 0;
+        WriteLines(
+            request, spelling, ShapeOf(block), lineAt, counter, [](std::string_view, Rgb) {},
+            [&] {
+                if (walked(r)) {
+                    each(r, counter.Length() - before);
+                }
+                before = counter.Length();
+                ++r;
+                return true;
+            });
+    });
+}
+
 LengthPlan PlanLength(GradientRequest request, const Around& written) {
+    return PlanLength(std::move(request), written,
+                      [](const GradientRequest& unfitted) { return OutputLength(unfitted); });
+}
+
+LengthPlan PlanLength(GradientRequest request, const Around& written,
+                      const std::function<std::size_t(const GradientRequest&)>& outputLength) {
     LengthPlan plan;
     plan.request = std::move(request);
     const std::size_t around = written.Length(plan.request.savings.countUnit);
@@ -131,7 +164,7 @@ LengthPlan PlanLength(GradientRequest request, const Around& written) {
     const std::optional<std::size_t> limit = plan.request.savings.limit;
     plan.fitted = plan.request.savings.fit && limit.has_value();
     if (!plan.fitted) {
-        plan.length = OutputLength(plan.request) + around;
+        plan.length = outputLength(plan.request) + around;
         return plan;
     }
     // What goes around takes its share of the limit first.

@@ -26,9 +26,13 @@ struct Library {};
 #define HUELOOM_ICU_FUNCTION(library, function)                                                    \
     library.Find<decltype(&function)>(HUELOOM_ICU_SYMBOL(function))
 
+// Lazily bound: ICU itself is built to bind every symbol at load time, so a
+// missing one still fails here, but the C++ runtime that it brings in is
+// not, and binding all of that runtime's symbols at once took a third of a
+// run whose text needs ICU, for the few that the line breaker reaches.
 class Library {
 public:
-    Library() : m_handle(dlopen("libicuuc.so." U_ICU_VERSION_SHORT, RTLD_NOW | RTLD_LOCAL)) {
+    Library() : m_handle(dlopen("libicuuc.so." U_ICU_VERSION_SHORT, RTLD_LAZY | RTLD_LOCAL)) {
         if (m_handle == nullptr) {
             throw std::runtime_error(std::string("cannot load ICU: ") + dlerror());
         }

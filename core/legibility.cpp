@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace hueloom {
 namespace {
@@ -70,6 +72,15 @@ struct ColorsOnly {
     static void Opening(Rgb, std::array<char, kOpeningSize>&) {}
 };
 
+// What a place along the gradient shows: its contrast, and whether Darken
+// moved its colour; known once a character at `k` was met.
+struct PlaceContrast {
+    int k = 0;
+    bool known = false;
+    bool darkened = false;
+    double ratio = 0;
+};
+
 // The contrast ratio of two colours of relative luminances `la` and `lb`.
 double ContrastOfLuminances(double la, double lb) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -105,7 +116,9 @@ Rgb ReadableColor(Rgb color, Rgb background, double threshold) {
     return ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
 }
 
-Legibility CheckLegibility(const GradientRequest& request, Rgb background, double threshold) {
+void CheckLines(const GradientRequest& request, Rgb background, double threshold,
+                const std::function<bool(int)>& walked,
+                const std::function<void(int, const Legibility&)>& each) {
     // The gradient's own colours, and what moving each one makes of it; the
     // request is copied only when it moves them.
     std::optional<GradientRequest> copy;
@@ -117,8 +130,13 @@ Legibility CheckLegibility(const GradientRequest& request, Rgb background, doubl
     std::unordered_map<std::uint32_t, Rgb> moved;
     // The background's luminance once, not once a character.
     const double backgroundLuminance = RelativeLuminance(background);
-    Legibility legibility;
-    detail::ColorTally tally([&](Rgb color, std::size_t count) {
+    // Each place's contrast once, though its characters fall on many lines.
+    std::array<PlaceContrast, 256> places{};
+    const auto contrastAt = [&](int k, Rgb color) -> const PlaceContrast& {
+        PlaceContrast& place = places[static_cast<std::size_t>(k) % places.size()];
+        if (place.known && place.k == k) {
+            return place;
+        }
         Rgb shown = color;
         if (request.readable) {
             const auto [entry, added] = moved.try_emplace(ColorKey(color), color);
@@ -128,17 +146,28 @@ Legibility CheckLegibility(const GradientRequest& request, Rgb background, doubl
             }
             shown = entry->second;
         }
-        legibility.characters += count;
-        legibility.darkened += shown != color ? count : 0;
-        const double ratio = ContrastOfLuminances(RelativeLuminance(shown), backgroundLuminance);
-        legibility.below += ratio < threshold ? count : 0;
-        legibility.lowest = std::min(legibility.lowest, ratio);
+        place = {k, true, shown != color,
+                 ContrastOfLuminances(RelativeLuminance(shown), backgroundLuminance)};
+        return place;
+    };
+    Legibility line;
+    detail::ColorTally tally([&](int k, Rgb color, std::size_t count) {
+        const PlaceContrast& place = contrastAt(k, color);
+        line.characters += count;
+        line.darkened += place.darkened ? count : 0;
+        line.below += place.ratio < threshold ? count : 0;
+        line.lowest = std::min(line.lowest, place.ratio);
     });
+    const TextBlock& block = unmoved.text;
+    const auto lineAt = [&block, &walked](int r) {
+        return walked(r) ? detail::LinesOf(block)(r) : std::pair<std::string_view, int>();
+    };
+    int current = 0;
     // A character's colour is the same in every format, so one walk serves all.
     const ColorsOnly spelling;
     detail::WalkLines(
-        unmoved, spelling, detail::ShapeOf(unmoved.text), detail::LinesOf(unmoved.text),
-        [](int, std::string_view) {},
+        unmoved, spelling, detail::ShapeOf(block), lineAt,
+        [&current](int r, std::string_view) { current = r; },
         [&tally](const detail::ColorEntry<ColorsOnly>& entry, std::string_view character,
                  std::string_view) {
             if (ShowsInk(character)) {
@@ -146,8 +175,21 @@ Legibility CheckLegibility(const GradientRequest& request, Rgb background, doubl
             }
             return true;
         },
-        [](std::string_view) { return true; });
-    tally.Finish();
+        [&](std::string_view) {
+            if (walked(current)) {
+                tally.Finish();
+                each(current, line);
+                line = {};
+            }
+            return true;
+        });
+}
+
+Legibility CheckLegibility(const GradientRequest& request, Rgb background, double threshold) {
+    Legibility legibility;
+    CheckLines(
+        request, background, threshold, [](int) { return true; },
+        [&legibility](int, const Legibility& line) { legibility.Add(line); });
     return legibility;
 }
 

@@ -2,7 +2,9 @@
 
 #include "core/rgb.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 namespace hueloom {
@@ -38,11 +40,25 @@ struct Legibility {
     // How many would change colour to reach the threshold (see ReadableColor).
     std::size_t darkened = 0;
 
+    // Adds the characters of `other`, as of another part of the same text.
+    void Add(const Legibility& other) {
+        characters += other.characters;
+        below += other.below;
+        lowest = std::min(lowest, other.lowest);
+        darkened += other.darkened;
+    }
+
     friend bool operator==(const Legibility&, const Legibility&) = default;
 };
 
 // Every character of the request's output with its colour, as written.
 Legibility CheckLegibility(const GradientRequest& request, Rgb background, double threshold);
+
+// The same, line by line: `each(r, figures)` gets the figures of line r for
+// every line r that `walked(r)` asks for; the other lines are not looked at.
+void CheckLines(const GradientRequest& request, Rgb background, double threshold,
+                const std::function<bool(int)>& walked,
+                const std::function<void(int, const Legibility&)>& each);
 
 // The colour itself when it reaches `threshold` against `background`; else the
 // nearest colour of the same OKLCh hue and chroma, moved along the lightness

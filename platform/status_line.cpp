@@ -39,12 +39,19 @@ void StatusLine::SetNote(const QString& text, const QString& description) {
     if (text != m_note->text()) {
         m_note->setText(text);
     }
-    m_note->setAccessibleDescription(description);
-    m_note->setToolTip(description);
+    if (description != m_note->accessibleDescription()) {
+        m_note->setAccessibleDescription(description);
+        m_note->setToolTip(description);
+    }
     m_note->setVisible(!text.isEmpty());
 }
 
 void StatusLine::SetDescription(const QString& description) {
+    // Each change is an event to the screen reader and to the tool tip; the
+    // line is told its description on every update of its text.
+    if (description == accessibleName()) {
+        return;
+    }
     m_label->setAccessibleDescription(description);
     m_label->setToolTip(description);
     setAccessibleName(description);

@@ -1,6 +1,7 @@
 // Settings > Readability and the status line's note on hard-to-read
 // characters, chosen in the real menus, against WCAG 2's contrast formula
 // written out here on its own.
+#include "app/length_texts.h"
 #include "app/remembered_settings.h"
 #include "platform/canvas_widget.h"
 #include "platform/hex_field.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <functional>
 
 using namespace hueloom;
 using namespace Qt::StringLiterals;
@@ -139,6 +141,7 @@ class TestReadability : public QObject {
 
 private slots:
     void theNoteCountsWhatTheModelCounts();
+    void theStatusLineFollowsEachEditOfTheText();
     void contrastSetsTheThresholdAndIsRemembered();
     void markUnderlinesInThePreviewAlone();
     void darkenMovesColorsUntilTheyRead();
@@ -163,6 +166,68 @@ void TestReadability::theNoteCountsWhatTheModelCounts() {
     TypeHex(window, D::kLastHexEdit, u"000080"_s);
     QCOMPARE(Note(window), QString());
     QCOMPARE(InkedColors(Copied(window)).size(), colors.size());
+}
+
+// The length and the note are worked out again only for the lines an edit
+// changed; after each kind of edit the line still gives the length of the
+// copied output and what the model counts in it.
+void TestReadability::theStatusLineFollowsEachEditOfTheText() {
+    MainWindowFixture window;
+    TypeText(window);
+    TextBox* box = TextBoxOf(*window.dialog);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, u"a second line, longer than the first"_s);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, u"third"_s);
+    struct Edit {
+        const char* name;
+        std::function<void()> keys;
+    };
+    const Edit edits[] = {
+        {"typed into the middle line",
+         [box] {
+             QTest::keyClick(box, Qt::Key_Up);
+             QTest::keyClicks(box, u"XYZ"_s);
+         }},
+        {"a letter taken off it", [box] { QTest::keyClick(box, Qt::Key_Backspace); }},
+        {"the line split in two", [box] { QTest::keyClick(box, Qt::Key_Return); }},
+        {"joined again", [box] { QTest::keyClick(box, Qt::Key_Backspace); }},
+        {"its first letter deleted",
+         [box] {
+             QTest::keyClick(box, Qt::Key_Home);
+             QTest::keyClick(box, Qt::Key_Delete);
+         }},
+        {"made the longest line, wrapped",
+         [box] {
+             QTest::keyClick(box, Qt::Key_End);
+             QTest::keyClicks(box, u" and more, and more, and more!"_s);
+         }},
+        {"the last line shortened",
+         [box] {
+             QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_Backspace);
+         }},
+        {"the first line removed",
+         [box] {
+             QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+             QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
+             QTest::keyClick(box, Qt::Key_Delete);
+             QTest::keyClick(box, Qt::Key_Delete);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        Activate(window);
+        edit.keys();
+        const QString copied = Copied(window);
+        const QString length =
+            LengthTexts::Length(static_cast<std::size_t>(copied.toUcs4().size()));
+        const QString status = window.dialog->findChild<StatusLine*>()->Text();
+        QVERIFY2(status == length,
+                 qPrintable(u"%1: %2, not %3"_s.arg(QLatin1String(edit.name), status, length)));
+        const QString note = ModelNote(InkedColors(copied), 0xFFCC00, 3.0, u"FFCC00"_s);
+        QVERIFY2(Note(window) == note,
+                 qPrintable(u"%1: %2, not %3"_s.arg(QLatin1String(edit.name), Note(window), note)));
+    }
 }
 
 void TestReadability::contrastSetsTheThresholdAndIsRemembered() {
