@@ -46,35 +46,37 @@ class TestMessageBoxes : public QObject {
     Q_OBJECT
 
 private slots:
-    void textLooksLikeMarkup_data();
-    void warningShowsItAsGiven();
-    void warningShowsItAsGiven_data() { textLooksLikeMarkup_data(); }
-    void questionShowsItAsGiven();
-    void questionShowsItAsGiven_data() { textLooksLikeMarkup_data(); }
+    void boxShowsItAsGiven_data();
+    void boxShowsItAsGiven();
     void missingHelpNamesTheFileAsGiven();
 };
 
-void TestMessageBoxes::textLooksLikeMarkup_data() {
+void TestMessageBoxes::boxShowsItAsGiven_data() {
+    QTest::addColumn<bool>("question");
     QTest::addColumn<QString>("text");
-    QTest::newRow("a tag in a file name") << "Cannot write /tmp/<b>x</b>.html";
-    QTest::newRow("a character reference") << "Cannot write /tmp/a &lt; b.html";
-    QTest::newRow("a line break tag") << "Delete the preset <br>Sunset?";
+    for (const bool question : {false, true}) {
+        const char* box = question ? "question" : "warning";
+        QTest::addRow("%s: a tag in a file name", box)
+            << question << QStringLiteral("Cannot write /tmp/<b>x</b>.html");
+        QTest::addRow("%s: a character reference", box)
+            << question << QStringLiteral("Cannot write /tmp/a &lt; b.html");
+        QTest::addRow("%s: a line break tag", box)
+            << question << QStringLiteral("Delete the preset <br>Sunset?");
+    }
 }
 
-void TestMessageBoxes::warningShowsItAsGiven() {
+void TestMessageBoxes::boxShowsItAsGiven() {
+    QFETCH(bool, question);
     QFETCH(QString, text);
     DesktopServices desktop;
-    QCOMPARE(ReadBoxOf([&] { desktop.ShowWarning(nullptr, QStringLiteral("Save As"), text); },
-                       QMessageBox::Ok),
-             text);
-}
-
-void TestMessageBoxes::questionShowsItAsGiven() {
-    QFETCH(QString, text);
-    DesktopServices desktop;
-    QCOMPARE(ReadBoxOf([&] { desktop.AskYesNo(nullptr, QStringLiteral("Delete"), text); },
-                       QMessageBox::No),
-             text);
+    const auto show = [&] {
+        if (question) {
+            desktop.AskYesNo(nullptr, QStringLiteral("Delete"), text);
+        } else {
+            desktop.ShowWarning(nullptr, QStringLiteral("Save As"), text);
+        }
+    };
+    QCOMPARE(ReadBoxOf(show, question ? QMessageBox::No : QMessageBox::Ok), text);
 }
 
 void TestMessageBoxes::missingHelpNamesTheFileAsGiven() {
